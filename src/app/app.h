@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "shell/floating_text.h"
+#include "stage/platform.h"
+#include "stage/random.h"
+#include "stage/resources.h"
+
+namespace stage {
+class Stage;
+}
+class GameManager;
+
+// One screen as the app holds it: its stage, and its controller's per-frame call.
+class Screen {
+  public:
+    virtual ~Screen() = default;
+    virtual stage::Stage& stage() = 0;
+    virtual void tick() = 0;
+    // The table controller when this screen is the table, else null.
+    virtual GameManager* table() { return nullptr; }
+};
+
+// The app for the whole run: the platform, the random generator, the resources, and the one
+// screen shown now. Switching screens drops the old screen, its routines and objects first.
+class App {
+  public:
+    App(stage::Platform& platform, std::uint32_t seed, int width, int height);
+    ~App();
+
+    // One frame: update, then `draw` (which changes nothing), then the end of the frame. A
+    // screen switch asked for during the frame happens after it.
+    template <class Draw>
+    void frame(float dt, Draw&& draw) {
+        updateScreen(dt);
+        draw(static_cast<const stage::Stage&>(stage()));
+        finishFrame();
+    }
+    void frame(float dt) {
+        frame(dt, [](const stage::Stage&) {});
+    }
+
+    stage::Stage& stage() { return screen_->stage(); }
+    GameManager* table() { return screen_->table(); }
+    const std::string& screenName() const { return screenName_; }
+
+  private:
+    void updateScreen(float dt);
+    void finishFrame();
+    void enter(const std::string& name);
+
+    stage::Platform& platform_;
+    stage::Random random_;
+    stage::Resources resources_;
+    FloatingTextController floatingText_;  // lives for the run, as its template does
+    int width_;
+    int height_;
+    std::string screenName_;
+    std::unique_ptr<Screen> screen_;
+};

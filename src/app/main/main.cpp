@@ -1,0 +1,102 @@
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <thread>
+
+#include "app/app.h"
+#include "app/main/options.h"
+#include "stage/headless/headless_platform.h"
+#include "stage/sdl/screenshot.h"
+#include "stage/sdl/sdl_platform.h"
+#include "stage/sdl/window.h"
+#include "stage/stage.h"
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+// Without --seconds a headless run ends once the table waits for a tap; this bounds the wait
+// for that, so that a table that never settles cannot hang the run.
+constexpr long kHeadlessFrameLimit = 60L * 60 * 60;
+
+std::uint32_t seedFrom(const Options& o) {
+    if (o.seed) {
+        return *o.seed;
+    }
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int runHeadless(const Options& o, std::uint32_t seed) {
+    stage::HeadlessPlatform platform(/*echoLog=*/true);
+    platform.log("seed " + std::to_string(seed));
+    App app(platform, seed, o.width, o.height);
+    if (o.seconds) {
+        const auto frames = static_cast<long>(std::llround(*o.seconds / kHeadlessStep));
+        for (long f = 0; f < frames; ++f) {
+            app.frame(kHeadlessStep);
+        }
+    } else {
+        long f = 0;
+        do {
+            app.frame(kHeadlessStep);
+        } while (app.stage().nextWake() && ++f < kHeadlessFrameLimit);
+    }
+    if (!o.screenshot.empty()) {
+        std::string error;
+        if (!stage::sdl::writeScreenshot(app.stage(), o.screenshot, error)) {
+            std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int runWindow(const Options& o, std::uint32_t seed) {
+    std::string error;
+    auto window = stage::sdl::Window::open(o.width, o.height, o.fullscreen, error);
+    if (!window) {
+        std::cerr << "partners: " << error << '\n';
+        return 1;
+    }
+    stage::sdl::SdlPlatform platform;
+    platform.log("seed " + std::to_string(seed));
+    App app(platform, seed, window->outputWidth(), window->outputHeight());
+
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrameBudget = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    while (window->pumpEvents(app.stage())) {
+        const auto now = Clock::now();
+        // A stall (a dragged window, a debugger) must not fling the cards: cap the step.
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        last = now;
+        app.frame(dt, [&](const stage::Stage& s) { window->present(s); });
+        if (o.seconds && app.stage().now() >= *o.seconds) {
+            break;
+        }
+        const auto spent = Clock::now() - now;
+        if (spent < kFrameBudget) {
+            std::this_thread::sleep_for(kFrameBudget - spent);
+        }
+    }
+    if (!o.screenshot.empty() && !window->saveScreenshot(app.stage(), o.screenshot, error)) {
+        std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    const std::uint32_t seed = seedFrom(options);
+    try {
+        return options.headless ? runHeadless(options, seed) : runWindow(options, seed);
+    } catch (const std::exception& e) {
+        std::cerr << "partners: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,75 @@
+#include "app/main/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr int kMinSide = 320;
+constexpr int kMaxSide = 7680;
+
+// "WxH" with both sides in range, or a message saying what is wrong.
+std::string parseSize(const std::string& text, int& width, int& height) {
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) {
+        return "expected WxH such as 1280x800, got '" + text + "'";
+    }
+    if (w < kMinSide || w > kMaxSide || h < kMinSide || h > kMaxSide) {
+        return "each side must be between " + std::to_string(kMinSide) + " and " +
+               std::to_string(kMaxSide) + " pixels, got '" + text + "'";
+    }
+    width = w;
+    height = h;
+    return {};
+}
+
+}  // namespace
+
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    CLI::App cli{
+        "Partners: a four-seat trick-taking card game. You and your partner opposite "
+        "play against the two computer players at your sides.",
+        "partners"};
+    std::string size = "1280x800";
+    std::uint32_t seed = 0;
+    double seconds = 0;
+    cli.add_option("--size", size, "Window or screen size in pixels, WxH (each 320 to 7680)")
+        ->default_str("1280x800");
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the game's random numbers, to replay a game");
+    cli.add_flag("--headless", o.headless, "Run without a window on a fixed 1/60 s frame step");
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds, "Run S seconds of game time, then exit")
+            ->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", o.screenshot, "At exit, write the current frame as a PNG file");
+    cli.add_flag("--fullscreen", o.fullscreen, "Fill the whole screen");
+
+    try {
+        cli.parse(argc, argv);
+        if (const std::string problem = parseSize(size, o.width, o.height); !problem.empty()) {
+            throw CLI::ValidationError("--size", problem);
+        }
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        std::exit(0);
+    } catch (const CLI::ParseError& e) {
+        std::string usage =
+            "usage: partners [--size WxH] [--seed N] [--headless] [--seconds S] "
+            "[--screenshot FILE] [--fullscreen] [--help]";
+        std::cerr << "partners: " << e.what() << '\n' << usage << '\n';
+        std::exit(2);
+    }
+    if (seedOption->count() > 0) {
+        o.seed = seed;
+    }
+    if (secondsOption->count() > 0) {
+        o.seconds = seconds;
+    }
+    return o;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    int width = 1280;
+    int height = 800;
+    std::optional<std::uint32_t> seed;  // from the clock when not given
+    bool headless = false;
+    std::optional<double> seconds;  // game time to run before exiting
+    std::string screenshot;         // PNG written at exit, when set
+    bool fullscreen = false;
+};
+
+// Parses the command line. On --help prints the help and exits 0; on a bad option prints one
+// line naming it and the usage, and exits 2.
+Options parseOptions(int argc, char** argv);

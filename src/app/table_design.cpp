@@ -1,0 +1,256 @@
+#include "app/table_design.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+
+namespace {
+
+using stage::Color;
+using stage::ObjectKind;
+using stage::SpriteKind;
+using stage::StageObject;
+using stage::Vec2;
+
+constexpr Color kPanelColour{24, 32, 44, 240};
+constexpr Color kButtonColour{236, 184, 64, 255};
+constexpr Color kQuietButtonColour{88, 102, 120, 255};
+constexpr Color kButtonText{24, 24, 28, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kSoftWhite{225, 232, 240, 255};
+
+class Designer {
+  public:
+    Designer(stage::Stage& stage, const TableLayout& layout) : stage_(stage), l_(layout) {}
+
+    StageObject& picture(const std::string& tag, StageObject& parent, stage::Sprite sprite, Vec2 at,
+                         Vec2 size, Color colour = kWhite) {
+        StageObject& o = stage_.create(ObjectKind::Picture, tag, &parent);
+        o.sprite = sprite;
+        o.color = colour;
+        o.size = size;
+        o.setPosition(at);
+        return o;
+    }
+
+    StageObject& label(const std::string& tag, StageObject& parent, const std::string& text,
+                       Vec2 local, Vec2 size, float px, Color colour = kWhite, bool bold = false,
+                       stage::TextAlign align = stage::TextAlign::Centre) {
+        StageObject& o = stage_.create(ObjectKind::Text, tag, &parent);
+        o.text = text;
+        o.textStyle = {l_.font(px), colour, bold, align};
+        o.size = size;
+        o.setLocalPosition(local);
+        return o;
+    }
+
+    StageObject& button(const std::string& tag, StageObject& parent, const std::string& text,
+                        Vec2 local, float widthAt1280, Color colour,
+                        std::function<void()> action = {}) {
+        StageObject& o = stage_.create(ObjectKind::Button, tag, &parent);
+        o.sprite = {SpriteKind::Rounded, 0};
+        o.color = colour;
+        o.size = {std::max(48.0f, widthAt1280 * l_.unit), l_.buttonHeight()};
+        o.radius = o.size.y * 0.3f;
+        o.text = text;
+        o.textStyle = {l_.font(26), colour == kButtonColour ? kButtonText : kWhite, true};
+        o.onTap = std::move(action);
+        o.setLocalPosition(local);
+        return o;
+    }
+
+    // A dialog: a rounded panel with its title near the top, parked until the table shows it.
+    StageObject& panel(const std::string& tag, StageObject& parent, Vec2 sizeAt1280,
+                       const std::string& title) {
+        StageObject& o = stage_.create(ObjectKind::Panel, tag, &parent);
+        o.sprite = {SpriteKind::Rounded, 0};
+        o.color = kPanelColour;
+        o.size = sizeAt1280 * l_.unit;
+        o.radius = 24 * l_.unit;
+        o.setPosition(kParked);
+        if (!title.empty()) {
+            label("", o, title, {0, o.size.y / 2 - l_.font(34)}, {o.size.x, l_.font(40)}, 34,
+                  kWhite, true);
+        }
+        return o;
+    }
+
+    float u(float px) const { return px * l_.unit; }
+    const TableLayout& layout() const { return l_; }
+    stage::Stage& stage() { return stage_; }
+
+  private:
+    stage::Stage& stage_;
+    const TableLayout& l_;
+};
+
+void buildSeats(Designer& d, StageObject& canvas) {
+    const TableLayout& l = d.layout();
+    const std::array<const char*, 4> markers = {"me", "p1", "p2", "p3"};
+    const std::array<const char*, 4> names = {"You", "Left", "Partner", "Right"};
+    const std::array<const char*, 4> spots = {"w1", "w2", "w3", "w4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        StageObject& plate = d.picture(markers[i], canvas, {SpriteKind::Rounded, 0},
+                                       l.seatMarkers[i], l.plateSize, Color{0, 0, 0, 110});
+        plate.radius = l.plateSize.y / 2;
+        plate.text = names[i];
+        plate.textStyle = {l.font(22), kSoftWhite, true};
+        // The spots are placeholders: the table reads where they stand, then parks them.
+        StageObject& spot = d.stage().create(ObjectKind::Empty, spots[i], &canvas);
+        spot.setPosition(l.turnSpots[i]);
+    }
+    const float disc = l.plateSize.y * 0.6f;
+    d.picture("wait", canvas, {SpriteKind::Disc, 0}, l.turnSpots[1], {disc, disc},
+              Color{255, 214, 90, 255});
+}
+
+void buildSuits(Designer& d, StageObject& canvas) {
+    const TableLayout& l = d.layout();
+    const Vec2 size{l.suitSize, l.suitSize};
+    // The diamond stands on the trump spot, which the table reads; the others wait off-screen.
+    d.picture("diamond", canvas, {SpriteKind::Suit, 1}, l.trumpSpot, size);
+    d.picture("club", canvas, {SpriteKind::Suit, 0}, kParked, size);
+    d.picture("heart", canvas, {SpriteKind::Suit, 2}, kParked, size);
+    d.picture("spade", canvas, {SpriteKind::Suit, 3}, kParked, size);
+}
+
+void buildScore(Designer& d, StageObject& canvas) {
+    const TableLayout& l = d.layout();
+    const Vec2 row{d.u(70), l.font(30)};
+    const float lineGap = l.font(30) * 1.3f;
+    const Vec2 us = l.scoreSpot;
+    const Vec2 them = l.scoreSpot - Vec2{0, lineGap};
+    d.label("", canvas, "Us", us - Vec2{d.u(40), 0}, row, 24, kSoftWhite, true);
+    d.label("aHands", canvas, "0", us + Vec2{d.u(20), 0}, row, 28, kWhite, true);
+    d.label("", canvas, "Them", them - Vec2{d.u(40), 0}, row, 24, kSoftWhite, true);
+    d.label("bHands", canvas, "0", them + Vec2{d.u(20), 0}, row, 28, kWhite, true);
+
+    // A team's badge stands by its trick count: maker or defender, never both.
+    const float badgeX = -d.u(140);
+    const std::array<std::pair<const char*, const char*>, 4> badges = {
+        {{"m1", "Maker"}, {"d1", "Defender"}, {"m2", "Maker"}, {"d2", "Defender"}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 at = (i < 2 ? us : them) + Vec2{badgeX, 0};
+        StageObject& badge = d.button(badges[i].first, canvas, badges[i].second, {}, 110,
+                                      i % 2 == 0 ? kButtonColour : kQuietButtonColour);
+        badge.size.y = l.font(30);
+        badge.textStyle.px = l.font(18);
+        badge.setPosition(at);
+    }
+}
+
+void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
+    const TableLayout& l = d.layout();
+    // The cards share one layer, so raising a card lifts it above the other cards only, never
+    // above the dimming layer and the dialogs.
+    StageObject& layer = d.stage().create(ObjectKind::Empty, "", &canvas);
+    for (int i = 0; i < 24; ++i) {
+        StageObject& o = d.stage().create(ObjectKind::Card, "card" + std::to_string(i), &layer);
+        o.size = l.cardSize;
+        o.setPosition(l.cardSlots[static_cast<std::size_t>(i)]);
+        table.cards[static_cast<std::size_t>(i)].start(table, o);
+    }
+}
+
+void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
+    const TableLayout& l = d.layout();
+    StageObject& dark = d.stage().create(ObjectKind::Panel, "darkPanel", &canvas);
+    dark.sprite = {SpriteKind::Rounded, 0};
+    dark.color = {0, 0, 0, 150};
+    dark.size = {static_cast<float>(l.width), static_cast<float>(l.height)};
+    dark.blocksTaps = true;
+    dark.setPosition(kDarkParked);
+
+    const float buttonsY = -d.u(80);
+    StageObject& msg = d.panel("msgPanel", canvas, {560, 320}, "Order up the turned card?");
+    d.picture("", msg, {SpriteKind::Suit, 0}, {}, {d.u(70), d.u(70)})
+        .setLocalPosition({0, d.u(20)});
+    d.button("", msg, "Order up", {-d.u(120), buttonsY}, 210, kButtonColour);
+    d.button("", msg, "Pass", {d.u(120), buttonsY}, 210, kQuietButtonColour);
+
+    StageObject& trumpPanel = d.panel("trumpPanel", canvas, {640, 340}, "Name a suit");
+    const std::array<std::pair<const char*, int>, 4> suits = {
+        {{"hBtn", 2}, {"dBtn", 1}, {"sBtn", 3}, {"cBtn", 0}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float x = d.u(-210 + 140 * static_cast<float>(i));
+        StageObject& b = d.button(suits[i].first, trumpPanel, "", {x, d.u(20)}, 110, kWhite);
+        b.size.y = d.u(110);
+        d.picture("", b, {SpriteKind::Suit, suits[i].second}, {}, {d.u(76), d.u(76)})
+            .setLocalPosition({});
+    }
+    d.button("", trumpPanel, "Pass", {0, -d.u(110)}, 210, kQuietButtonColour);
+
+    StageObject& alone = d.panel("alonePanel", canvas, {560, 260}, "Play alone?");
+    d.button("", alone, "Alone", {-d.u(130), -d.u(40)}, 220, kButtonColour);
+    d.button("", alone, "With partner", {d.u(130), -d.u(40)}, 220, kQuietButtonColour);
+
+    StageObject& none = d.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
+    d.button("", none, "Deal again", {0, -d.u(40)}, 240, kButtonColour);
+
+    StageObject& swap = d.panel("swapCardMsg", canvas, {520, 90}, "");
+    swap.blocksTaps = false;
+    d.label("", swap, "Tap the card to give up", {}, swap.size, 28, kWhite, true);
+
+    // The score sheet: one row per hand of the game, the totals below.
+    StageObject& sheet = d.panel("loPanel", canvas, {600, 760}, "Score");
+    const float rowH = d.u(38);
+    const float top = sheet.size.y / 2 - d.u(95);
+    const Vec2 cell{d.u(160), rowH};
+    d.label("", sheet, "Us", {-d.u(60), top + rowH}, cell, 24, kSoftWhite, true);
+    d.label("", sheet, "Them", {d.u(140), top + rowH}, cell, 24, kSoftWhite, true);
+    for (int r = 0; r < 15; ++r) {
+        const float y = top - static_cast<float>(r) * rowH;
+        const std::string n = std::to_string(r + 1);
+        d.label("", sheet, n, {-d.u(220), y}, {d.u(60), rowH}, 20, kSoftWhite);
+        d.label("r" + n + "t1", sheet, "", {-d.u(60), y}, cell, 20);
+        d.label("r" + n + "t2", sheet, "", {d.u(140), y}, cell, 20);
+    }
+    const float totalY = top - 15 * rowH - d.u(10);
+    d.label("", sheet, "Total", {-d.u(220), totalY}, {d.u(90), rowH}, 22, kWhite, true);
+    d.label("t1", sheet, "0", {-d.u(60), totalY}, cell, 24, kWhite, true);
+    d.label("t2", sheet, "0", {d.u(140), totalY}, cell, 24, kWhite, true);
+
+    StageObject& over = d.panel("goPanel", canvas, {600, 320}, "");
+    d.label("goText1", over, "", {0, d.u(80)}, {over.size.x, d.u(50)}, 34, kWhite, true);
+    d.label("goText2", over, "", {0, d.u(20)}, {over.size.x, d.u(50)}, 30, kButtonColour, true);
+    d.button("", over, "Menu", {0, -d.u(90)}, 220, kButtonColour);
+
+    StageObject& ad = d.panel("adPanel", canvas, {620, 330}, "Enjoying the game?");
+    d.label("", ad, "Watch a short video and play on without ads.", {0, d.u(40)},
+            {ad.size.x, d.u(40)}, 22, kSoftWhite);
+    d.button("", ad, "Watch a short video", {0, -d.u(30)}, 340, kButtonColour);
+    d.button("", ad, "No thanks", {0, -d.u(110)}, 340, kQuietButtonColour,
+             [&table] { table.closeAdPanel(); });
+}
+
+}  // namespace
+
+void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout& layout) {
+    Designer d(stage, layout);
+    stage.create(ObjectKind::Empty, "Manager");
+    StageObject& canvas = stage.create(ObjectKind::Empty, "Canvas");
+    canvas.size = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+    canvas.setPosition({});
+
+    d.picture("", canvas, {SpriteKind::Felt, 0},
+              {static_cast<float>(layout.width) / 2, static_cast<float>(layout.height) / 2},
+              canvas.size);
+    buildSeats(d, canvas);
+    buildSuits(d, canvas);
+    buildScore(d, canvas);
+
+    StageObject& sound = d.button("soundOff", canvas, "Sound on", {}, 150, kQuietButtonColour);
+    sound.setPosition(layout.soundSpot);
+    d.button("soundON", canvas, "Sound off", {}, 150, kQuietButtonColour).setPosition(kParked);
+
+    StageObject& effect = stage.create(ObjectKind::Empty, "PE", &canvas);
+    effect.setPosition(
+        {static_cast<float>(layout.width) / 2, static_cast<float>(layout.height) + layout.margin});
+
+    buildCards(d, canvas, table);
+    buildDialogs(d, canvas, table);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/table_layout.h"
+
+namespace stage {
+class Stage;
+}
+class GameManager;
+
+// Builds every object of the table screen on an empty stage, placed from the screen size, and
+// ties the buttons and the card objects to the table. Run before the table starts.
+void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout& layout);

@@ -1,0 +1,39 @@
+#include "cards/card.h"
+
+#include <stdexcept>
+
+#include "cards/card_value.h"
+#include "stage/stage_object.h"
+#include "table/game_manager.h"
+
+void Card::start(GameManager& manager, stage::StageObject& object) {
+    state = kFaceUp;
+    manager_ = &manager;
+    object_ = &object;
+}
+
+void Card::setCardValue(std::int32_t value) {
+    cardValue_ = value;
+    if (value < 1 || value > cards::kDeckSize) {
+        return;
+    }
+    suit_ = cards::suitOf(value);
+    rank_ = cards::rankOf(value);
+}
+
+void Card::setupGraphics() {
+    if (manager_ == nullptr) {
+        throw std::logic_error("a card was dealt before its object started");
+    }
+    cardBack = manager_->getCardBack();
+    cardFace = manager_->getCardFace(cardValue_);
+    flipCard();
+}
+
+void Card::flipCard() {
+    if (state == kFaceDown) {
+        object_->sprite = cardBack;
+    } else if (state == kFaceUp) {
+        object_->sprite = cardFace;
+    }
+}

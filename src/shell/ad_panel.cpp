@@ -1,0 +1,6 @@
+#include "stage/stage.h"
+#include "table/game_manager.h"
+
+void GameManager::closeAdPanel() {
+    park("adPanel");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/platform.h"
+
+namespace stage {
+
+// The platform without a window: nothing is heard or opened, everything is recorded so that
+// tests can read back which sounds played, what was logged and which address was asked for.
+// Keeps at most `limit` entries of each record (a long simulation logs a great deal).
+class HeadlessPlatform : public Platform {
+  public:
+    struct PlayedSound {
+        SoundId clip;
+        float volume;
+    };
+
+    explicit HeadlessPlatform(bool echoLog = false, std::size_t limit = 100000)
+        : echoLog_(echoLog), limit_(limit) {}
+
+    void playSound(SoundId clip, float volume) override;
+    void log(std::string_view line) override;
+    void logError(std::string_view line) override;
+    bool openUrl(const std::string& address) override;
+
+    const std::vector<PlayedSound>& sounds() const { return sounds_; }
+    const std::vector<std::string>& logLines() const { return logLines_; }
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    void clear();
+
+  private:
+    bool echoLog_;
+    std::size_t limit_;
+    std::vector<PlayedSound> sounds_;
+    std::vector<std::string> logLines_;
+    std::vector<std::string> openedUrls_;
+};
+
+}  // namespace stage

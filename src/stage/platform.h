@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "stage/sound.h"
+
+namespace stage {
+
+// What differs between running headless and running in a window: where sounds go, where the
+// log goes and how a web address is opened. Lives for the whole run of the app.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+    virtual void playSound(SoundId clip, float volume) = 0;
+    virtual void log(std::string_view line) = 0;
+    virtual void logError(std::string_view line) = 0;
+    // Returns false when the address could not be handed to a browser.
+    virtual bool openUrl(const std::string& address) = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,24 @@
+#include "stage/random.h"
+
+namespace stage {
+
+int Random::range(int min, int max) {
+    if (max <= min) {
+        return min;
+    }
+    const std::uint32_t span = static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min);
+    // Draws past the largest multiple of span are redrawn, so every value is equally likely.
+    const std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
+    std::uint32_t r = 0;
+    do {
+        r = static_cast<std::uint32_t>(engine_());
+    } while (r >= limit);
+    return min + static_cast<int>(r % span);
+}
+
+float Random::range(float min, float max) {
+    const double unit = static_cast<double>(engine_()) / 4294967295.0;
+    return static_cast<float>(min + (max - min) * unit);
+}
+
+}  // namespace stage

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace stage {
+
+class Scheduler;
+
+// A timed routine: a C++20 coroutine driven by the frame loop. It does nothing until a
+// Scheduler starts it; starting runs its first step at once, up to its first wait.
+class Routine {
+  public:
+    enum class Wait : std::uint8_t { None, Seconds, NextFrame, EndOfFrame };
+
+    struct promise_type {
+        Scheduler* scheduler = nullptr;
+        Wait wait = Wait::None;
+        double wakeAt = 0;              // Seconds: game time at which it may resume
+        std::uint64_t suspendedIn = 0;  // frame number in which it last suspended
+        std::exception_ptr error;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { reset(); }
+
+    // Hands the coroutine over to a scheduler, which then owns it.
+    Handle release() { return std::exchange(handle_, {}); }
+
+  private:
+    explicit Routine(Handle h) : handle_(h) {}
+    void reset() {
+        if (handle_) {
+            handle_.destroy();
+            handle_ = {};
+        }
+    }
+    Handle handle_;
+};
+
+namespace detail {
+// Records on the routine's promise what it waits for; the scheduler reads it back.
+void suspendOn(Routine::Handle h, Routine::Wait wait, double seconds);
+}  // namespace detail
+
+// co_await waitSeconds(s): resumes at the first frame at which s seconds of game time have
+// passed since the wait began (never in the same frame).
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        detail::suspendOn(h, Routine::Wait::Seconds, seconds);
+    }
+    void await_resume() const noexcept {}
+};
+
+// co_await nextFrame(): resumes in the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        detail::suspendOn(h, Routine::Wait::NextFrame, 0);
+    }
+    void await_resume() const noexcept {}
+};
+
+// co_await endOfFrame(): resumes once the current frame has been drawn.
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        detail::suspendOn(h, Routine::Wait::EndOfFrame, 0);
+    }
+    void await_resume() const noexcept {}
+};
+
+inline WaitSeconds waitSeconds(double seconds) {
+    return {seconds};
+}
+inline NextFrame nextFrame() {
+    return {};
+}
+inline EndOfFrame endOfFrame() {
+    return {};
+}
+
+}  // namespace stage

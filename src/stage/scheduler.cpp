@@ -1,0 +1,112 @@
+#include "stage/scheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace stage {
+
+namespace {
+// Game time accumulates 1/60 s steps; the tolerance keeps a wait of exactly three steps from
+// slipping to a fourth frame through rounding.
+constexpr double kTimeTolerance = 1e-9;
+}  // namespace
+
+void detail::suspendOn(Routine::Handle h, Routine::Wait wait, double seconds) {
+    auto& p = h.promise();
+    if (p.scheduler == nullptr) {
+        throw std::logic_error("a routine waited before a scheduler started it");
+    }
+    p.wait = wait;
+    p.suspendedIn = p.scheduler->frame_;
+    p.wakeAt = p.scheduler->now_ + seconds;
+}
+
+Scheduler::~Scheduler() {
+    for (auto h : routines_) {
+        h.destroy();
+    }
+}
+
+void Scheduler::start(Routine routine) {
+    auto h = routine.release();
+    if (!h) {
+        throw std::logic_error("started an empty routine");
+    }
+    h.promise().scheduler = this;
+    routines_.push_back(h);
+    resume(h);
+    if (resuming_ == 0) {
+        dropFinished();
+    }
+}
+
+void Scheduler::beginFrame(float dt) {
+    frameTime_ = dt;
+    now_ += dt;
+    ++frame_;
+}
+
+void Scheduler::resume(Routine::Handle h) {
+    h.promise().wait = Routine::Wait::None;
+    ++resuming_;
+    h.resume();
+    --resuming_;
+    if (auto error = h.promise().error) {
+        h.promise().error = nullptr;
+        std::rethrow_exception(error);
+    }
+}
+
+template <class Due>
+void Scheduler::resumeWhere(Due due) {
+    // Routines started while this runs are appended; they took their first step already and
+    // suspended in this frame, so they are not due again until a later frame.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto h = routines_[i];
+        if (!h.done() && due(h.promise())) {
+            resume(h);
+        }
+    }
+    if (resuming_ == 0) {
+        dropFinished();
+    }
+}
+
+void Scheduler::resumeDue() {
+    resumeWhere([this](const Routine::promise_type& p) {
+        if (p.suspendedIn >= frame_) {
+            return false;
+        }
+        return p.wait == Routine::Wait::NextFrame ||
+               (p.wait == Routine::Wait::Seconds && now_ + kTimeTolerance >= p.wakeAt);
+    });
+}
+
+void Scheduler::resumeEndOfFrame() {
+    resumeWhere([](const Routine::promise_type& p) { return p.wait == Routine::Wait::EndOfFrame; });
+}
+
+void Scheduler::dropFinished() {
+    std::erase_if(routines_, [](Routine::Handle h) {
+        if (h.done()) {
+            h.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+std::optional<double> Scheduler::nextWake() const {
+    std::optional<double> next;
+    for (auto h : routines_) {
+        const auto& p = h.promise();
+        const double at = p.wait == Routine::Wait::Seconds ? p.wakeAt : now_;
+        if (!next || at < *next) {
+            next = at;
+        }
+    }
+    return next;
+}
+
+}  // namespace stage

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace stage {
+
+// The table's ten sound clips.
+enum class SoundId : std::uint8_t {
+    table,
+    error,
+    suitSel,
+    win,
+    lose,
+    smallWin,
+    turnSnd,
+    youPick,
+    othersPick,
+    openSnd,
+};
+
+const char* soundName(SoundId id);
+
+}  // namespace stage

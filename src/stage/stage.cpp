@@ -1,0 +1,208 @@
+#include "stage/stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace stage {
+
+Stage::Stage(Platform& platform, Random& random, const Resources& resources, int width, int height)
+    : platform_(platform),
+      random_(random),
+      resources_(resources),
+      width_(width),
+      height_(height),
+      scheduler_(std::make_unique<Scheduler>()) {
+    auto root = std::make_unique<StageObject>(ObjectKind::Empty, "");
+    root->size = {static_cast<float>(width), static_cast<float>(height)};
+    root_ = root.get();
+    objects_.emplace(root_, std::move(root));
+}
+
+Stage::~Stage() {
+    scheduler_.reset();
+}
+
+StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent) {
+    if (!tag.empty() && tags_.contains(tag)) {
+        throw std::logic_error("two stage objects tagged '" + tag + "'");
+    }
+    auto object = std::make_unique<StageObject>(kind, tag);
+    StageObject* raw = object.get();
+    raw->parent_ = parent != nullptr ? parent : root_;
+    raw->parent_->children_.push_back(raw);
+    raw->order_ = ++nextOrder_;
+    objects_.emplace(raw, std::move(object));
+    if (!tag.empty()) {
+        tags_.emplace(std::move(tag), raw);
+    }
+    return *raw;
+}
+
+StageObject& Stage::find(std::string_view tag) const {
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) {
+        throw std::logic_error("no stage object tagged '" + std::string(tag) + "'");
+    }
+    return *it->second;
+}
+
+bool Stage::has(std::string_view tag) const {
+    return tags_.find(tag) != tags_.end();
+}
+
+void Stage::unlink(StageObject& object) {
+    for (StageObject* child : object.children_) {
+        child->parent_ = nullptr;
+        unlink(*child);
+    }
+    if (!object.tag().empty()) {
+        tags_.erase(object.tag());
+    }
+    std::erase_if(expiries_, [&](const Expiry& e) { return e.object == &object; });
+    objects_.erase(&object);
+}
+
+void Stage::destroy(StageObject& object) {
+    if (&object == root_) {
+        throw std::logic_error("the screen's root cannot be destroyed");
+    }
+    if (object.parent_ != nullptr) {
+        std::erase(object.parent_->children_, &object);
+    }
+    unlink(object);
+}
+
+void Stage::destroyAfter(StageObject& object, double seconds) {
+    expiries_.push_back({&object, now() + seconds});
+}
+
+void Stage::raiseToTop(StageObject& object) {
+    object.order_ = ++nextOrder_;
+}
+
+std::vector<const StageObject*> Stage::childrenInDrawOrder(const StageObject& object) const {
+    std::vector<const StageObject*> sorted(object.children_.begin(), object.children_.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const StageObject* a, const StageObject* b) { return a->order_ < b->order_; });
+    return sorted;
+}
+
+StageObject& Stage::instantiate(const Template& t, StageObject& parent) {
+    return t(*this, parent);
+}
+
+void Stage::queueTap(Vec2 point) {
+    pendingTaps_.push_back(point);
+}
+
+namespace {
+bool contains(const StageObject& o, Vec2 point) {
+    const Vec2 c = o.position();
+    return std::abs(point.x - c.x) <= o.size.x / 2 && std::abs(point.y - c.y) <= o.size.y / 2;
+}
+
+bool takesTaps(const StageObject& o) {
+    return static_cast<bool>(o.onTap) || o.blocksTaps || o.kind() == ObjectKind::Button ||
+           o.kind() == ObjectKind::Panel || o.kind() == ObjectKind::ScrollView;
+}
+}  // namespace
+
+StageObject* Stage::hitTestIn(const StageObject& object, Vec2 point) const {
+    if (!object.active) {
+        return nullptr;
+    }
+    const auto children = childrenInDrawOrder(object);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (StageObject* hit = hitTestIn(**it, point)) {
+            return hit;
+        }
+    }
+    if (&object != root_ && takesTaps(object) && contains(object, point)) {
+        return const_cast<StageObject*>(&object);
+    }
+    return nullptr;
+}
+
+StageObject* Stage::hitTest(Vec2 point) const {
+    return hitTestIn(*root_, point);
+}
+
+void Stage::deliverTaps() {
+    const auto taps = std::exchange(pendingTaps_, {});
+    for (Vec2 point : taps) {
+        StageObject* hit = hitTest(point);
+        if (hit == nullptr || !hit->onTap) {
+            continue;
+        }
+        if (hit->kind() == ObjectKind::Button && !hit->interactable) {
+            continue;
+        }
+        // A copy: the handler may destroy the object that carries it.
+        auto action = hit->onTap;
+        action();
+    }
+}
+
+void Stage::beginFrame(float dt) {
+    scheduler_->beginFrame(dt);
+    deliverTaps();
+}
+
+void Stage::finishUpdate() {
+    scheduler_->resumeDue();
+    advanceAnimations(frameTime());
+    destroyExpired();
+}
+
+void Stage::advanceAnimations(float dt) {
+    for (auto& [raw, object] : objects_) {
+        if (!object->animator || object->animator->clips.empty()) {
+            continue;
+        }
+        Animator& a = *object->animator;
+        a.time += dt;
+        const AnimationClip& clip = a.clips.front();
+        const float f = clip.length > 0 ? std::min(a.time / clip.length, 1.0f) : 1.0f;
+        // Eases out: quick at first, settling at the top.
+        const float eased = 1 - (1 - f) * (1 - f);
+        object->animationOffset = {0, clip.rise * eased};
+        object->alpha = clip.fadeFrom + (clip.fadeTo - clip.fadeFrom) * f * f;
+    }
+}
+
+void Stage::destroyExpired() {
+    const double t = now();
+    std::vector<StageObject*> due;
+    for (const Expiry& e : expiries_) {
+        if (t + 1e-9 >= e.at) {
+            due.push_back(e.object);
+        }
+    }
+    for (StageObject* o : due) {
+        if (objects_.contains(o)) {
+            destroy(*o);
+        }
+    }
+}
+
+std::optional<double> Stage::nextWake() const {
+    std::optional<double> next = scheduler_->nextWake();
+    auto earlier = [&](double at) {
+        if (!next || at < *next) {
+            next = at;
+        }
+    };
+    for (const Expiry& e : expiries_) {
+        earlier(e.at);
+    }
+    for (const auto& [raw, object] : objects_) {
+        if (object->animator && !object->animator->clips.empty() &&
+            object->animator->time < object->animator->clips.front().length) {
+            earlier(now());
+        }
+    }
+    return next;
+}
+
+}  // namespace stage

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "stage/platform.h"
+#include "stage/random.h"
+#include "stage/resources.h"
+#include "stage/scheduler.h"
+#include "stage/stage_object.h"
+
+namespace stage {
+
+// One screen's world as the game logic sees it: its objects found by tag, its timed routines,
+// taps, and the app's services (sound, log, random numbers, web addresses, screen switching).
+// The headless and the SDL back-ends drive the same Stage; only the clock, input and drawing
+// differ. Destroying a Stage destroys its routines first, then its objects.
+class Stage {
+  public:
+    Stage(Platform& platform, Random& random, const Resources& resources, int width, int height);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    // --- screen ---
+    int width() const { return width_; }
+    int height() const { return height_; }
+    StageObject& root() { return *root_; }
+    const StageObject& root() const { return *root_; }
+
+    // --- objects ---
+    // A new object, drawn above everything created before it. A non-empty tag must be unique.
+    StageObject& create(ObjectKind kind, std::string tag, StageObject* parent = nullptr);
+    // The object with this tag; a missing tag is a programming error and throws.
+    StageObject& find(std::string_view tag) const;
+    bool has(std::string_view tag) const;
+    // Removes the object and its children now, or once `seconds` of game time have passed.
+    void destroy(StageObject& object);
+    void destroyAfter(StageObject& object, double seconds);
+    // Draws the object above its siblings.
+    void raiseToTop(StageObject& object);
+    std::vector<const StageObject*> childrenInDrawOrder(const StageObject& object) const;
+    std::size_t objectCount() const { return objects_.size(); }
+    // A copy of a template, attached under `parent` with the template's own local placement.
+    StageObject& instantiate(const Template& t, StageObject& parent);
+    const Resources& resources() const { return resources_; }
+
+    // --- taps ---
+    // Real input and tests both queue taps here; they are delivered at the start of a frame to
+    // the topmost active object under the point that takes taps.
+    void queueTap(Vec2 point);
+    // The object that a tap at this point reaches, or null when none takes it.
+    StageObject* hitTest(Vec2 point) const;
+
+    // --- routines and time ---
+    void start(Routine routine) { scheduler_->start(std::move(routine)); }
+    Scheduler& scheduler() { return *scheduler_; }
+    float frameTime() const { return scheduler_->frameTime(); }
+    double now() const { return scheduler_->now(); }
+    // The earliest game time at which anything on the stage changes by itself; nothing when the
+    // stage is idle until the next tap.
+    std::optional<double> nextWake() const;
+
+    // One frame, except drawing: time moves on, queued taps are delivered, `tick` runs (the
+    // screen controller's per-frame call), due routines resume, animations advance and expired
+    // objects go. The back-end then draws, and endFrame() runs the end-of-frame routines.
+    template <class Tick>
+    void update(float dt, Tick&& tick) {
+        beginFrame(dt);
+        tick();
+        finishUpdate();
+    }
+    void endFrame() { scheduler_->resumeEndOfFrame(); }
+
+    // --- services ---
+    void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
+    void log(std::string_view line) { platform_.log(line); }
+    void logError(std::string_view line) { platform_.logError(line); }
+    int randomRange(int min, int max) { return random_.range(min, max); }
+    float randomRange(float min, float max) { return random_.range(min, max); }
+    bool openUrl(const std::string& address) { return platform_.openUrl(address); }
+    // Asks the app to switch to the named screen once the current frame is over.
+    void requestScreen(std::string name) { requestedScreen_ = std::move(name); }
+    const std::optional<std::string>& requestedScreen() const { return requestedScreen_; }
+
+  private:
+    void beginFrame(float dt);
+    void finishUpdate();
+    void deliverTaps();
+    void advanceAnimations(float dt);
+    void destroyExpired();
+    void unlink(StageObject& object);
+    StageObject* hitTestIn(const StageObject& object, Vec2 point) const;
+
+    Platform& platform_;
+    Random& random_;
+    const Resources& resources_;
+    int width_;
+    int height_;
+    std::int64_t nextOrder_ = 0;
+    std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>> tags_;
+    StageObject* root_ = nullptr;
+    std::vector<Vec2> pendingTaps_;
+    struct Expiry {
+        StageObject* object;
+        double at;
+    };
+    std::vector<Expiry> expiries_;
+    std::optional<std::string> requestedScreen_;
+    // Last member: destroyed first, so no routine outlives the objects it touches.
+    std::unique_ptr<Scheduler> scheduler_;
+};
+
+}  // namespace stage

@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/seats.h"
+
+namespace {
+// Hearts, spades, diamonds, clubs: the colours alternate along the row.
+int suitOrder(const std::string& suit) {
+    if (suit == "h") {
+        return 0;
+    }
+    if (suit == "s") {
+        return 1;
+    }
+    if (suit == "d") {
+        return 2;
+    }
+    return 3;
+}
+}  // namespace
+
+void GameManager::sortMe() {
+    // Printed suit and rank only; trump plays no part in the order of the row.
+    std::sort(myCardsList.begin(), myCardsList.begin() + 5, [this](int a, int b) {
+        const Card& ca = card(a);
+        const Card& cb = card(b);
+        const int sa = suitOrder(ca.suit());
+        const int sb = suitOrder(cb.suit());
+        return sa != sb ? sa < sb : ca.rank() < cb.rank();
+    });
+    for (std::size_t l = 0; l < 5; ++l) {
+        card(myCardsList[l]).object().setPosition(fixPositions[l]);
+    }
+}
+
+void GameManager::rearrangeMine() {
+    // Each card played moves the row's start half a gap right, so it stays centred.
+    int a = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int index = myCardsList.at(i);
+        if (index == kPlayed) {
+            continue;
+        }
+        const float x = fixPositions[0].x + gap * static_cast<float>(5 - myCardCtr) * 0.5f +
+                        gap * static_cast<float>(a);
+        card(index).object().setPosition({x, fixPositions[0].y});
+        ++a;
+    }
+}
+
+void GameManager::rearrangeComputerSeat(int seat) {
+    const SeatFields& f = seatFields(seat);
+    const std::vector<int>& hand = this->*f.cardsList;
+    const int n = this->*f.cardCtr;
+    const stage::Vec2 base = fixPositions[static_cast<std::size_t>(f.firstSlot)];
+    const int spacing = (15 * scrW) / 1280;
+    const int shift = ((5 - n) * ((15 * scrW) / f.centringDivisor)) / 2;
+    int a = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int index = hand.at(i);
+        if (index == kPlayed) {
+            continue;
+        }
+        stage::StageObject& object = card(index).object();
+        object.setPosition(
+            {base.x + static_cast<float>(shift) + static_cast<float>(a * spacing), base.y});
+        // Each card lies over the one before it.
+        stage_.raiseToTop(object);
+        ++a;
+    }
+}

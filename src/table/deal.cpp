@@ -1,0 +1,109 @@
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/seats.h"
+#include "table/timing.h"
+
+void GameManager::update() {
+    if (!init) {
+        initializeCards();
+    }
+    stage::StageObject& marker = stage_.find("wait");
+    if (trump.empty() || faceupSwapped) {
+        marker.setPosition(waitPos[static_cast<std::size_t>(turn - 1)]);
+    } else if (ai1Dealing) {
+        // While seat 2 takes up the turned card the marker waits at seat 2; the other dealers
+        // leave it where it stands.
+        marker.setPosition(waitPos[1]);
+    }
+}
+
+void GameManager::shuffle() {
+    sDeck = oDeck;
+    std::array<int, 24> scratch = oDeck;
+    for (std::size_t i = 0; i < 24; ++i) {
+        // Card values are never 0, so 0 marks an entry already drawn.
+        int r = 0;
+        do {
+            r = stage_.randomRange(0, 24);
+        } while (scratch[static_cast<std::size_t>(r)] == 0);
+        sDeck[i] = scratch[static_cast<std::size_t>(r)];
+        scratch[static_cast<std::size_t>(r)] = 0;
+    }
+}
+
+void GameManager::initializeCards() {
+    shuffle();
+
+    for (int k = 0; k < 20; ++k) {
+        const SeatFields& seat = seatFields(dealSeat(turner, k));
+        const int c = k / 4;
+        const stage::Vec2 slot = fixPositions[static_cast<std::size_t>(seat.firstSlot + c)];
+        endPositions[static_cast<std::size_t>(k)] = slot;
+        (this->*seat.positions)[static_cast<std::size_t>(c)] = slot;
+    }
+    for (std::size_t k = 20; k < 24; ++k) {
+        endPositions[k] = fixPositions[k];
+    }
+
+    // The whole deck starts as one pile in front of the dealer. xList is refilled rather than
+    // appended to, so it keeps its 24 entries over any number of deals.
+    const stage::Vec2 pile = stage_.find(seatFields(dealerSeat()).marker).position();
+    xList.clear();
+    for (int j = 0; j < 24; ++j) {
+        Card& c = card(j);
+        c.setCardValue(sDeck[static_cast<std::size_t>(j)]);
+        c.state = Card::kFaceDown;
+        xList.push_back(j);
+        c.object().setPosition(pile);
+    }
+
+    for (int i = 0; i < 24; ++i) {
+        (this->*seatFields(dealSeat(turner, i)).cardsList).push_back(i);
+    }
+    init = true;
+
+    for (Card& c : cards) {
+        c.setupGraphics();
+    }
+    s = 0;
+    stage_.start(FixTimeToRun(0));
+}
+
+stage::Routine GameManager::FixTimeToRun(float /*time2*/) {
+    if (s <= 23 && !pauseDeal) {
+        co_await stage::waitSeconds(timing::dealStep);
+        while (true) {
+            // The user's cards and the turned-up card land face up; so does the card of the
+            // undealt pile whose deal-order seat is the user's.
+            const int endState =
+                (dealSeat(turner, s) == 1 || s == 23) ? Card::kFaceUp : Card::kFaceDown;
+            const int offset = (s * ((10 * scrW) / 800)) / 100;
+            const stage::Vec2 target = endPositions[static_cast<std::size_t>(dealt)];
+            endPos = {target.x + static_cast<float>(offset), target.y};
+            ++dealt;
+            play(table);
+            stage_.start(
+                MoveTo(xList[static_cast<std::size_t>(s)], endPos, timing::dealGlide, endState));
+            // The glide has taken its start point already, so this only settles where the
+            // card is recorded to stand; from the next frame on the glide carries it.
+            card(s).object().setPosition(endPositions[static_cast<std::size_t>(s)]);
+            ++s;
+            if (s == 24) {
+                if (turn == 1 && turner == 1) {
+                    pause4Msg = true;
+                    showTrumpSelectionMsg();
+                } else {
+                    stage_.start(aiToChooseTrump());
+                }
+            }
+            if (s > 23 || pauseDeal) {
+                break;
+            }
+            co_await stage::waitSeconds(timing::dealStep);
+        }
+    }
+    // The undealt card 21 stands for "nothing played yet" in the computer seats' fields.
+    ai1Throw = 21;
+    ai2Throw = 21;
+    ai3Throw = 21;
+}

@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+#include "table/seats.h"
+
+namespace {
+// A straight glide with no easing. It moves for the first time one frame after its start and
+// its last step lands exactly on the end, however far a slow frame pushed t past 1.
+struct Glide {
+    stage::StageObject& object;
+    stage::Vec2 start;
+    stage::Vec2 end;
+    float time;
+    float t = 0;
+
+    // Returns true on arrival.
+    bool advance(float dt) {
+        t += dt / time;
+        object.setPosition(start + (end - start) * std::min(t, 1.0f));
+        if (t < 1) {
+            return false;
+        }
+        object.setPosition(end);
+        return true;
+    }
+};
+}  // namespace
+
+stage::Routine GameManager::MoveTo(int card, stage::Vec2 position, float time, int state) {
+    Card& c = this->card(card);
+    Glide glide{c.object(), c.object().position(), position, time};
+    do {
+        co_await stage::nextFrame();
+    } while (!glide.advance(stage_.frameTime()));
+    c.state = state;
+    c.flipCard();
+}
+
+stage::Routine GameManager::MoveToDiscard(int card, stage::Vec2 position, float time, int state,
+                                          int no) {
+    Card& c = this->card(card);
+    Glide glide{c.object(), c.object().position(), position, time};
+    do {
+        co_await stage::nextFrame();
+    } while (!glide.advance(stage_.frameTime()));
+    c.state = state;
+    c.flipCard();
+
+    // The turned-up card joins the dealer's hand in the slot of the card given up.
+    const int dealer = dealerSeat();
+    std::vector<int>& hand = this->*seatFields(dealer).cardsList;
+    hand.at(static_cast<std::size_t>(no)) = 23;
+    if (dealer != 1) {
+        rearrangeComputerSeat(dealer);
+        if (maker == 1 && !choiceAlone) {
+            // The user made trump and has not answered yet: ask (again) about playing alone.
+            stage_.find("darkPanel").setPosition(centre());
+            stage_.find("alonePanel").setPosition(centre());
+        }
+        co_return;
+    }
+    sortMe();
+    rearrangeMine();
+    faceupSwapped = true;
+    // When the user made trump, play starts with the answer about playing alone.
+    if (turner != 1 && maker != 1) {
+        startPlay();
+    }
+}

@@ -1,0 +1,106 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/table_layout.h"
+#include "run_program.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 400;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Picture {
+  public:
+    explicit Picture(const std::string& path) : surface_(IMG_Load(path.c_str()), SDL_FreeSurface) {
+        if (surface_) {
+            surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGB888, 0));
+        }
+    }
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    // A pixel at a table position (origin bottom-left, as the game lays out).
+    Rgb at(float x, float y) const {
+        const int px = static_cast<int>(x);
+        const int py = surface_->h - 1 - static_cast<int>(y);
+        const auto* row = static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch;
+        Uint32 value = reinterpret_cast<const Uint32*>(row)[px];
+        Uint8 r, g, b;
+        SDL_GetRGB(value, surface_->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    // The share of pixels in a card-sized box around a table position that are near white.
+    double whiteShare(stage::Vec2 centre, stage::Vec2 size) const {
+        int white = 0;
+        int all = 0;
+        for (float y = centre.y - size.y * 0.4f; y < centre.y + size.y * 0.4f; y += 2) {
+            for (float x = centre.x - size.x * 0.4f; x < centre.x + size.x * 0.4f; x += 2) {
+                const Rgb c = at(x, y);
+                white += (c.r > 220 && c.g > 220 && c.b > 220) ? 1 : 0;
+                ++all;
+            }
+        }
+        return static_cast<double>(white) / all;
+    }
+
+  private:
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
+};
+
+bool felt(Rgb c) {
+    return c.g > c.r + 30 && c.g > c.b + 10;
+}
+
+// The dealt table for seed 1, as any renderer must show it: the user's five faces in the row at
+// the bottom, the partner's backs at the top, the felt around them.
+void expectDealtTable(const std::string& png) {
+    const Picture picture(png);
+    ASSERT_TRUE(picture.loaded()) << png << ": " << IMG_GetError();
+    ASSERT_EQ(picture.width(), kWidth);
+    ASSERT_EQ(picture.height(), kHeight);
+    const TableLayout l = layoutTable(kWidth, kHeight);
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        EXPECT_GT(picture.whiteShare(l.cardSlots[slot], l.cardSize), 0.5) << "user slot " << slot;
+        EXPECT_LT(picture.whiteShare(l.cardSlots[10 + slot], l.cardSize), 0.3)
+            << "partner slot " << slot;
+        EXPECT_FALSE(felt(picture.at(l.cardSlots[10 + slot].x, l.cardSlots[10 + slot].y)));
+    }
+    // The turned-up card lies face up; the felt shows where nothing stands.
+    EXPECT_GT(picture.whiteShare(l.cardSlots[23], l.cardSize), 0.5);
+    EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
+}
+
+const std::string kDealArgs =
+    "--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed 1 --seconds 3";
+
+TEST(Screen, HeadlessScreenshotShowsTheDealtTable) {
+    const std::string png = outputPath("headless-deal.png");
+    std::remove(png.c_str());
+    const ProgramRun run = runPartners("--headless " + kDealArgs + " --screenshot " + png,
+                                       "headless-deal", "env -u DISPLAY");
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectDealtTable(png);
+}
+
+TEST(Screen, ARealWindowDrawsTheDealtTable) {
+    if (std::system("command -v xvfb-run >/dev/null") != 0) {
+        GTEST_FAIL() << "xvfb-run is missing: scripts/deps installs the package xvfb";
+    }
+    const std::string png = outputPath("window-deal.png");
+    std::remove(png.c_str());
+    const ProgramRun run =
+        runPartners(kDealArgs + " --screenshot " + png, "window-deal",
+                    "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectDealtTable(png);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "table/seats.h"
+#include "table_fixture.h"
+
+namespace {
+
+class ArrangeTest : public TableTest {
+  protected:
+    // Gives seat 1 the cards of these values in card objects 0..4, in this order.
+    void userHolds(const std::vector<int>& values) {
+        GameManager& t = table();
+        t.myCardsList.clear();
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            t.card(static_cast<int>(i)).setCardValue(values[i]);
+            t.myCardsList.push_back(static_cast<int>(i));
+        }
+        t.myCardsList.push_back(23);
+    }
+    std::vector<int> userValues() {
+        std::vector<int> v;
+        for (std::size_t i = 0; i < 5; ++i) {
+            v.push_back(table().card(table().myCardsList[i]).cardValue());
+        }
+        return v;
+    }
+};
+
+TEST_F(ArrangeTest, SortsTheUserHandBySuitThenRank) {
+    // 9h, As, Kh, 9c, Jd  ->  9h, Kh, As, Jd, 9c, whatever the trump.
+    const std::vector<int> expected = {14, 18, 19, 10, 2};
+    for (const char* trump : {"", "h", "c"}) {
+        userHolds({14, 19, 18, 2, 10});
+        table().trump = trump;
+        table().sortMe();
+        EXPECT_EQ(userValues(), expected) << "trump " << trump;
+        EXPECT_EQ(table().myCardsList[5], 23);  // slot 5 is not part of the hand
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            EXPECT_EQ(table().card(table().myCardsList[slot]).object().position(),
+                      table().fixPositions[slot]);
+        }
+    }
+    // A sorted hand stays as it is.
+    userHolds(expected);
+    const std::vector<int> before(table().myCardsList.begin(), table().myCardsList.end());
+    table().sortMe();
+    EXPECT_EQ(table().myCardsList, before);
+}
+
+TEST_F(ArrangeTest, UserRowClosesUpAndStaysCentred) {
+    GameManager& t = table();
+    const float x0 = t.fixPositions[0].x;
+    const float g = t.gap;
+    struct Case {
+        std::vector<int> list;
+        int left;
+        std::vector<float> xs;  // in slot order of the remaining cards
+    };
+    const Case cases[] = {
+        {{0, 1, 2, 3, 4}, 5, {x0, x0 + g, x0 + 2 * g, x0 + 3 * g, x0 + 4 * g}},
+        {{0, -10, 2, -10, 4}, 3, {x0 + g, x0 + 2 * g, x0 + 3 * g}},
+        {{-10, -10, -10, -10, 4}, 1, {x0 + 2 * g}},
+    };
+    for (const auto& c : cases) {
+        t.myCardsList = c.list;
+        t.myCardCtr = c.left;
+        t.rearrangeMine();
+        std::size_t a = 0;
+        for (int index : c.list) {
+            if (index == GameManager::kPlayed) {
+                continue;
+            }
+            EXPECT_FLOAT_EQ(t.card(index).object().position().x, c.xs[a]) << "card " << index;
+            EXPECT_EQ(t.card(index).object().position().y, t.fixPositions[0].y);
+            ++a;
+        }
+    }
+}
+
+TEST_F(ArrangeTest, ComputerRowsCloseUpWithTheirSeatsShift) {
+    GameManager& t = table();
+    struct Case {
+        int seat;
+        std::vector<int> list;
+        int left;
+        std::vector<float> offsets;  // from the seat's first design slot
+    };
+    // At 1280 pixels the spacing is 15; the shift per played card 16 for seat 2 (divisor 580)
+    // and 7 for seats 3 and 4.
+    const Case cases[] = {
+        {4, {15, -10, 17, -10, 19}, 3, {15, 30, 45}},
+        {2, {5, 6, -10, 8, 9}, 4, {16, 31, 46, 61}},
+        {3, {10, 11, 12, 13, 14}, 5, {0, 15, 30, 45, 60}},
+        {3, {-10, 11, 12, 13, 14}, 4, {7, 22, 37, 52}},
+        {2, {5, -10, -10, 8, 9}, 3, {33, 48, 63}},
+    };
+    for (const auto& c : cases) {
+        const SeatFields& f = seatFields(c.seat);
+        t.*f.cardsList = c.list;
+        t.*f.cardCtr = c.left;
+        switch (c.seat) {
+            case 2:
+                t.rearrangeAi1();
+                break;
+            case 3:
+                t.rearrangeAi2();
+                break;
+            default:
+                t.rearrangeAi3();
+                break;
+        }
+        const stage::Vec2 base = t.fixPositions[static_cast<std::size_t>(f.firstSlot)];
+        std::size_t a = 0;
+        std::int64_t lastOrder = 0;
+        for (int index : c.list) {
+            if (index == GameManager::kPlayed) {
+                continue;
+            }
+            const stage::StageObject& o = t.card(index).object();
+            EXPECT_EQ(o.position(), (base + stage::Vec2{c.offsets[a], 0}))
+                << "seat " << c.seat << " card " << index;
+            // Each card lies over the one before it.
+            EXPECT_GT(o.drawOrder(), lastOrder);
+            lastOrder = o.drawOrder();
+            ++a;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "stage/headless/headless_platform.h"
+#include "table/seats.h"
+#include "table_fixture.h"
+
+namespace {
+
+struct DealCase {
+    int dealer;
+    int turner;
+    std::vector<int> userList;  // seat 1's hand list after the deal
+    int faceUpPileCard;         // the undealt card that lands face up, or -1
+    const char* pileMarker;     // where the deck starts
+};
+
+class DealTest : public TableTest {};
+
+TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
+    const DealCase cases[] = {
+        {1, 2, {3, 7, 11, 15, 19, 23}, -1, "me"},
+        {2, 3, {2, 6, 10, 14, 18, 22}, 22, "p1"},
+        {3, 4, {1, 5, 9, 13, 17, 21}, 21, "p2"},
+        {4, 1, {0, 4, 8, 12, 16, 20}, 20, "p3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "dealer " << c.dealer);
+        open();
+        dealerIs(c.dealer);
+        const stage::Vec2 pile = at(c.pileMarker);
+        frames(1);  // the first tick starts the deal
+        EXPECT_TRUE(table().init);
+        // The whole deck waits on the dealer's marker until its card's turn comes.
+        EXPECT_EQ(table().card(23).object().position(), pile);
+        deal();
+
+        GameManager& t = table();
+        EXPECT_EQ(t.turner, c.turner);
+        EXPECT_EQ(t.myCardsList, c.userList);
+        // Every list holds its five cards, then one undealt card; the dealer's ends with 23.
+        for (int seat = 1; seat <= 4; ++seat) {
+            const std::vector<int>& list = t.*seatFields(seat).cardsList;
+            ASSERT_EQ(list.size(), 6u);
+            for (std::size_t slot = 0; slot < 5; ++slot) {
+                EXPECT_EQ(dealSeat(c.turner, list[slot]), seat);
+                // The card lands on its seat's slot, nudged right by the deal's small offset.
+                const int k = list[slot];
+                const stage::Vec2 design =
+                    t.fixPositions[static_cast<std::size_t>(seatFields(seat).firstSlot) + slot];
+                const float offset = static_cast<float>((k * ((10 * 1280) / 800)) / 100);
+                EXPECT_EQ(t.card(k).object().position(), (design + stage::Vec2{offset, 0}));
+            }
+        }
+        EXPECT_EQ((t.*seatFields(c.dealer).cardsList)[5], 23);
+
+        for (int k = 0; k < 24; ++k) {
+            const bool faceUp = dealSeat(c.turner, k) == 1 || k == 23;
+            EXPECT_EQ(t.card(k).state, faceUp ? Card::kFaceUp : Card::kFaceDown) << "card " << k;
+            EXPECT_EQ(t.card(k).object().sprite,
+                      faceUp ? t.getCardFace(t.card(k).cardValue()) : t.getCardBack())
+                << "card " << k;
+        }
+        for (int k = 20; k < 23; ++k) {
+            EXPECT_EQ(t.card(k).state == Card::kFaceUp, k == c.faceUpPileCard) << "card " << k;
+        }
+        EXPECT_EQ(t.ai1Throw, 21);
+        EXPECT_EQ(t.ai2Throw, 21);
+        EXPECT_EQ(t.ai3Throw, 21);
+        EXPECT_EQ(at("wait"), t.waitPos[static_cast<std::size_t>(c.turner - 1)]);
+    }
+}
+
+TEST_F(DealTest, ShuffleYieldsEveryValueOnce) {
+    for (int i = 0; i < 50; ++i) {
+        table().shuffle();
+        std::array<int, 24> sorted = table().sDeck;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, table().oDeck);
+    }
+}
+
+TEST_F(DealTest, ShufflePutsEveryValueAtEveryIndexAboutEquallyOften) {
+    constexpr int kShuffles = 24000;
+    std::array<std::array<int, 24>, 24> seen{};
+    for (int i = 0; i < kShuffles; ++i) {
+        table().shuffle();
+        for (std::size_t index = 0; index < 24; ++index) {
+            ++seen[index][static_cast<std::size_t>(table().sDeck[index] - 1)];
+        }
+    }
+    // 1000 expected per cell, with a spread of about 31: a band of 150 is about five spreads.
+    for (std::size_t index = 0; index < 24; ++index) {
+        for (std::size_t value = 0; value < 24; ++value) {
+            EXPECT_NEAR(seen[index][value], kShuffles / 24, 150)
+                << "value " << value + 1 << " at index " << index;
+        }
+    }
+}
+
+TEST_F(DealTest, TheSameSeedDealsTheSameCards) {
+    auto dealWith = [this](std::uint32_t seed) {
+        open(1280, 800, seed);
+        frames(1);
+        return table().sDeck;
+    };
+    const auto first = dealWith(42);
+    EXPECT_EQ(dealWith(42), first);
+    EXPECT_NE(dealWith(43), first);
+    // Pinned: a change of engine or of the bounded draw would deal other cards from old seeds.
+    const std::array<int, 24> seed42 = {7,  12, 5, 23, 19, 24, 21, 18, 11, 3, 16, 8,
+                                        14, 2,  6, 10, 20, 13, 1,  9,  17, 4, 22, 15};
+    EXPECT_EQ(first, seed42);
+}
+
+TEST_F(DealTest, CardsLeaveOneEveryDealStep) {
+    frames(1);  // the deal starts: no card has left yet
+    EXPECT_EQ(table().s, 0);
+    frames(2);
+    EXPECT_EQ(table().s, 0);
+    frames(1);  // 0.05 s after the start
+    EXPECT_EQ(table().s, 1);
+    EXPECT_EQ(platform.sounds().size(), 1u);
+    EXPECT_EQ(platform.sounds()[0].clip, stage::SoundId::table);
+    EXPECT_FLOAT_EQ(platform.sounds()[0].volume, 0.7f);
+    frames(3);
+    EXPECT_EQ(table().s, 2);
+    deal();
+    // 24 steps of three frames each, and the last card's glide of six or seven frames.
+    EXPECT_LE(stage().scheduler().frameNumber(), 24u * 3 + 8);
+    EXPECT_EQ(platform.sounds().size(), 24u);
+}
+
+TEST_F(DealTest, NoSoundWhileSoundIsOff) {
+    table().isSoundOn = false;
+    deal();
+    EXPECT_TRUE(platform.sounds().empty());
+}
+
+}  // namespace

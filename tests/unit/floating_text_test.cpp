@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/popup_design.h"
+#include "shell/floating_text.h"
+#include "stage/headless/headless_platform.h"
+#include "stage/stage.h"
+
+namespace {
+
+class FloatingTextTest : public ::testing::Test {
+  protected:
+    FloatingTextTest() { addAppResources(resources); }
+
+    std::unique_ptr<stage::Stage> newScreen() {
+        auto s = std::make_unique<stage::Stage>(platform, random, resources, 1280, 800);
+        s->create(stage::ObjectKind::Empty, "Canvas");
+        s->create(stage::ObjectKind::Empty, "me").setPosition({300, 200});
+        s->create(stage::ObjectKind::Empty, "p2").setPosition({640, 700});
+        return s;
+    }
+    static void frames(stage::Stage& s, int n) {
+        for (int i = 0; i < n; ++i) {
+            s.update(1.0f / 60, [] {});
+            s.endFrame();
+        }
+    }
+    long countLines(const std::string& line) const {
+        const auto& lines = platform.logLines();
+        return std::count(lines.begin(), lines.end(), line);
+    }
+
+    stage::HeadlessPlatform platform;
+    stage::Random random{1};
+    stage::Resources resources;
+    FloatingTextController controller;
+};
+
+TEST_F(FloatingTextTest, TwoPopupsAtOnceEachLiveTheirOwnClip) {
+    auto s = newScreen();
+    controller.Initialize(*s);
+    const std::size_t before = s->objectCount();
+    controller.CreateFloatingText("Pass", s->find("me"));
+    frames(*s, 30);
+    controller.CreateFloatingText("I Order it Up", s->find("p2"));
+    const std::size_t both = s->objectCount();
+    EXPECT_GT(both, before);
+
+    // Each rises from its own marker and fades.
+    std::vector<const stage::StageObject*> labels;
+    for (const stage::StageObject* popup : s->find("Canvas").children()) {
+        labels.push_back(popup->children().front());
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->text, "Pass");
+    EXPECT_EQ(labels[1]->text, "I Order it Up");
+    EXPECT_GT(labels[0]->position().y, 200);
+    EXPECT_LT(labels[0]->alpha, 1);
+
+    frames(*s, 31);  // the first popup's one second is over; the second's is not
+    EXPECT_EQ(s->find("Canvas").children().size(), 1u);
+    EXPECT_EQ(s->find("Canvas").children().front()->children().front()->text, "I Order it Up");
+    frames(*s, 30);
+    EXPECT_TRUE(s->find("Canvas").children().empty());
+    EXPECT_EQ(s->objectCount(), before);
+    EXPECT_EQ(countLines("1"), 2);  // each popup logs how many clips it plays
+}
+
+TEST_F(FloatingTextTest, TheTemplateIsLoadedOnceForTheWholeRun) {
+    auto first = newScreen();
+    controller.Initialize(*first);
+    first.reset();
+    auto second = newScreen();
+    controller.Initialize(*second);
+    EXPECT_EQ(countLines("coming here"), 1);
+    // The canvas is the new screen's.
+    controller.CreateFloatingText("Maker", second->find("me"));
+    EXPECT_EQ(second->find("Canvas").children().size(), 1u);
+}
+
+TEST_F(FloatingTextTest, APopupBeforeInitializeIsRefused) {
+    auto s = newScreen();
+    EXPECT_THROW(controller.CreateFloatingText("Pass", s->find("me")), std::logic_error);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "table_fixture.h"
+
+namespace {
+
+class MotionTest : public TableTest {
+  protected:
+    void SetUp() override {
+        open();
+        deal();
+        // A card of the user's row, face up, and a point to glide it to.
+        card = table().myCardsList[0];
+        from = table().card(card).object().position();
+    }
+    stage::StageObject& object() { return table().card(card).object(); }
+    void step(float dt) { app->frame(dt); }
+
+    int card = 0;
+    stage::Vec2 from;
+    const stage::Vec2 to{100, 200};
+};
+
+TEST_F(MotionTest, MovesFromTheNextFrameAndLandsExactlyAfterASlowFrame) {
+    stage().start(table().MoveTo(card, to, 0.1f, Card::kFaceDown));
+    EXPECT_EQ(object().position(), from);  // starting moves nothing yet
+    step(0.025f);                          // a quarter of the way
+    const stage::Vec2 quarter = from + (to - from) * 0.25f;
+    EXPECT_NEAR(object().position().x, quarter.x, 0.01f);
+    EXPECT_NEAR(object().position().y, quarter.y, 0.01f);
+    EXPECT_EQ(table().card(card).state, Card::kFaceUp);  // turns only on arrival
+    EXPECT_EQ(object().sprite, table().getCardFace(table().card(card).cardValue()));
+    step(0.5f);  // a slow frame carries t far past 1
+    EXPECT_EQ(object().position(), to);
+    EXPECT_EQ(table().card(card).state, Card::kFaceDown);
+    EXPECT_EQ(object().sprite, table().getCardBack());
+    EXPECT_EQ(stage().scheduler().running(), 0u);
+}
+
+TEST_F(MotionTest, TakesAboutSixFramesAtSixtyFramesPerSecond) {
+    stage().start(table().MoveTo(card, to, 0.1f, Card::kFaceUp));
+    int frameCount = 0;
+    while (stage().scheduler().running() > 0 && frameCount < 20) {
+        frames(1);
+        ++frameCount;
+    }
+    EXPECT_GE(frameCount, 6);
+    EXPECT_LE(frameCount, 7);
+    EXPECT_EQ(object().position(), to);
+}
+
+TEST_F(MotionTest, KeepsItsStartPointWhenTheCardIsSetDirectlyInTheSameFrame) {
+    stage().start(table().MoveTo(card, to, 0.1f, Card::kFaceUp));
+    object().setPosition({900, 700});  // as the deal does right after starting a glide
+    step(0.05f);
+    const stage::Vec2 half = from + (to - from) * 0.5f;
+    EXPECT_NEAR(object().position().x, half.x, 0.01f);
+    EXPECT_NEAR(object().position().y, half.y, 0.01f);
+}
+
+TEST_F(MotionTest, TheUserDealerTakesUpTheTurnedCardIntoASortedHand) {
+    // The user deals the first hand; the turned-up card replaces slot 2 and the hand is sorted
+    // only once it has arrived.
+    GameManager& t = table();
+    t.maker = 2;
+    const int replaced = t.myCardsList[2];
+    stage().start(
+        t.MoveToDiscard(23, t.card(replaced).object().position(), 0.5f, Card::kFaceUp, 2));
+    frames(10);
+    EXPECT_EQ(t.myCardsList[2], replaced);
+    EXPECT_FALSE(t.faceupSwapped);
+    frames(30);
+    EXPECT_TRUE(t.faceupSwapped);
+    const std::vector<int> hand(t.myCardsList.begin(), t.myCardsList.begin() + 5);
+    EXPECT_NE(std::find(hand.begin(), hand.end(), 23), hand.end());
+    EXPECT_EQ(std::find(hand.begin(), hand.end(), replaced), hand.end());
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(t.card(hand[slot]).object().position().x,
+                  t.fixPositions[0].x + t.gap * static_cast<float>(slot));
+    }
+    for (std::size_t slot = 1; slot < 5; ++slot) {
+        const Card& a = t.card(hand[slot - 1]);
+        const Card& b = t.card(hand[slot]);
+        EXPECT_TRUE(a.suit() != b.suit() || a.rank() < b.rank());
+    }
+}
+
+TEST_F(MotionTest, AComputerDealerAsksTheUserMakerAboutGoingAloneOnArrival) {
+    struct Case {
+        bool answered;
+        bool asked;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        open();
+        dealerIs(3);
+        deal();
+        GameManager& t = table();
+        t.maker = 1;
+        t.choiceAlone = c.answered;
+        const int replaced = t.ai2CardsList[4];
+        stage().start(
+            t.MoveToDiscard(23, t.card(replaced).object().position(), 0.9f, Card::kFaceDown, 4));
+        frames(60);
+        EXPECT_EQ(t.ai2CardsList[4], 23);
+        EXPECT_EQ(t.card(23).state, Card::kFaceDown);
+        EXPECT_EQ(at("alonePanel") == t.centre(), c.asked);
+        EXPECT_EQ(at("darkPanel") == t.centre(), c.asked);
+    }
+}
+
+}  // namespace

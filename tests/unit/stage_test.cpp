@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "stage/headless/headless_platform.h"
+#include "stage/stage.h"
+#include "table/parking.h"
+#include "table_fixture.h"
+
+namespace {
+
+using stage::ObjectKind;
+
+class StageTest : public ::testing::Test {
+  protected:
+    stage::HeadlessPlatform platform;
+    stage::Random random{1};
+    stage::Resources resources;
+    stage::Stage s{platform, random, resources, 400, 300};
+
+    stage::StageObject& button(const std::string& tag, stage::Vec2 at, int& taps) {
+        stage::StageObject& b = s.create(ObjectKind::Button, tag);
+        b.size = {100, 50};
+        b.setPosition(at);
+        b.onTap = [&taps] { ++taps; };
+        return b;
+    }
+    void tapAt(stage::Vec2 p) {
+        s.queueTap(p);
+        s.update(1.0f / 60, [] {});
+        s.endFrame();
+    }
+};
+
+TEST_F(StageTest, AMissingTagIsAnErrorNotANull) {
+    EXPECT_THROW(s.find("nothing"), std::logic_error);
+    s.create(ObjectKind::Empty, "one");
+    EXPECT_THROW(s.create(ObjectKind::Empty, "one"), std::logic_error);
+    EXPECT_TRUE(s.has("one"));
+}
+
+TEST_F(StageTest, ChildrenMoveWithTheirPanel) {
+    stage::StageObject& panel = s.create(ObjectKind::Panel, "panel");
+    panel.setPosition({200, 150});
+    stage::StageObject& child = s.create(ObjectKind::Text, "child", &panel);
+    child.setLocalPosition({10, -20});
+    EXPECT_EQ(child.position(), (stage::Vec2{210, 130}));
+    panel.setPosition(kParked);
+    EXPECT_EQ(child.position(), (kParked + stage::Vec2{10, -20}));
+    child.setPosition({5, 5});
+    EXPECT_EQ(child.localPosition(), (kParked * -1 + stage::Vec2{5, 5}));
+}
+
+TEST_F(StageTest, ATapReachesOnlyTheTopmostObjectUnderIt) {
+    int below = 0;
+    int above = 0;
+    button("below", {200, 150}, below);
+    stage::StageObject& top = button("above", {220, 150}, above);
+    tapAt({210, 150});  // both lie under the point; the later one is drawn on top
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+    s.raiseToTop(s.find("below"));
+    tapAt({210, 150});
+    EXPECT_EQ(below, 1);
+    top.active = false;
+    s.raiseToTop(top);
+    tapAt({210, 150});
+    EXPECT_EQ(below, 2);
+    EXPECT_EQ(above, 1);
+    tapAt({10, 10});  // nothing there
+    EXPECT_EQ(below + above, 3);
+}
+
+TEST_F(StageTest, ADisabledButtonSwallowsItsTapAndADimmingLayerBlocksWhatLiesBelow) {
+    int taps = 0;
+    stage::StageObject& b = button("b", {200, 150}, taps);
+    b.interactable = false;
+    tapAt({200, 150});
+    EXPECT_EQ(taps, 0);
+    b.interactable = true;
+    stage::StageObject& dark = s.create(ObjectKind::Panel, "darkPanel");
+    dark.size = {400, 300};
+    dark.blocksTaps = true;
+    dark.setPosition({200, 150});
+    tapAt({200, 150});
+    EXPECT_EQ(taps, 0);
+    dark.setPosition(kDarkParked);
+    tapAt({200, 150});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(StageTest, AnExpiredObjectGoesWithItsChildren) {
+    stage::StageObject& parent = s.create(ObjectKind::Empty, "parent");
+    s.create(ObjectKind::Text, "child", &parent);
+    s.destroyAfter(parent, 0.05);
+    for (int i = 0; i < 2; ++i) {
+        s.update(1.0f / 60, [] {});
+    }
+    EXPECT_TRUE(s.has("child"));
+    s.update(1.0f / 60, [] {});
+    EXPECT_FALSE(s.has("parent"));
+    EXPECT_FALSE(s.has("child"));
+}
+
+class TableTapTest : public TableTest {};
+
+TEST_F(TableTapTest, NoThanksClosesTheAdvertisementOffer) {
+    stage::StageObject* noThanks = nullptr;
+    for (stage::StageObject* child : object("adPanel").children()) {
+        if (child->text == "No thanks") {
+            noThanks = child;
+        }
+    }
+    ASSERT_NE(noThanks, nullptr);
+    stage().queueTap(noThanks->position());
+    frames(1);
+    EXPECT_EQ(at("adPanel"), kParked);
+}
+
+TEST_F(TableTapTest, TheDesignHoldsEveryTagTheTableLooksUp) {
+    for (const char* tag :
+         {"Manager",     "Canvas",  "me",    "p1",   "p2",      "p3",         "wait",
+          "diamond",     "heart",   "spade", "club", "PE",      "darkPanel",  "msgPanel",
+          "trumpPanel",  "hBtn",    "dBtn",  "cBtn", "sBtn",    "alonePanel", "noTrumpPanel",
+          "swapCardMsg", "loPanel", "t1",    "t2",   "goPanel", "goText1",    "goText2",
+          "adPanel",     "m1",      "m2",    "d1",   "d2",      "aHands",     "bHands",
+          "soundOff",    "soundON"}) {
+        EXPECT_TRUE(stage().has(tag)) << tag;
+    }
+    for (int r = 1; r <= 15; ++r) {
+        for (int team = 1; team <= 2; ++team) {
+            const std::string tag = "r" + std::to_string(r) + "t" + std::to_string(team);
+            EXPECT_TRUE(stage().has(tag)) << tag;
+        }
+    }
+    // Panels the table has not opened yet wait off-screen.
+    for (const char* tag : {"trumpPanel", "alonePanel", "noTrumpPanel", "swapCardMsg", "loPanel",
+                            "goPanel", "heart", "spade", "club", "soundON"}) {
+        EXPECT_EQ(at(tag), kParked) << tag;
+    }
+}
+
+}  // namespace
