@@ -21,10 +21,11 @@ void BM_OneDeal(benchmark::State& state) {
         }
         table.dealt = 0;
         table.initializeCards();
-        while (table.s < 24 || app.stage().scheduler().running() > 0) {
+        while (table.s < 24 || !(table.card(23).object().position() == table.endPos)) {
             app.frame(1.0f / 60);
             ++frames;
         }
+        table.turn = 1;  // the trump decision the deal hands over to does nothing
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }

@@ -118,7 +118,7 @@ void buildSuits(Designer& d, StageObject& canvas) {
     d.picture("spade", canvas, {SpriteKind::Suit, 3}, kParked, size);
 }
 
-void buildScore(Designer& d, StageObject& canvas) {
+void buildScore(Designer& d, StageObject& canvas, GameManager& table) {
     const TableLayout& l = d.layout();
     const Vec2 row{d.u(70), l.font(30)};
     const float lineGap = l.font(30) * 1.3f;
@@ -135,8 +135,10 @@ void buildScore(Designer& d, StageObject& canvas) {
         {{"m1", "Maker"}, {"d1", "Defender"}, {"m2", "Maker"}, {"d2", "Defender"}}};
     for (std::size_t i = 0; i < 4; ++i) {
         const Vec2 at = (i < 2 ? us : them) + Vec2{badgeX, 0};
+        const int code = static_cast<int>(i) + 1;  // pseudoMsg's code for this badge
         StageObject& badge = d.button(badges[i].first, canvas, badges[i].second, {}, 110,
-                                      i % 2 == 0 ? kButtonColour : kQuietButtonColour);
+                                      i % 2 == 0 ? kButtonColour : kQuietButtonColour,
+                                      [&table, code] { table.pseudoMsg(code); });
         badge.size.y = l.font(30);
         badge.textStyle.px = l.font(18);
         badge.setPosition(at);
@@ -152,6 +154,7 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
         StageObject& o = d.stage().create(ObjectKind::Card, "card" + std::to_string(i), &layer);
         o.size = l.cardSize;
         o.setPosition(l.cardSlots[static_cast<std::size_t>(i)]);
+        o.onTap = [&table, i] { table.handleCards(i); };
         table.cards[static_cast<std::size_t>(i)].start(table, o);
     }
 }
@@ -166,30 +169,42 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
     dark.setPosition(kDarkParked);
 
     const float buttonsY = -d.u(80);
+    // The turned card's suit picture shows at the centre of the offer.
     StageObject& msg = d.panel("msgPanel", canvas, {560, 320}, "Order up the turned card?");
-    d.picture("", msg, {SpriteKind::Suit, 0}, {}, {d.u(70), d.u(70)})
-        .setLocalPosition({0, d.u(20)});
-    d.button("", msg, "Order up", {-d.u(120), buttonsY}, 210, kButtonColour);
-    d.button("", msg, "Pass", {d.u(120), buttonsY}, 210, kQuietButtonColour);
+    d.button("", msg, "Order up", {-d.u(120), buttonsY}, 210, kButtonColour,
+             [&table] { table.setTrump(5); });
+    d.button("", msg, "Pass", {d.u(120), buttonsY}, 210, kQuietButtonColour,
+             [&table] { table.setTrump(6); });
 
     StageObject& trumpPanel = d.panel("trumpPanel", canvas, {640, 340}, "Name a suit");
-    const std::array<std::pair<const char*, int>, 4> suits = {
-        {{"hBtn", 2}, {"dBtn", 1}, {"sBtn", 3}, {"cBtn", 0}}};
+    struct SuitButton {
+        const char* tag;
+        int sprite;  // clubs, diamonds, hearts, spades
+        int code;    // setTrump's code for naming it
+    };
+    const std::array<SuitButton, 4> suits = {
+        {{"hBtn", 2, 1}, {"dBtn", 1, 2}, {"sBtn", 3, 4}, {"cBtn", 0, 3}}};
     for (std::size_t i = 0; i < 4; ++i) {
         const float x = d.u(-210 + 140 * static_cast<float>(i));
-        StageObject& b = d.button(suits[i].first, trumpPanel, "", {x, d.u(20)}, 110, kWhite);
+        const int code = suits[i].code;
+        StageObject& b = d.button(suits[i].tag, trumpPanel, "", {x, d.u(20)}, 110, kWhite,
+                                  [&table, code] { table.setTrump(code); });
         b.size.y = d.u(110);
-        d.picture("", b, {SpriteKind::Suit, suits[i].second}, {}, {d.u(76), d.u(76)})
+        d.picture("", b, {SpriteKind::Suit, suits[i].sprite}, {}, {d.u(76), d.u(76)})
             .setLocalPosition({});
     }
-    d.button("", trumpPanel, "Pass", {0, -d.u(110)}, 210, kQuietButtonColour);
+    d.button("", trumpPanel, "Pass", {0, -d.u(110)}, 210, kQuietButtonColour,
+             [&table] { table.setTrump(6); });
 
     StageObject& alone = d.panel("alonePanel", canvas, {560, 260}, "Play alone?");
-    d.button("", alone, "Alone", {-d.u(130), -d.u(40)}, 220, kButtonColour);
-    d.button("", alone, "With partner", {d.u(130), -d.u(40)}, 220, kQuietButtonColour);
+    d.button("", alone, "Alone", {-d.u(130), -d.u(40)}, 220, kButtonColour,
+             [&table] { table.playAlone(true); });
+    d.button("", alone, "With partner", {d.u(130), -d.u(40)}, 220, kQuietButtonColour,
+             [&table] { table.playAlone(false); });
 
     StageObject& none = d.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
-    d.button("", none, "Deal again", {0, -d.u(40)}, 240, kButtonColour);
+    d.button("", none, "Deal again", {0, -d.u(40)}, 240, kButtonColour,
+             [&table] { table.dealAgain(); });
 
     StageObject& swap = d.panel("swapCardMsg", canvas, {520, 90}, "");
     swap.blocksTaps = false;
@@ -218,7 +233,9 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
     d.label("goText1", over, "", {0, d.u(80)}, {over.size.x, d.u(50)}, 34, kWhite, true);
     d.label("goText2", over, "", {0, d.u(20)}, {over.size.x, d.u(50)}, 30, kButtonColour, true);
     d.button("", over, "Menu", {0, -d.u(90)}, 220, kButtonColour);
+}
 
+void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table) {
     StageObject& ad = d.panel("adPanel", canvas, {620, 330}, "Enjoying the game?");
     d.label("", ad, "Watch a short video and play on without ads.", {0, d.u(40)},
             {ad.size.x, d.u(40)}, 22, kSoftWhite);
@@ -240,8 +257,7 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout
               {static_cast<float>(layout.width) / 2, static_cast<float>(layout.height) / 2},
               canvas.size);
     buildSeats(d, canvas);
-    buildSuits(d, canvas);
-    buildScore(d, canvas);
+    buildScore(d, canvas, table);
 
     StageObject& sound = d.button("soundOff", canvas, "Sound on", {}, 150, kQuietButtonColour);
     sound.setPosition(layout.soundSpot);
@@ -253,4 +269,7 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout
 
     buildCards(d, canvas, table);
     buildDialogs(d, canvas, table);
+    // Above the dialogs: the offer shows the turned card's suit at its centre.
+    buildSuits(d, canvas);
+    buildAdOffer(d, canvas, table);
 }

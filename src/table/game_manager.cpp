@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "shell/floating_text.h"
 #include "stage/stage.h"
 #include "table/parking.h"
 
@@ -42,4 +43,13 @@ void GameManager::play(stage::SoundId clip) {
 
 void GameManager::park(const char* tag) {
     stage_.find(tag).setPosition(kParked);
+}
+
+void GameManager::showDialog(const char* tag) {
+    stage_.find("darkPanel").setPosition(centre());
+    stage_.find(tag).setPosition(centre());
+}
+
+void GameManager::popup(const std::string& text, const char* tag) {
+    floatingText_.CreateFloatingText(text, stage_.find(tag));
 }

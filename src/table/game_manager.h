@@ -58,10 +58,27 @@ class GameManager {
     void rearrangeAi2() { rearrangeComputerSeat(3); }
     void rearrangeAi3() { rearrangeComputerSeat(4); }
 
-    // --- trump making entry points (trump/) ---
-    void showTrumpSelectionMsg();
-    stage::Routine aiToChooseTrump();
+    // --- redeal (table/reset.cpp) ---
+    void dealAgain();
+
+    // --- turn sequencer (trump/turns.cpp) ---
+    void whoNext();
     void startPlay();
+    stage::Routine playNow();
+
+    // --- trump making (trump/) ---
+    void showTrumpSelectionMsg();
+    void setTrump(int i);
+    stage::Routine aiToChooseTrump();
+    void dealerSwapsTrump();
+    void displayTrumpInPos(const std::string& str);
+    void playAlone(bool sel);
+    void pseudoMsg(int i);
+
+    // --- card play (tricks/, ai/) ---
+    void handleCards(int i);
+    void throwMe(int no);
+    void playAI();
 
     // --- the app around the table (shell/) ---
     void closeAdPanel();
@@ -182,6 +199,15 @@ class GameManager {
   private:
     void rearrangeComputerSeat(int seat);
     void park(const char* tag);
+    // Shows a dialog at the screen centre over the dimming layer.
+    void showDialog(const char* tag);
+    void popup(const std::string& text, const char* tag);
+    // The maker's team shows "Maker", the other team "Defender".
+    void showBadges(int makerSeat);
+    // The per-hand part of a new deal, shared by the redeal and the next hand.
+    void resetHand();
+    // The user as dealer is to tap the card to give up for the turned card.
+    void askUserToGiveUpACard();
 
     stage::Stage& stage_;
     FloatingTextController& floatingText_;

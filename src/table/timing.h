@@ -7,4 +7,12 @@ inline constexpr float dealStep = 0.05f;  // between two cards of the deal
 inline constexpr float dealGlide = 0.1f;  // a dealt card's flight to its slot
 inline constexpr float popupLife = 1.0f;  // a floating text rises and fades
 
+inline constexpr float computerThinks = 1.0f;     // before a computer seat's trump decision
+inline constexpr float computerPlays = 1.0f;      // before a computer seat's card
+inline constexpr float computerTakeUp = 0.9f;     // the turned card into a computer dealer's hand
+inline constexpr float userTakeUp = 0.5f;         // the turned card into the user's hand
+inline constexpr float discardGlide = 0.5f;       // a given-up card onto the undealt pile
+inline constexpr float computerCardGlide = 0.5f;  // a computer seat's card to its trick spot
+inline constexpr float partnerLeaves = 0.3f;      // the partner's cards when the user goes alone
+
 }  // namespace timing

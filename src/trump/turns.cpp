@@ -1,18 +1,87 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/timing.h"
+#include "trump/bidding.h"
 
-// Trump making and the tricks are not built yet: the deal hands over to these entry points,
-// which for now only record that the table reached them.
-
-void GameManager::showTrumpSelectionMsg() {
-    stage_.log("trump making: the user speaks first");
+namespace {
+const char* suitButton(const std::string& suit) {
+    if (suit == "h") {
+        return "hBtn";
+    }
+    if (suit == "s") {
+        return "sBtn";
+    }
+    if (suit == "c") {
+        return "cBtn";
+    }
+    if (suit == "d") {
+        return "dBtn";
+    }
+    return nullptr;
 }
+}  // namespace
 
-stage::Routine GameManager::aiToChooseTrump() {
-    stage_.log("trump making: seat " + std::to_string(turn) + " speaks first");
-    co_return;
+void GameManager::whoNext() {
+    if (LevelOver || GameOver) {
+        return;
+    }
+    if (passCtr >= 8) {
+        // Nobody made trump: the user's tap on the panel redeals.
+        showDialog("noTrumpPanel");
+        return;
+    }
+    if (!trump.empty()) {
+        // The trick step arrives with the tricks.
+        return;
+    }
+    Card& turned = card(23);
+    auto turnDown = [&] {
+        turned.state = Card::kFaceDown;
+        turned.flipCard();
+        faceupRound = false;
+    };
+    if (turn >= 1 && turn <= 3) {
+        ++turn;
+        // The computer seat decides only after its pause, so it already sees the second round.
+        stage_.start(aiToChooseTrump());
+        if (passCtr >= 4) {
+            turnDown();
+        }
+    } else if (turn == 4) {
+        turn = 1;
+        play(turnSnd);
+        if (passCtr >= 4) {
+            turnDown();
+            showDialog("trumpPanel");
+            // The turned-down suit cannot be named by the user.
+            if (const char* button = suitButton(turned.suit())) {
+                stage_.find(button).interactable = false;
+            }
+        } else if (faceupRound) {
+            showTrumpSelectionMsg();
+        }
+    }
 }
 
 void GameManager::startPlay() {
-    stage_.log("the tricks would start now");
+    if (ai1Dealing) {
+        // The partner sits out when the user plays alone, so seat 4 leads in seat 3's stead.
+        turn = turner = meAlone ? 4 : 3;
+        stage_.start(playNow());
+    } else if (ai2Dealing) {
+        turn = turner = 4;
+        stage_.start(playNow());
+    } else if (ai3Dealing) {
+        turn = turner = 1;
+    } else {
+        turn = turner = 2;
+        stage_.start(playNow());
+    }
+    faceupSwapped = true;
+    dealDone = true;
+}
+
+stage::Routine GameManager::playNow() {
+    co_await stage::waitSeconds(timing::computerPlays);
+    playAI();
 }

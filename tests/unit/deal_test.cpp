@@ -128,9 +128,11 @@ TEST_F(DealTest, CardsLeaveOneEveryDealStep) {
     EXPECT_FLOAT_EQ(platform.sounds()[0].volume, 0.7f);
     frames(3);
     EXPECT_EQ(table().s, 2);
-    deal();
-    // 24 steps of three frames each, and the last card's glide of six or seven frames.
-    EXPECT_LE(stage().scheduler().frameNumber(), 24u * 3 + 8);
+    // One card every three frames: the last leaves 23 steps after the first, at frame 73.
+    while (table().s < 24 && stage().scheduler().frameNumber() < 200) {
+        frames(1);
+    }
+    EXPECT_EQ(stage().scheduler().frameNumber(), 4u + 23 * 3);
     EXPECT_EQ(platform.sounds().size(), 24u);
 }
 

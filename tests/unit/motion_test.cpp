@@ -9,6 +9,7 @@ class MotionTest : public TableTest {
     void SetUp() override {
         open();
         deal();
+        quiet();
         // A card of the user's row, face up, and a point to glide it to.
         card = table().myCardsList[0];
         from = table().card(card).object().position();
@@ -34,13 +35,12 @@ TEST_F(MotionTest, MovesFromTheNextFrameAndLandsExactlyAfterASlowFrame) {
     EXPECT_EQ(object().position(), to);
     EXPECT_EQ(table().card(card).state, Card::kFaceDown);
     EXPECT_EQ(object().sprite, table().getCardBack());
-    EXPECT_EQ(stage().scheduler().running(), 0u);
 }
 
 TEST_F(MotionTest, TakesAboutSixFramesAtSixtyFramesPerSecond) {
     stage().start(table().MoveTo(card, to, 0.1f, Card::kFaceUp));
     int frameCount = 0;
-    while (stage().scheduler().running() > 0 && frameCount < 20) {
+    while (!(object().position() == to) && frameCount < 20) {
         frames(1);
         ++frameCount;
     }
@@ -94,6 +94,7 @@ TEST_F(MotionTest, AComputerDealerAsksTheUserMakerAboutGoingAloneOnArrival) {
         open();
         dealerIs(3);
         deal();
+        quiet();
         GameManager& t = table();
         t.maker = 1;
         t.choiceAlone = c.answered;

@@ -1,0 +1,54 @@
+#include <string>
+
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+#include "table/seats.h"
+
+void GameManager::resetHand() {
+    GameOver = false;
+    LevelOver = false;
+    faceupSwapped = false;
+    dealDone = false;
+    pauseDeal = false;
+    dealt = 0;
+    for (stage::StageObject* badge : {m1, m2, d1, d2}) {
+        badge->active = false;
+    }
+    meAlone = ai1Alone = ai2Alone = ai3Alone = choiceAlone = false;
+    swapOn = false;
+    myHandCtr = ai1HandCtr = ai2HandCtr = ai3HandCtr = 0;
+    passCtr = 0;
+    faceupRound = true;
+    maker = 0;
+    trump.clear();
+    // Every card goes on top in index order, so afterwards they are drawn in index order.
+    for (Card& c : cards) {
+        c.frank = 0;
+        stage_.raiseToTop(c.object());
+    }
+    s = 0;
+    myCardCtr = ai1CardCtr = ai2CardCtr = ai3CardCtr = 5;
+    stage_.find("bHands").text = std::to_string(ai1HandCtr + ai3HandCtr);
+    stage_.find("aHands").text = std::to_string(myHandCtr + ai2HandCtr);
+    for (const char* button : {"hBtn", "sBtn", "cBtn", "dBtn"}) {
+        stage_.find(button).interactable = true;
+    }
+    for (int seat = 1; seat <= 4; ++seat) {
+        (this->*seatFields(seat).cardsList).clear();
+    }
+    suitSelected = false;
+    allPairsDiscarded.fill(false);
+    winner.clear();
+}
+
+void GameManager::dealAgain() {
+    stage_.find("darkPanel").setPosition(kDarkParked);
+    for (const char* tag : {"noTrumpPanel", "heart", "spade", "diamond", "club"}) {
+        park(tag);
+    }
+    resetHand();
+    // Nobody made trump: the same seat deals again.
+    turn = turner = dealerSeat() % 4 + 1;
+    initializeCards();
+}

@@ -1,0 +1,75 @@
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+#include "table/seats.h"
+#include "table/timing.h"
+
+void GameManager::handleCards(int i) {
+    if (i < 0 || i >= 24) {
+        return;
+    }
+    if (swapOn) {
+        // The user deals and gives up the tapped card of the hand for the turned card.
+        for (std::size_t k = 0; k < 5; ++k) {
+            if (myCardsList.at(k) != i || card(i).state != Card::kFaceUp) {
+                continue;
+            }
+            myThrow = i;
+            play(table);
+            stage_.start(MoveToDiscard(23, card(i).object().position(), timing::userTakeUp,
+                                       Card::kFaceUp, static_cast<int>(k)));
+            stage_.start(
+                MoveTo(i, card(22).object().position(), timing::discardGlide, Card::kFaceUp));
+            swapOn = false;
+            park("swapCardMsg");
+            if (maker == 1 && !choiceAlone) {
+                showDialog("alonePanel");
+            }
+            break;
+        }
+    }
+    if (!dealDone || turn != 1 || GameOver || LevelOver) {
+        return;
+    }
+    // Playing a card to a trick arrives with the tricks.
+}
+
+void GameManager::throwMe(int no) {
+    int seat = 0;
+    if (turn >= 2 && turn <= 4) {
+        seat = turn;
+    } else if (!faceupSwapped && dealerSeat() != 1) {
+        seat = dealerSeat();
+    } else {
+        return;
+    }
+    const SeatFields& f = seatFields(seat);
+    int& onTable = seat == 2 ? ai1Throw : seat == 3 ? ai2Throw : ai3Throw;
+    Card& c = card(no);
+    onTable = no;
+    if (faceupSwapped) {
+        c.state = Card::kFaceUp;
+        c.flipCard();
+        play(table);
+        stage_.start(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)],
+                            timing::computerCardGlide, Card::kFaceUp));
+        stage_.raiseToTop(c.object());
+        std::vector<int>& hand = this->*f.cardsList;
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            if (hand.at(slot) == no) {
+                hand[slot] = kPlayed;
+                --(this->*f.cardCtr);
+                rearrangeComputerSeat(seat);
+            }
+        }
+        return;
+    }
+    // The dealer's discard: seats 2 and 3 give it up in silence.
+    if (seat == 4) {
+        play(table);
+    }
+    c.state = Card::kFaceDown;
+    c.flipCard();
+    stage_.start(MoveTo(no, card(22).object().position(), timing::discardGlide, Card::kFaceDown));
+    faceupSwapped = true;
+}

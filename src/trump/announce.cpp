@@ -1,0 +1,61 @@
+#include "cards/card_value.h"
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+#include "table/seats.h"
+#include "table/timing.h"
+#include "trump/bidding.h"
+
+void GameManager::displayTrumpInPos(const std::string& str) {
+    if (const char* picture = suitPicture(str)) {
+        stage_.find(picture).setPosition(trumpPos);
+    }
+    auto rank = [this](int index) {
+        Card& c = card(index);
+        c.frank = cards::trumpRank(c.suit(), c.rank(), trump);
+    };
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::vector<int>& hand = this->*seatFields(seat).cardsList;
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            rank(hand.at(slot));
+        }
+    }
+    rank(23);
+    // Named by the user in the second round: there is no exchange to ask during.
+    if (maker == 1 && !choiceAlone && passCtr >= 4) {
+        showDialog("alonePanel");
+    }
+}
+
+void GameManager::showBadges(int makerSeat) {
+    const bool teamOne = makerSeat == 1 || makerSeat == 3;
+    (teamOne ? m1 : m2)->active = true;
+    (teamOne ? d2 : d1)->active = true;
+}
+
+void GameManager::playAlone(bool sel) {
+    if (sel) {
+        meAlone = true;
+        const stage::Vec2 pile = card(22).object().position();
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            const int index = ai2CardsList.at(slot);
+            if (index != kPlayed) {
+                stage_.start(MoveTo(index, pile, timing::partnerLeaves, Card::kFaceDown));
+            }
+        }
+    }
+    choiceAlone = true;
+    stage_.find("darkPanel").setPosition(kDarkParked);
+    park("alonePanel");
+    if (!dealDone) {
+        startPlay();
+    }
+}
+
+void GameManager::pseudoMsg(int i) {
+    static const char* const kBadges[] = {"m1", "d1", "m2", "d2"};
+    if (i < 1 || i > 4) {
+        return;
+    }
+    popup(i % 2 == 1 ? "Maker" : "Defender", kBadges[i - 1]);
+}

@@ -1,0 +1,61 @@
+#include "trump/bidding.h"
+
+#include <algorithm>
+
+bool computerOrdersUp(const Hand& hand, std::string_view turnedSuit) {
+    return std::count_if(hand.begin(), hand.end(),
+                         [&](const HandCard& c) { return c.suit == turnedSuit; }) >= 2;
+}
+
+std::string computerNamesSuit(const Hand& hand) {
+    for (const char* suit : {"h", "d", "s", "c"}) {
+        if (std::count_if(hand.begin(), hand.end(),
+                          [&](const HandCard& c) { return c.suit == suit; }) >= 2) {
+            return suit;
+        }
+    }
+    return "";
+}
+
+int computerDiscard(const Hand& hand, std::string_view trump) {
+    int candidate = 0;
+    for (int slot = 1; slot < 5; ++slot) {
+        const HandCard& c = hand[static_cast<std::size_t>(slot)];
+        if (c.frank < hand[static_cast<std::size_t>(candidate)].frank && c.suit != trump) {
+            candidate = slot;
+        }
+    }
+    return candidate;
+}
+
+std::string suitName(std::string_view suit) {
+    if (suit == "h") {
+        return "Heart";
+    }
+    if (suit == "d") {
+        return "Diamond";
+    }
+    if (suit == "s") {
+        return "Spade";
+    }
+    if (suit == "c") {
+        return "Club";
+    }
+    return "";
+}
+
+const char* suitPicture(std::string_view suit) {
+    if (suit == "h") {
+        return "heart";
+    }
+    if (suit == "d") {
+        return "diamond";
+    }
+    if (suit == "c") {
+        return "club";
+    }
+    if (suit == "s") {
+        return "spade";
+    }
+    return nullptr;
+}

@@ -1,0 +1,47 @@
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/seats.h"
+#include "table/timing.h"
+#include "trump/bidding.h"
+#include "trump/hand_of.h"
+
+stage::Routine GameManager::aiToChooseTrump() {
+    co_await stage::waitSeconds(timing::computerThinks);
+    if (turn < 2 || turn > 4) {
+        co_return;
+    }
+    const int seat = turn;
+    const SeatFields& f = seatFields(seat);
+    const Hand hand = handOf(*this, this->*f.cardsList);
+
+    if (faceupRound && computerOrdersUp(hand, card(23).suit())) {
+        trump = card(23).suit();
+        maker = seat;
+        trumpSelected = true;
+        popup("I Order it Up", f.marker);
+        showBadges(seat);
+        displayTrumpInPos(trump);
+        play(openSnd);
+        if (dealerSeat() != 1) {
+            dealerSwapsTrump();
+        } else {
+            askUserToGiveUpACard();
+        }
+        co_return;
+    }
+    const std::string named = faceupRound ? "" : computerNamesSuit(hand);
+    if (!named.empty()) {
+        trump = named;
+        trumpSelected = true;
+        popup("I Set " + suitName(named), f.marker);
+        play(openSnd);
+        maker = seat;
+        showBadges(seat);
+        displayTrumpInPos(trump);
+        startPlay();
+        co_return;
+    }
+    ++passCtr;
+    popup("Pass", f.marker);
+    whoNext();
+}

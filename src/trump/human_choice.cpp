@@ -1,0 +1,61 @@
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+#include "trump/bidding.h"
+
+namespace {
+// setTrump's codes 1..4 name hearts, diamonds, clubs, spades.
+const char* namedSuit(int i) {
+    static const char* const kSuits[] = {"h", "d", "c", "s"};
+    return kSuits[i - 1];
+}
+}  // namespace
+
+void GameManager::showTrumpSelectionMsg() {
+    showDialog("msgPanel");
+    if (const char* picture = suitPicture(card(23).suit())) {
+        stage_.find(picture).setPosition(centre());
+    }
+}
+
+void GameManager::setTrump(int i) {
+    if (i >= 1 && i <= 4) {
+        trump = namedSuit(i);
+        trumpSelected = true;
+        stage_.find("darkPanel").setPosition(kDarkParked);
+        park("trumpPanel");
+        maker = 1;
+        play(openSnd);
+        showBadges(1);
+        // Asks whether to play alone; the answer starts play, so that no card is played while
+        // the question is open.
+        displayTrumpInPos(trump);
+        sortMe();
+        rearrangeMine();
+        faceupSwapped = true;
+    } else if (i == 5) {
+        trump = card(23).suit();
+        trumpSelected = true;
+        displayTrumpInPos(trump);
+        play(openSnd);
+        stage_.find("darkPanel").setPosition(kDarkParked);
+        park("msgPanel");
+        maker = 1;
+        showBadges(1);
+        dealerSwapsTrump();
+        sortMe();
+        rearrangeMine();
+    } else if (i == 6) {
+        ++passCtr;
+        popup("Pass", "me");
+        stage_.find("darkPanel").setPosition(kDarkParked);
+        if (faceupRound) {
+            for (const char* tag : {"msgPanel", "heart", "spade", "diamond", "club"}) {
+                park(tag);
+            }
+        } else {
+            park("trumpPanel");
+        }
+        whoNext();
+    }
+}

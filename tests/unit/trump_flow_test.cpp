@@ -1,0 +1,452 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "cards/card_value.h"
+#include "table/parking.h"
+#include "table/seats.h"
+#include "table_fixture.h"
+
+namespace {
+
+// The turned-up card is the ace of hearts in both decks. Values: clubs 1 (ace), 2 (nine) ...
+// 6 (king); diamonds 7..12; hearts 13..18; spades 19..24.
+//
+// Seat 2 holds the nine and ten of hearts, so it orders up whenever it is asked first round.
+const StackedDeck kSeatTwoOrdersUp = {
+    {{{2, 8, 20, 3, 9}, {14, 15, 4, 5, 21}, {16, 6, 10, 11, 22}, {17, 12, 1, 7, 19}}},
+    {18, 23, 24},
+    13};
+// No computer seat holds two hearts: the first round passes round. In the second round seat 2
+// names clubs, seats 3 and 4 diamonds.
+const StackedDeck kNobodyOrdersUp = {
+    {{{15, 2, 8, 20, 3}, {14, 4, 5, 21, 10}, {16, 6, 11, 22, 9}, {17, 12, 1, 7, 19}}},
+    {18, 23, 24},
+    13};
+
+class TrumpFlowTest : public TableTest {
+  protected:
+    // Runs the bidding until trump is made, passing for the user whenever asked.
+    void userPassesUntilTrump() {
+        for (int i = 0; i < 20 * 60 && table().trump.empty(); ++i) {
+            if (shown("msgPanel")) {
+                tapButton("msgPanel", "Pass");
+            } else if (shown("trumpPanel")) {
+                tapButton("trumpPanel", "Pass");
+            } else {
+                frames(1);
+            }
+        }
+        ASSERT_FALSE(table().trump.empty());
+    }
+    // Runs until the user is asked in the first round.
+    void untilUserAsked(const char* panel = "msgPanel") {
+        for (int i = 0; i < 10 * 60 && !shown(panel); ++i) {
+            frames(1);
+        }
+        ASSERT_TRUE(shown(panel)) << panel;
+    }
+    std::vector<int> hand(int seat) {
+        const std::vector<int>& list = table().*seatFields(seat).cardsList;
+        return {list.begin(), list.begin() + 5};
+    }
+    bool holds(int seat, int card) {
+        const auto h = hand(seat);
+        return std::find(h.begin(), h.end(), card) != h.end();
+    }
+    stage::Vec2 pile() { return table().card(22).object().position(); }
+};
+
+TEST_F(TrumpFlowTest, AComputerOrdersUpAndTheDealerTakesUpTheCard) {
+    struct Case {
+        int dealer;
+        int firstLead;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 3}, Case{3, 4}, Case{4, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "dealer " << c.dealer);
+        dealStacked(c.dealer, kSeatTwoOrdersUp);
+        userPassesUntilTrump();
+        GameManager& t = table();
+        EXPECT_EQ(t.trump, "h");
+        EXPECT_EQ(t.maker, 2);
+        EXPECT_TRUE(t.m2->active && t.d1->active);
+        EXPECT_FALSE(t.m1->active || t.d2->active);
+        EXPECT_EQ(at("heart"), t.trumpPos);
+        EXPECT_EQ(played(stage::SoundId::openSnd), 1);
+
+        if (c.dealer == 1) {
+            // The user gives up a card: taps elsewhere leave the exchange pending.
+            EXPECT_TRUE(t.swapOn);
+            EXPECT_TRUE(shown("swapCardMsg"));
+            tapCard(t.ai1CardsList[0]);
+            tapCard(20);
+            EXPECT_TRUE(t.swapOn);
+            seconds(2);
+            EXPECT_FALSE(t.dealDone);
+            const int givenUp = t.myCardsList[1];
+            tapCard(givenUp);
+            EXPECT_FALSE(t.swapOn);
+            EXPECT_EQ(at("swapCardMsg"), kParked);
+            EXPECT_EQ(t.myThrow, givenUp);
+            seconds(0.6);
+            EXPECT_TRUE(holds(1, 23));
+            EXPECT_FALSE(holds(1, givenUp));
+            EXPECT_EQ(t.card(givenUp).object().position(), pile());
+            EXPECT_EQ(t.card(givenUp).state, Card::kFaceUp);
+        } else {
+            // A computer dealer gives up a card at once and the turned card glides in.
+            const std::vector<int> before = hand(c.dealer);
+            const std::vector<std::string> calls = popups();
+            EXPECT_NE(std::find(calls.begin(), calls.end(), "Taking it up"), calls.end());
+            seconds(1);
+            EXPECT_TRUE(holds(c.dealer, 23));
+            EXPECT_EQ(t.card(23).state, Card::kFaceDown);
+            for (int index : before) {
+                if (!holds(c.dealer, index)) {
+                    EXPECT_EQ(t.card(index).object().position(), pile());
+                    EXPECT_EQ(t.card(index).state, Card::kFaceDown);
+                }
+            }
+        }
+        EXPECT_TRUE(t.dealDone);
+        EXPECT_TRUE(t.faceupSwapped);
+        EXPECT_EQ(t.turn, c.firstLead);
+        EXPECT_EQ(t.turner, c.firstLead);
+        // The turned card carries its trump rank into the dealer's hand.
+        EXPECT_EQ(t.card(23).frank, 14);
+    }
+}
+
+TEST_F(TrumpFlowTest, TheComputerDealerGivesUpItsLowestPlainCardToThePile) {
+    // Seat 2 deals and orders up itself: its lowest card is the nine of hearts in slot 0, below
+    // every plain card, so it goes though it is trump.
+    dealStacked(2, kSeatTwoOrdersUp);
+    userPassesUntilTrump();
+    const int nine = table().ai1CardsList[0];
+    EXPECT_EQ(table().card(nine).cardValue(), 14);
+    seconds(1);
+    EXPECT_EQ(table().ai1CardsList[0], 23);
+    EXPECT_EQ(table().card(nine).object().position(), pile());
+    EXPECT_EQ(table().card(nine).state, Card::kFaceDown);
+}
+
+TEST_F(TrumpFlowTest, TheUserIsAskedAtTheEndOfTheDealWhenSeatFourDeals) {
+    dealStacked(4, kNobodyOrdersUp);
+    EXPECT_TRUE(shown("msgPanel"));
+    EXPECT_TRUE(shown("darkPanel"));
+    EXPECT_TRUE(shown("heart"));  // the turned card's suit, at the centre of the offer
+    EXPECT_EQ(played(stage::SoundId::turnSnd), 0);
+    // The dimming layer keeps taps from the cards below it.
+    tapCard(table().myCardsList[0]);
+    EXPECT_TRUE(shown("msgPanel"));
+    tapButton("msgPanel", "Pass");
+    EXPECT_EQ(table().passCtr, 1);
+    EXPECT_EQ(table().turn, 2);
+    for (const char* tag : {"msgPanel", "heart", "spade", "diamond", "club"}) {
+        EXPECT_EQ(at(tag), kParked) << tag;
+    }
+    const auto calls = popups();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Pass"), calls.end());
+}
+
+TEST_F(TrumpFlowTest, InTheSecondRoundTheUserCannotNameTheTurnedDownSuit) {
+    dealStacked(4, kNobodyOrdersUp);
+    tapButton("msgPanel", "Pass");
+    untilUserAsked("trumpPanel");
+    GameManager& t = table();
+    EXPECT_EQ(t.passCtr, 4);
+    EXPECT_FALSE(t.faceupRound);
+    EXPECT_EQ(t.card(23).state, Card::kFaceDown);
+    EXPECT_EQ(played(stage::SoundId::turnSnd), 1);  // from seat 4 to the user
+    EXPECT_FALSE(object("hBtn").interactable);
+    EXPECT_TRUE(object("dBtn").interactable && object("sBtn").interactable &&
+                object("cBtn").interactable);
+
+    tap("hBtn");
+    EXPECT_TRUE(shown("trumpPanel"));
+    EXPECT_EQ(t.trump, "");
+
+    tap("cBtn");
+    EXPECT_EQ(t.trump, "c");
+    EXPECT_EQ(t.maker, 1);
+    EXPECT_EQ(at("trumpPanel"), kParked);
+    EXPECT_EQ(at("club"), t.trumpPos);
+    EXPECT_TRUE(t.m1->active && t.d2->active);
+    // Play waits for the answer about going alone: nobody plays while the question is open.
+    EXPECT_TRUE(shown("alonePanel"));
+    EXPECT_FALSE(t.dealDone);
+    seconds(3);
+    EXPECT_FALSE(logged("seat 2 is to play"));
+    tapButton("alonePanel", "With partner");
+    EXPECT_FALSE(t.meAlone);
+    EXPECT_TRUE(t.dealDone);
+    EXPECT_EQ(t.turn, 1);  // seat 4 dealt: the user leads
+    EXPECT_EQ(at("alonePanel"), kParked);
+    EXPECT_EQ(at("darkPanel"), kDarkParked);
+}
+
+TEST_F(TrumpFlowTest, AComputerOpeningTheSecondRoundNamesItsFirstPair) {
+    dealStacked(1, kNobodyOrdersUp);
+    untilUserAsked();
+    EXPECT_EQ(played(stage::SoundId::turnSnd), 1);  // seat 4 passed to the user
+    EXPECT_EQ(table().passCtr, 3);
+    tapButton("msgPanel", "Pass");
+    // The card is down before seat 2 decides, and seat 2 decides for the second round.
+    EXPECT_EQ(table().card(23).state, Card::kFaceDown);
+    EXPECT_FALSE(table().faceupRound);
+    seconds(1);
+    EXPECT_EQ(table().trump, "c");
+    EXPECT_EQ(table().maker, 2);
+    EXPECT_TRUE(table().dealDone);
+    EXPECT_EQ(table().turn, 2);
+    const auto calls = popups();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "I Set Club"), calls.end());
+    seconds(1);
+    EXPECT_TRUE(logged("seat 2 is to play"));
+}
+
+TEST_F(TrumpFlowTest, EightPassesOfferARedealWithTheSameDealer) {
+    dealStacked(3, kNobodyOrdersUp);
+    quiet();
+    GameManager& t = table();
+    t.passCtr = 8;
+    const std::size_t pending = stage().scheduler().running();
+    t.whoNext();
+    EXPECT_TRUE(shown("darkPanel"));
+    EXPECT_TRUE(shown("noTrumpPanel"));
+    EXPECT_EQ(t.turn, 1);
+    EXPECT_EQ(stage().scheduler().running(), pending);
+
+    tapButton("noTrumpPanel", "Deal again");
+    EXPECT_EQ(at("noTrumpPanel"), kParked);
+    EXPECT_EQ(at("darkPanel"), kDarkParked);
+    EXPECT_TRUE(t.ai2Dealing);
+    EXPECT_EQ(t.turn, 4);
+    EXPECT_EQ(t.turner, 4);
+    EXPECT_EQ(t.passCtr, 0);
+    EXPECT_TRUE(t.faceupRound);
+    EXPECT_EQ(t.maker, 0);
+    deal();
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_EQ((t.*seatFields(seat).cardsList).size(), 6u);
+    }
+    EXPECT_EQ(t.ai2CardsList[5], 23);
+}
+
+TEST_F(TrumpFlowTest, WithSevenPassesTheSecondRoundGoesOn) {
+    dealStacked(1, kNobodyOrdersUp);
+    quiet();
+    GameManager& t = table();
+    t.passCtr = 7;
+    t.faceupRound = false;
+    t.turn = 3;
+    t.whoNext();
+    EXPECT_EQ(t.turn, 4);
+    EXPECT_EQ(at("noTrumpPanel"), kParked);
+    seconds(1);
+    EXPECT_EQ(t.trump, "d");
+    EXPECT_EQ(t.maker, 4);
+}
+
+TEST_F(TrumpFlowTest, TheComputerDecidesOneSecondAfterItsTurnComes) {
+    startStacked(1, kSeatTwoOrdersUp);
+    GameManager& t = table();
+    while (t.s < 24) {
+        frames(1);
+    }
+    frames(59);
+    EXPECT_EQ(t.trump, "");
+    frames(1);
+    EXPECT_EQ(t.trump, "h");
+}
+
+TEST_F(TrumpFlowTest, BadgesShowTheMakersTeamAndExplainThemselves) {
+    struct Case {
+        int seat;
+        const char* named;
+    };
+    for (const Case c : {Case{2, "Club"}, Case{3, "Diamond"}, Case{4, "Diamond"}}) {
+        SCOPED_TRACE(::testing::Message() << "seat " << c.seat);
+        dealStacked(1, kNobodyOrdersUp);
+        quiet();
+        GameManager& t = table();
+        t.faceupRound = false;
+        t.passCtr = 4;
+        t.turn = c.seat;
+        stage().start(t.aiToChooseTrump());
+        seconds(1);
+        const bool teamOne = c.seat == 3;
+        EXPECT_EQ(t.m1->active, teamOne);
+        EXPECT_EQ(t.d2->active, teamOne);
+        EXPECT_EQ(t.m2->active, !teamOne);
+        EXPECT_EQ(t.d1->active, !teamOne);
+        const auto calls = popups();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), std::string("I Set ") + c.named),
+                  calls.end());
+        // A computer seat's trump never asks the user about going alone.
+        EXPECT_EQ(at("alonePanel"), kParked);
+        seconds(1.5);  // the call has faded
+        tap(teamOne ? "m1" : "m2");
+        tap(teamOne ? "d2" : "d1");
+        EXPECT_EQ(popups(), (std::vector<std::string>{"Maker", "Defender"}));
+    }
+}
+
+TEST_F(TrumpFlowTest, EveryCardInPlayTakesItsTrumpRank) {
+    for (const char* trump : {"h", "d", "c", "s"}) {
+        SCOPED_TRACE(trump);
+        dealStacked(1, kNobodyOrdersUp);
+        quiet();
+        GameManager& t = table();
+        t.trump = trump;
+        t.displayTrumpInPos(trump);
+        for (int k = 0; k < 24; ++k) {
+            const Card& c = t.card(k);
+            const bool inPlay = k < 20 || k == 23;
+            EXPECT_EQ(c.frank, inPlay ? cards::trumpRank(c.suit(), c.rank(), trump) : 0)
+                << "card " << k;
+        }
+    }
+    // The jacks by trump, as the table ranks them.
+    dealStacked(1, kNobodyOrdersUp);
+    quiet();
+    table().trump = "s";
+    table().displayTrumpInPos("s");
+    for (int k = 0; k < 20; ++k) {
+        const Card& c = table().card(k);
+        if (c.cardValue() == 22) {
+            EXPECT_EQ(c.frank, 16);  // jack of spades
+        } else if (c.cardValue() == 4) {
+            EXPECT_EQ(c.frank, 15);  // jack of clubs
+        } else if (c.rank() == 11) {
+            EXPECT_EQ(c.frank, 11);
+        }
+    }
+}
+
+TEST_F(TrumpFlowTest, GoingAloneInTheFirstRoundSendsThePartnersCardsAway) {
+    // Seat 2 deals; the user orders up after seats 3 and 4 pass, and plays alone: seat 4 leads,
+    // since the partner who would have led sits out.
+    dealStacked(2, kNobodyOrdersUp);
+    untilUserAsked();
+    tapButton("msgPanel", "Order up");
+    GameManager& t = table();
+    EXPECT_EQ(t.trump, "h");
+    EXPECT_EQ(t.maker, 1);
+    EXPECT_TRUE(shown("alonePanel"));
+    EXPECT_FALSE(t.dealDone);
+    seconds(1);
+    EXPECT_TRUE(holds(2, 23));
+    EXPECT_TRUE(shown("alonePanel"));  // still open after the exchange
+    tapButton("alonePanel", "Alone");
+    EXPECT_TRUE(t.meAlone);
+    EXPECT_TRUE(t.choiceAlone);
+    EXPECT_EQ(t.turn, 4);
+    EXPECT_EQ(t.turner, 4);
+    seconds(0.4);
+    for (int index : hand(3)) {
+        EXPECT_EQ(t.card(index).object().position(), pile());
+        EXPECT_EQ(t.card(index).state, Card::kFaceDown);
+    }
+    seconds(0.7);
+    EXPECT_TRUE(logged("seat 4 is to play"));
+}
+
+TEST_F(TrumpFlowTest, GoingAloneAfterNamingASuitLetsTheUserLead) {
+    dealStacked(4, kNobodyOrdersUp);
+    tapButton("msgPanel", "Pass");
+    untilUserAsked("trumpPanel");
+    tap("sBtn");
+    EXPECT_EQ(table().trump, "s");
+    tapButton("alonePanel", "Alone");
+    EXPECT_TRUE(table().meAlone);
+    EXPECT_TRUE(table().dealDone);
+    EXPECT_EQ(table().turn, 1);
+    seconds(0.4);
+    for (int index : hand(3)) {
+        EXPECT_EQ(table().card(index).object().position(), pile());
+    }
+}
+
+TEST_F(TrumpFlowTest, PlayingWithThePartnerLeavesItsCardsInPlace) {
+    dealStacked(3, kNobodyOrdersUp);
+    untilUserAsked();
+    tapButton("msgPanel", "Order up");
+    seconds(1);
+    std::vector<stage::Vec2> before;
+    for (int index : hand(3)) {
+        before.push_back(table().card(index).object().position());
+    }
+    tapButton("alonePanel", "With partner");
+    seconds(1);
+    EXPECT_FALSE(table().meAlone);
+    EXPECT_EQ(table().turn, 4);
+    std::size_t i = 0;
+    for (int index : hand(3)) {
+        EXPECT_EQ(table().card(index).object().position(), before[i++]);
+    }
+}
+
+TEST_F(TrumpFlowTest, TheUserAsDealerAndMakerGivesUpACardThenAnswers) {
+    dealStacked(1, kNobodyOrdersUp);
+    untilUserAsked();
+    tapButton("msgPanel", "Order up");
+    GameManager& t = table();
+    EXPECT_TRUE(t.swapOn);
+    EXPECT_EQ(at("alonePanel"), kParked);  // first the card to give up
+    tapCard(t.myCardsList[4]);
+    EXPECT_TRUE(shown("alonePanel"));
+    seconds(1);
+    EXPECT_TRUE(holds(1, 23));
+    EXPECT_FALSE(t.dealDone);  // play waits for the answer
+    tapButton("alonePanel", "With partner");
+    EXPECT_TRUE(t.dealDone);
+    EXPECT_EQ(t.turn, 2);
+}
+
+TEST_F(TrumpFlowTest, CodesOutsideTheButtonsChangeNothing) {
+    dealStacked(4, kNobodyOrdersUp);
+    GameManager& t = table();
+    const std::size_t objects = stage().objectCount();
+    const std::size_t sounds = platform.sounds().size();
+    for (int code : {0, 7, -1}) {
+        t.setTrump(code);
+    }
+    for (int code : {0, 5, -3}) {
+        t.pseudoMsg(code);
+    }
+    t.handleCards(-1);
+    t.handleCards(24);
+    frames(1);
+    EXPECT_EQ(t.trump, "");
+    EXPECT_EQ(t.passCtr, 0);
+    EXPECT_EQ(t.maker, -1);
+    EXPECT_TRUE(shown("msgPanel"));
+    EXPECT_EQ(stage().objectCount(), objects);
+    EXPECT_EQ(platform.sounds().size(), sounds);
+}
+
+TEST_F(TrumpFlowTest, ATapTwiceOnAnAnswerTakesItOnce) {
+    dealStacked(4, kNobodyOrdersUp);
+    stage::StageObject* orderUp = nullptr;
+    for (stage::StageObject* child : object("msgPanel").children()) {
+        if (child->text == "Order up") {
+            orderUp = child;
+        }
+    }
+    ASSERT_NE(orderUp, nullptr);
+    const stage::Vec2 where = orderUp->position();
+    stage().queueTap(where);
+    stage().queueTap(where);
+    frames(1);
+    EXPECT_EQ(played(stage::SoundId::openSnd), 1);
+    EXPECT_EQ(table().passCtr, 0);
+    EXPECT_TRUE(shown("alonePanel"));
+    // The same spot now lies on the go-alone question's panel, not on one of its buttons.
+    stage().queueTap(where);
+    frames(1);
+    EXPECT_FALSE(table().choiceAlone);
+}
+
+}  // namespace
