@@ -259,9 +259,12 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout
     buildSeats(d, canvas);
     buildScore(d, canvas, table);
 
-    StageObject& sound = d.button("soundOff", canvas, "Sound on", {}, 150, kQuietButtonColour);
-    sound.setPosition(layout.soundSpot);
-    d.button("soundON", canvas, "Sound off", {}, 150, kQuietButtonColour).setPosition(kParked);
+    // The two sound buttons take turns at one spot; the one for "sound is off" waits parked.
+    for (const auto& [tag, text] : {std::pair{"soundOff", "Sound on"}, {"soundON", "Sound off"}}) {
+        StageObject& sound = d.button(tag, canvas, text, {}, 150, kQuietButtonColour);
+        sound.size = layout.soundButton;
+        sound.setPosition(std::string(tag) == "soundOff" ? layout.soundSpot : kParked);
+    }
 
     StageObject& effect = stage.create(ObjectKind::Empty, "PE", &canvas);
     effect.setPosition(

@@ -69,6 +69,7 @@ TableLayout layoutTable(int width, int height) {
     l.suitSize = std::max(20.0f, 0.08f * h);
     l.trumpSpot = {l.margin + l.suitSize, h - l.margin - l.suitSize};
     l.scoreSpot = {w - l.margin - 110 * l.unit, h - l.margin - l.font(28)};
-    l.soundSpot = {w - l.margin - l.buttonHeight() / 2 * 1.6f, l.margin + l.buttonHeight() / 2};
+    l.soundButton = {std::max(48.0f, 150.0f * l.unit), l.buttonHeight()};
+    l.soundSpot = {w - l.margin - l.soundButton.x / 2, l.margin + l.soundButton.y / 2};
     return l;
 }

@@ -23,6 +23,7 @@ struct TableLayout {
     float suitSize = 0;
     stage::Vec2 scoreSpot;  // the team trick counts, top right
     stage::Vec2 soundSpot;
+    stage::Vec2 soundButton;
 
     // Text and button sizes scale with the screen but never below what stays readable.
     float font(float pxAt1280) const;

@@ -1,5 +1,6 @@
 #include "shell/floating_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "stage/stage.h"
@@ -48,6 +49,16 @@ void FloatingTextController::CreateFloatingText(const std::string& text,
         throw std::logic_error("a floating text was made before the table initialized them");
     }
     stage::StageObject& popup = stage_->instantiate(*popupText_, *canvas_);
-    popup.setPosition(location.position());
+    // Over the location, but never cut off by a side of the screen.
+    stage::Vec2 at = location.position();
+    float halfWidth = 0;
+    for (const stage::StageObject* child : popup.children()) {
+        halfWidth = std::max(halfWidth, child->size.x / 2);
+    }
+    const float width = static_cast<float>(stage_->width());
+    if (2 * halfWidth < width) {
+        at.x = std::clamp(at.x, halfWidth, width - halfWidth);
+    }
+    popup.setPosition(at);
     FloatingText(*stage_, popup).SetText(text);
 }

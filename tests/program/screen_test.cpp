@@ -73,13 +73,16 @@ void expectDealtTable(const std::string& png) {
             << "partner slot " << slot;
         EXPECT_FALSE(felt(picture.at(l.cardSlots[10 + slot].x, l.cardSlots[10 + slot].y)));
     }
-    // The turned-up card lies face up; the felt shows where nothing stands.
-    EXPECT_GT(picture.whiteShare(l.cardSlots[23], l.cardSize), 0.5);
+    // The turned-up card lies face up (its top, above the advertisement offer at the centre);
+    // the felt shows where nothing stands.
+    const stage::Vec2 top = l.cardSlots[23] + stage::Vec2{0, l.cardSize.y * 0.35f};
+    EXPECT_GT(picture.whiteShare(top, {l.cardSize.x, l.cardSize.y * 0.2f}), 0.5);
     EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
 }
 
+// The deal is over after about 1.3 s, before the first computer seat has decided.
 const std::string kDealArgs =
-    "--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed 1 --seconds 3";
+    "--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed 1 --seconds 1.6";
 
 TEST(Screen, HeadlessScreenshotShowsTheDealtTable) {
     const std::string png = outputPath("headless-deal.png");
@@ -96,9 +99,11 @@ TEST(Screen, ARealWindowDrawsTheDealtTable) {
     }
     const std::string png = outputPath("window-deal.png");
     std::remove(png.c_str());
-    const ProgramRun run =
-        runPartners(kDealArgs + " --screenshot " + png, "window-deal",
-                    "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24'");
+    // The system's display and GL libraries, loaded and unloaded at run time, keep allocations
+    // that the leak checker cannot even name; our own code is leak-checked by the other tests.
+    const ProgramRun run = runPartners(
+        kDealArgs + " --screenshot " + png, "window-deal",
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24'");
     ASSERT_EQ(run.status, 0) << run.err;
     expectDealtTable(png);
 }

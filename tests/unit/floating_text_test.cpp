@@ -79,6 +79,17 @@ TEST_F(FloatingTextTest, TheTemplateIsLoadedOnceForTheWholeRun) {
     EXPECT_EQ(second->find("Canvas").children().size(), 1u);
 }
 
+TEST_F(FloatingTextTest, APopupAtTheEdgeStaysWhollyOnScreen) {
+    auto s = newScreen();
+    controller.Initialize(*s);
+    stage::StageObject& edge = s->create(stage::ObjectKind::Empty, "edge");
+    edge.setPosition({5, 400});
+    controller.CreateFloatingText("I Order it Up", edge);
+    const stage::StageObject* label = s->find("Canvas").children().front()->children().front();
+    EXPECT_GE(label->position().x - label->size.x / 2, 0);
+    EXPECT_EQ(label->position().y, 400);
+}
+
 TEST_F(FloatingTextTest, APopupBeforeInitializeIsRefused) {
     auto s = newScreen();
     EXPECT_THROW(controller.CreateFloatingText("Pass", s->find("me")), std::logic_error);

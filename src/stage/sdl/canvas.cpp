@@ -1,0 +1,204 @@
+#include "stage/sdl/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace stage::sdl {
+
+namespace {
+
+std::uint32_t pack(Color c) {
+    return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
+           std::uint32_t{c.b};
+}
+
+Color unpack(std::uint32_t p) {
+    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+            static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
+}
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
+
+}  // namespace
+
+float roundedRectDistance(float px, float py, float x, float y, float w, float h, float radius) {
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    const float qx = std::abs(px - (x + w / 2)) - (w / 2 - radius);
+    const float qy = std::abs(py - (y + h / 2)) - (h / 2 - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+Canvas::Canvas(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+
+Canvas Canvas::copyOf(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return Canvas(0, 0);
+    }
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) {
+        throw std::runtime_error(std::string("could not convert a picture: ") + SDL_GetError());
+    }
+    Canvas canvas(argb->w, argb->h);
+    SDL_LockSurface(argb.get());
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(&canvas.pixels_[static_cast<std::size_t>(y * argb->w)],
+                    static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
+    }
+    SDL_UnlockSurface(argb.get());
+    return canvas;
+}
+
+Color Canvas::at(int x, int y) const {
+    return unpack(pixels_[static_cast<std::size_t>(y * width_ + x)]);
+}
+
+void Canvas::put(int x, int y, Color c) {
+    pixels_[static_cast<std::size_t>(y * width_ + x)] = pack(c);
+}
+
+void Canvas::blend(int x, int y, Color c, float coverage) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    if (coverage >= 1 && c.a == 255) {
+        put(x, y, c);
+        return;
+    }
+    const float sa = static_cast<float>(c.a) / 255 * std::clamp(coverage, 0.0f, 1.0f);
+    if (sa <= 0) {
+        return;
+    }
+    const Color d = at(x, y);
+    const float da = static_cast<float>(d.a) / 255 * (1 - sa);
+    const float oa = sa + da;
+    auto mix = [&](std::uint8_t s, std::uint8_t t) {
+        return toByte((static_cast<float>(s) * sa + static_cast<float>(t) * da) / oa);
+    };
+    put(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), toByte(oa * 255)});
+}
+
+void Canvas::fillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
+    paintRoundedRect(x, y, w, h, radius, [c](int, int) { return c; });
+}
+
+void Canvas::strokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
+                               Color c) {
+    const float half = thickness / 2;
+    cover(
+        x, y, x + w, y + h, [c](int, int) { return c; },
+        [&](float px, float py) {
+            return std::abs(roundedRectDistance(px, py, x, y, w, h, radius) + half) - half;
+        });
+}
+
+void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Color c) {
+    const float small = std::min(rx, ry);
+    cover(
+        cx - rx, cy - ry, cx + rx, cy + ry, [c](int, int) { return c; },
+        [&](float px, float py) {
+            // Scaled to the short radius, exact for a circle and close enough for a mild ellipse.
+            return (std::hypot((px - cx) / rx, (py - cy) / ry) - 1) * small;
+        });
+}
+
+void Canvas::draw(const Canvas& picture, int x, int y) {
+    for (int py = 0; py < picture.height_; ++py) {
+        for (int px = 0; px < picture.width_; ++px) {
+            blend(x + px, y + py, picture.at(px, py), 1);
+        }
+    }
+}
+
+void Canvas::drawCentred(const Canvas& picture, float cx, float cy) {
+    draw(picture, static_cast<int>(std::lround(cx - static_cast<float>(picture.width_) / 2)),
+         static_cast<int>(std::lround(cy - static_cast<float>(picture.height_) / 2)));
+}
+
+Canvas Canvas::rotated180() const {
+    Canvas turned(width_, height_);
+    std::reverse_copy(pixels_.begin(), pixels_.end(), turned.pixels_.begin());
+    return turned;
+}
+
+Canvas Canvas::narrowed(int width) const {
+    Canvas thin(width, height_);
+    if (width <= 0 || width_ == 0) {
+        return thin;
+    }
+    const float step = static_cast<float>(width_) / static_cast<float>(width);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float from = static_cast<float>(x) * step;
+            const float to = from + step;
+            // Averaged with alpha as weight, so that transparent pixels lend no colour.
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int sx = static_cast<int>(from); sx < width_ && static_cast<float>(sx) < to;
+                 ++sx) {
+                const float share = std::min(to, static_cast<float>(sx + 1)) -
+                                    std::max(from, static_cast<float>(sx));
+                const Color c = at(sx, y);
+                const float weight = share * static_cast<float>(c.a);
+                a += weight;
+                r += weight * static_cast<float>(c.r);
+                g += weight * static_cast<float>(c.g);
+                b += weight * static_cast<float>(c.b);
+            }
+            if (a > 0) {
+                thin.put(x, y, {toByte(r / a), toByte(g / a), toByte(b / a), toByte(a / step)});
+            }
+        }
+    }
+    return thin;
+}
+
+Canvas Canvas::cropped() const {
+    int left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (at(x, y).a != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return Canvas(0, 0);
+    }
+    Canvas part(right - left + 1, bottom - top + 1);
+    for (int y = 0; y < part.height_; ++y) {
+        for (int x = 0; x < part.width_; ++x) {
+            part.put(x, y, at(left + x, top + y));
+        }
+    }
+    return part;
+}
+
+SurfacePtr Canvas::toSurface() const {
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        throw std::runtime_error(std::string("could not make a picture: ") + SDL_GetError());
+    }
+    SDL_LockSurface(surface.get());
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    &pixels_[static_cast<std::size_t>(y * width_)],
+                    static_cast<std::size_t>(width_) * 4);
+    }
+    SDL_UnlockSurface(surface.get());
+    return surface;
+}
+
+}  // namespace stage::sdl

@@ -1,0 +1,415 @@
+#include "stage/sdl/card_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace stage::sdl {
+
+namespace {
+
+constexpr Color kRed{200, 16, 46, 255};
+constexpr Color kBlack{22, 22, 28, 255};
+constexpr Color kPaper{255, 255, 255, 255};
+constexpr Color kEdge{150, 150, 156, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kBackBlue{24, 40, 102, 255};
+constexpr Color kLattice{66, 96, 182, 255};
+constexpr Color kLatticeDot{150, 174, 232, 255};
+constexpr Color kFelt{30, 107, 58, 255};
+
+// Below this width the corner index and pips would be too small to read, so a face shows only
+// its rank over its suit, each as large as the card allows.
+constexpr int kSmallestFullFace = 64;
+
+constexpr std::array<const char*, 4> kSuitGlyphs = {"\u2663", "\u2666", "\u2665", "\u2660"};
+// Ranks as a card value orders them within its suit: (value - 1) % 6.
+constexpr int kNine = 1;
+constexpr int kTen = 2;
+constexpr int kJack = 3;
+constexpr std::array<const char*, 6> kRankLabels = {"A", "9", "10", "J", "Q", "K"};
+
+Color suitColour(int suit) {
+    return suit == 1 || suit == 2 ? kRed : kBlack;
+}
+
+Color mix(Color a, Color b, float towardB) {
+    auto m = [&](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * towardB));
+    };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+// Text in one colour, cropped to its ink so that it can be placed by what is visible rather
+// than by the font's line box.
+Canvas ink(Fonts& fonts, const std::string& text, bool bold, int px, Color colour) {
+    SurfacePtr surface(TTF_RenderUTF8_Blended(fonts.get(px, bold), text.c_str(),
+                                              SDL_Color{colour.r, colour.g, colour.b, 255}));
+    if (!surface) {
+        throw std::runtime_error("could not draw '" + text + "': " + TTF_GetError());
+    }
+    return Canvas::copyOf(surface.get()).cropped();
+}
+
+// The largest picture render(px) makes that fits in a box of `w` x `h` pixels.
+template <class Render>
+Canvas fitInk(Render&& render, float w, float h) {
+    auto fits = [&](const Canvas& c) {
+        return static_cast<float>(c.width()) <= w + 0.5f &&
+               static_cast<float>(c.height()) <= h + 0.5f;
+    };
+    int px = std::max(1, static_cast<int>(h * 1.3f));
+    Canvas best(0, 0);
+    // Glyph outlines do not scale exactly with the size (hinting), so converge in a few steps.
+    for (int step = 0; step < 4; ++step) {
+        Canvas c = render(px);
+        if (c.width() == 0) {
+            return c;
+        }
+        const float scale =
+            std::min(w / static_cast<float>(c.width()), h / static_cast<float>(c.height()));
+        const int next = std::max(1, static_cast<int>(static_cast<float>(px) * scale));
+        if (fits(c) && c.height() * c.width() > best.height() * best.width()) {
+            best = std::move(c);
+        }
+        if (next == px) {
+            break;
+        }
+        px = next;
+    }
+    while (best.width() == 0 && px > 1) {
+        Canvas c = render(--px);
+        if (fits(c)) {
+            best = std::move(c);
+        }
+    }
+    return best;
+}
+
+// A rank in bold. The font spaces "10" for running text; on a card its digits stand closer so
+// that the two-digit rank is no smaller than the others in the same narrow corner.
+Canvas rankInk(Fonts& fonts, int rank, int px, Color colour) {
+    if (rank != kTen) {
+        return ink(fonts, kRankLabels[static_cast<std::size_t>(rank)], true, px, colour);
+    }
+    const Canvas one = ink(fonts, "1", true, px, colour);
+    const Canvas zero = ink(fonts, "0", true, px, colour);
+    const int gap = std::max(1, px / 16);
+    Canvas both(one.width() + gap + zero.width(), std::max(one.height(), zero.height()));
+    both.draw(one, 0, both.height() - one.height());
+    both.draw(zero, one.width() + gap, both.height() - zero.height());
+    return both;
+}
+
+// A rank as large as fits; a wide one ("10") may be narrowed a little rather than shrunk, as
+// printed cards do, so that it stands as tall as the others.
+Canvas fitRank(Fonts& fonts, int rank, Color colour, float w, float h) {
+    constexpr float kNarrowest = 0.7f;
+    Canvas label =
+        fitInk([&](int px) { return rankInk(fonts, rank, px, colour); }, w / kNarrowest, h);
+    if (static_cast<float>(label.width()) > w + 0.5f) {
+        label = label.narrowed(static_cast<int>(w));
+    }
+    return label;
+}
+
+Canvas fitSuit(Fonts& fonts, int suit, float w, float h) {
+    const std::string glyph = kSuitGlyphs[static_cast<std::size_t>(suit)];
+    return fitInk([&](int px) { return ink(fonts, glyph, false, px, suitColour(suit)); }, w, h);
+}
+
+// The bold size at which capitals and digits stand `capHeight` pixels tall, so that all ranks
+// of the corner index share one height whatever their shape.
+int pxForCapHeight(Fonts& fonts, float capHeight) {
+    constexpr int kProbe = 200;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(fonts.get(kProbe, true), 'K', &minX, &maxX, &minY, &maxY, &advance) !=
+            0 ||
+        maxY <= minY) {
+        // DejaVu Sans Bold's own proportion, for a font that cannot tell.
+        return std::max(1, static_cast<int>(std::lround(capHeight * 1.37f)));
+    }
+    return std::max(
+        1, static_cast<int>(std::lround(capHeight * kProbe / static_cast<float>(maxY - minY))));
+}
+
+float cornerRadius(int width) {
+    return std::max(2.0f, 0.07f * static_cast<float>(width));
+}
+float edgeWidth(int width) {
+    return std::max(1.0f, std::round(static_cast<float>(width) / 90));
+}
+
+// White card stock with a thin grey edge, so that a card stands out from a light one below.
+Canvas paper(int width, int height) {
+    Canvas card(width, height);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const float r = cornerRadius(width);
+    const float e = edgeWidth(width);
+    card.fillRoundedRect(0, 0, w, h, r, kEdge);
+    card.fillRoundedRect(e, e, w - 2 * e, h - 2 * e, r - e, kPaper);
+    return card;
+}
+
+Canvas smallFace(Fonts& fonts, int suit, int rank, int width, int height) {
+    Canvas card = paper(width, height);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const Canvas label = fitRank(fonts, rank, suitColour(suit), 0.84f * w, 0.44f * h);
+    const Canvas symbol = fitSuit(fonts, suit, 0.74f * w, 0.38f * h);
+    card.drawCentred(label, w / 2, 0.07f * h + static_cast<float>(label.height()) / 2);
+    card.drawCentred(symbol, w / 2, 0.93f * h - static_cast<float>(symbol.height()) / 2);
+    return card;
+}
+
+// Rank over suit in the top-left corner; the caller repeats it turned about the centre.
+void drawIndex(Canvas& half, Fonts& fonts, int suit, int rank) {
+    const auto w = static_cast<float>(half.width());
+    const auto h = static_cast<float>(half.height());
+    const Color colour = suitColour(suit);
+    const float capHeight = 0.115f * h;
+    const float maxWidth = 0.17f * w;
+    Canvas label = rankInk(fonts, rank, pxForCapHeight(fonts, capHeight), colour);
+    if (static_cast<float>(label.width()) > maxWidth) {
+        label = fitRank(fonts, rank, colour, maxWidth, capHeight);
+    }
+    const Canvas symbol = fitSuit(fonts, suit, 0.12f * w, 0.085f * h);
+    const float cx = 0.11f * w;
+    const float top = 0.045f * h;
+    half.drawCentred(label, cx, top + static_cast<float>(label.height()) / 2);
+    half.drawCentred(symbol, cx,
+                     top + capHeight + 0.025f * h + static_cast<float>(symbol.height()) / 2);
+}
+
+struct Spot {
+    float x;
+    float y;
+};
+
+// The pips of the top half (read the other way up, they are the bottom half); a nine has one
+// more standing upright in the very centre.
+void drawPips(Canvas& card, Canvas& half, Fonts& fonts, int suit, bool ten) {
+    const auto w = static_cast<float>(card.width());
+    const auto h = static_cast<float>(card.height());
+    const Canvas pip = fitSuit(fonts, suit, 0.18f * w, 0.125f * h);
+    constexpr std::array<Spot, 4> kSides = {
+        {{0.3f, 0.2f}, {0.7f, 0.2f}, {0.3f, 0.4f}, {0.7f, 0.4f}}};
+    for (const Spot s : kSides) {
+        half.drawCentred(pip, s.x * w, s.y * h);
+    }
+    if (ten) {
+        half.drawCentred(pip, 0.5f * w, 0.3f * h);
+    } else {
+        card.drawCentred(pip, 0.5f * w, 0.5f * h);
+    }
+}
+
+void drawCourt(Canvas& card, Fonts& fonts, int suit, int rank) {
+    const auto w = static_cast<float>(card.width());
+    const auto h = static_cast<float>(card.height());
+    const Color colour = suitColour(suit);
+    const float x = 0.22f * w;
+    const float y = 0.1f * h;
+    const float pw = 0.56f * w;
+    const float ph = 0.8f * h;
+    const float line = std::max(1.0f, 0.014f * w);
+    const float r = 0.05f * w;
+    card.fillRoundedRect(x, y, pw, ph, r, mix(colour, kWhite, 0.9f));
+    card.strokeRoundedRect(x, y, pw, ph, r, line, colour);
+    const float inset = 2.5f * line;
+    card.strokeRoundedRect(x + inset, y + inset, pw - 2 * inset, ph - 2 * inset,
+                           std::max(0.0f, r - inset), std::max(1.0f, line / 2),
+                           mix(colour, kWhite, 0.45f));
+    const Canvas letter = fitRank(fonts, rank, colour, 0.7f * pw, 0.36f * ph);
+    const Canvas symbol = fitSuit(fonts, suit, 0.5f * pw, 0.26f * ph);
+    card.drawCentred(letter, w / 2, y + 0.33f * ph);
+    card.drawCentred(symbol, w / 2, y + 0.72f * ph);
+}
+
+}  // namespace
+
+Canvas drawCardFace(Fonts& fonts, int value, int width, int height) {
+    const int suit = (value - 1) / 6;
+    const int rank = (value - 1) % 6;
+    if (width < kSmallestFullFace) {
+        return smallFace(fonts, suit, rank, width, height);
+    }
+    Canvas card = paper(width, height);
+    Canvas half(width, height);
+    drawIndex(half, fonts, suit, rank);
+    if (rank == kNine || rank == kTen) {
+        drawPips(card, half, fonts, suit, rank == kTen);
+    } else if (rank >= kJack) {
+        drawCourt(card, fonts, suit, rank);
+    } else {
+        const Canvas symbol = fitSuit(fonts, suit, 0.6f * static_cast<float>(width),
+                                      0.42f * static_cast<float>(height));
+        card.drawCentred(symbol, static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    }
+    card.draw(half, 0, 0);
+    card.draw(half.rotated180(), 0, 0);
+    return card;
+}
+
+Canvas drawCardBack(int width, int height) {
+    Canvas card(width, height);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const float r = cornerRadius(width);
+    const float e = edgeWidth(width);
+    card.fillRoundedRect(0, 0, w, h, r, kEdge);
+    // Large backs keep a white margin like printed cards; small ones need all their area for
+    // the pattern to read as one.
+    const float margin = width < kSmallestFullFace ? 0 : std::round(0.045f * w);
+    if (margin > 0) {
+        card.fillRoundedRect(e, e, w - 2 * e, h - 2 * e, r - e, kPaper);
+    }
+    const float inset = e + margin;
+    const float spacing = std::max(4.0f, w / 7);
+    const float lineWidth = std::max(1.0f, spacing * 0.12f);
+    const float dotSize = spacing * 0.16f;
+    const float cx = w / 2;
+    const float cy = h / 2;
+    const float toPixels = spacing / std::sqrt(2.0f);
+    // A lattice of diagonal lines with a small diamond in every cell, centred on the card so
+    // that the back reads the same either way up.
+    card.paintRoundedRect(
+        inset, inset, w - 2 * inset, h - 2 * inset, std::max(1.0f, r - inset), [&](int x, int y) {
+            const float dx = static_cast<float>(x) + 0.5f - cx;
+            const float dy = static_cast<float>(y) + 0.5f - cy;
+            const float u = (dx + dy) / spacing + 0.5f;
+            const float v = (dx - dy) / spacing + 0.5f;
+            const float fu = u - std::floor(u);
+            const float fv = v - std::floor(v);
+            const float toLine = std::min(std::min(fu, 1 - fu), std::min(fv, 1 - fv)) * toPixels;
+            const float toDot = std::max(std::abs(fu - 0.5f), std::abs(fv - 0.5f)) * toPixels;
+            const float onLine = std::clamp(lineWidth / 2 - toLine + 0.5f, 0.0f, 1.0f);
+            const float onDot = std::clamp(dotSize - toDot + 0.5f, 0.0f, 1.0f);
+            return mix(mix(kBackBlue, kLattice, onLine), kLatticeDot, onDot);
+        });
+    const float border = inset + std::max(1.0f, std::round(0.05f * w));
+    card.strokeRoundedRect(border, border, w - 2 * border, h - 2 * border,
+                           std::max(1.0f, r - border), std::max(1.0f, std::round(0.014f * w)),
+                           kWhite);
+    return card;
+}
+
+Canvas drawSuit(Fonts& fonts, int suit, int width, int height) {
+    Canvas picture(width, height);
+    const Canvas symbol =
+        fitSuit(fonts, suit, static_cast<float>(width), static_cast<float>(height));
+    picture.drawCentred(symbol, static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    return picture;
+}
+
+Canvas drawFelt(int width, int height) {
+    Canvas felt(width, height);
+    const float hw = static_cast<float>(width) / 2;
+    const float hh = static_cast<float>(height) / 2;
+    felt.fill([&](int x, int y) {
+        const float nx = (static_cast<float>(x) + 0.5f - hw) / hw;
+        const float ny = (static_cast<float>(y) + 0.5f - hh) / hh;
+        // Lit from above the table's centre: brightest there, darker toward the corners.
+        const float shade = 1.08f - 0.21f * (nx * nx + ny * ny);
+        // A fixed hash of the position for the weave: the same cloth at every run.
+        auto n =
+            static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+        n = (n ^ (n >> 13)) * 1274126177u;
+        n ^= n >> 16;
+        const float grain = (static_cast<float>(n & 255u) / 255 - 0.5f) * 7;
+        auto channel = [&](std::uint8_t c) {
+            return static_cast<std::uint8_t>(
+                std::clamp(static_cast<float>(c) * shade + grain, 0.0f, 255.0f));
+        };
+        return Color{channel(kFelt.r), channel(kFelt.g), channel(kFelt.b), 255};
+    });
+    return felt;
+}
+
+Canvas drawRounded(int width, int height, float radius) {
+    Canvas picture(width, height);
+    picture.fillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius,
+                            kWhite);
+    return picture;
+}
+
+Canvas drawDisc(int width, int height) {
+    Canvas picture(width, height);
+    const float rx = static_cast<float>(width) / 2;
+    const float ry = static_cast<float>(height) / 2;
+    picture.fillEllipse(rx, ry, rx, ry, kWhite);
+    return picture;
+}
+
+SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
+    const SurfacePtr surface = picture.toSurface();
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    if (texture == nullptr) {
+        throw std::runtime_error(std::string("could not make a texture: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void SpriteTextures::drawDeck(int width, int height) {
+    for (int value = 1; value <= 24; ++value) {
+        const Key key{SpriteKind::CardFace, value, width, height, 0};
+        if (cache_.find(key) == nullptr) {
+            cache_.put(key, upload(drawCardFace(fonts_, value, width, height)));
+        }
+    }
+    const Key back{SpriteKind::CardBack, 0, width, height, 0};
+    if (cache_.find(back) == nullptr) {
+        cache_.put(back, upload(drawCardBack(width, height)));
+    }
+}
+
+SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radius) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    // Only what changes the picture tells pictures apart.
+    const int index =
+        sprite.kind == SpriteKind::CardFace || sprite.kind == SpriteKind::Suit ? sprite.index : 0;
+    const Key key{sprite.kind, index, width, height,
+                  sprite.kind == SpriteKind::Rounded ? radius : 0};
+    if (SDL_Texture* texture = cache_.find(key)) {
+        return texture;
+    }
+    switch (sprite.kind) {
+        case SpriteKind::None:
+            return nullptr;
+        case SpriteKind::CardFace:
+            if (index < 1 || index > 24) {
+                return nullptr;
+            }
+            drawDeck(width, height);
+            return cache_.find(key);
+        case SpriteKind::CardBack:
+            drawDeck(width, height);
+            return cache_.find(key);
+        case SpriteKind::Suit:
+            if (index < 0 || index > 3) {
+                return nullptr;
+            }
+            cache_.put(key, upload(drawSuit(fonts_, index, width, height)));
+            break;
+        case SpriteKind::Felt:
+            cache_.put(key, upload(drawFelt(width, height)));
+            break;
+        case SpriteKind::Rounded:
+            cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius))));
+            break;
+        case SpriteKind::Disc:
+            cache_.put(key, upload(drawDisc(width, height)));
+            break;
+    }
+    return cache_.find(key);
+}
+
+}  // namespace stage::sdl

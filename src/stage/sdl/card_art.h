@@ -1,0 +1,59 @@
+#pragma once
+
+#include <compare>
+
+#include <SDL.h>
+
+#include "stage/sdl/canvas.h"
+#include "stage/sdl/fonts.h"
+#include "stage/sdl/texture_cache.h"
+#include "stage/sprite.h"
+
+namespace stage::sdl {
+
+// The game's pictures, drawn by code at the size they are shown, so that a card is as crisp at
+// 24 x 34 pixels as at 300 x 420 and the game ships no art files. Every picture is white where
+// the object's colour should tint it (Rounded, Disc) and in its own colours elsewhere.
+//
+// A card face for value v (1..24): suit (v - 1) / 6 in the order clubs, diamonds, hearts,
+// spades; within a suit the ace comes first, then nine, ten, jack, queen, king.
+Canvas drawCardFace(Fonts& fonts, int value, int width, int height);
+Canvas drawCardBack(int width, int height);
+// The suit's symbol in its colour on transparent, as large as fits.
+Canvas drawSuit(Fonts& fonts, int suit, int width, int height);
+Canvas drawFelt(int width, int height);
+Canvas drawRounded(int width, int height, float radius);
+Canvas drawDisc(int width, int height);
+
+// The pictures of one renderer, drawn when first asked for at a size and kept for reuse. The
+// first card asked for at a size draws the whole deck at that size, so that turning a card
+// over later never waits for drawing.
+class SpriteTextures {
+  public:
+    SpriteTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    // Null for SpriteKind::None and for an index out of range; throws when SDL cannot make
+    // the texture.
+    SDL_Texture* get(Sprite sprite, int width, int height, int radius);
+    void endFrame() { cache_.endFrame(); }
+    void drop() { cache_.clear(); }
+
+  private:
+    struct Key {
+        SpriteKind kind;
+        int index;
+        int width;
+        int height;
+        int radius;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    SDL_Texture* upload(const Canvas& picture);
+    void drawDeck(int width, int height);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    TextureCache<Key> cache_;
+};
+
+}  // namespace stage::sdl

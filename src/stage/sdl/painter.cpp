@@ -1,0 +1,169 @@
+#include "stage/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace stage::sdl {
+
+namespace {
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+// A button that cannot be pressed keeps its look but washes out toward grey.
+Color greyedOut(Color c) {
+    auto half = [](std::uint8_t v) { return static_cast<std::uint8_t>((v + 128) / 2); };
+    return {half(c.r), half(c.g), half(c.b), c.a};
+}
+
+// The object's box in SDL's pixels (origin top-left, y down), snapped to whole pixels so that
+// pictures drawn at their own size stay sharp.
+SDL_Rect pixelRect(const StageObject& object, int screenHeight) {
+    const Vec2 centre = object.position();
+    const Vec2 size = object.size;
+    return {static_cast<int>(std::lround(centre.x - size.x / 2)),
+            static_cast<int>(std::lround(static_cast<float>(screenHeight) - centre.y - size.y / 2)),
+            static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer, fonts_) {
+    // Read when a texture is made. Pictures are made at the size they are shown, but should a
+    // renderer still scale one, it blends rather than shows jagged steps.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+void Painter::dropTextures() {
+    sprites_.drop();
+    texts_.clear();
+}
+
+void Painter::draw(const Stage& stage) {
+    clip_ = {0, 0, stage.width(), stage.height()};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawObject(stage, stage.root(), 1);
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+bool Painter::visible(const SDL_Rect& rect) const {
+    return rect.w > 0 && rect.h > 0 && SDL_HasIntersection(&rect, &clip_) == SDL_TRUE;
+}
+
+void Painter::drawObject(const Stage& stage, const StageObject& object, float alpha) {
+    if (!object.active) {
+        return;
+    }
+    alpha *= object.alpha;
+    const bool greyed = object.kind() == ObjectKind::Button && !object.interactable;
+    if (greyed) {
+        alpha *= 0.5f;
+    }
+    if (alpha <= 0) {
+        return;
+    }
+    const SDL_Rect rect = pixelRect(object, stage.height());
+    drawSprite(object, rect, alpha, greyed);
+    drawText(object, rect, alpha);
+
+    const SDL_Rect outer = clip_;
+    if (object.kind() == ObjectKind::ScrollView) {
+        SDL_Rect inner{};
+        if (SDL_IntersectRect(&outer, &rect, &inner) != SDL_TRUE) {
+            return;
+        }
+        clip_ = inner;
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    }
+    for (const StageObject* child : stage.childrenInDrawOrder(object)) {
+        drawObject(stage, *child, alpha);
+    }
+    if (object.kind() == ObjectKind::ScrollView) {
+        clip_ = outer;
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    }
+}
+
+void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float alpha,
+                         bool greyed) {
+    const Color colour = greyed ? greyedOut(object.color) : object.color;
+    if (object.sprite.kind == SpriteKind::None || colour.a == 0 || !visible(rect)) {
+        return;
+    }
+    SDL_Texture* texture =
+        sprites_.get(object.sprite, rect.w, rect.h, static_cast<int>(std::lround(object.radius)));
+    if (texture == nullptr) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(colour.a) * alpha));
+    SDL_RenderCopy(renderer_, texture, nullptr, &rect);
+}
+
+void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float alpha) {
+    const TextStyle& style = object.textStyle;
+    // A greyed label keeps its colour: faded with its button it stays readable, where washed
+    // toward grey as well a dark label would sink into the grey of the button.
+    const Color colour = style.color;
+    if (object.text.empty() || colour.a == 0) {
+        return;
+    }
+    const int px = std::max(1, static_cast<int>(std::lround(style.px)));
+    // Whatever the text turns out to be, it fits in this box: no glyph is wider than the
+    // font's size, and a byte of UTF-8 is at most one glyph. Testing it first keeps parked
+    // labels from making textures.
+    const int reach = px * static_cast<int>(std::min<std::size_t>(object.text.size(), 4096));
+    const SDL_Rect bound{rect.x - reach, rect.y - 2 * px, rect.w + 2 * reach, rect.h + 4 * px};
+    if (!visible(bound)) {
+        return;
+    }
+    SDL_Texture* texture =
+        textTexture({object.text, px, style.bold, colour.r, colour.g, colour.b, style.align});
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    int x = rect.x + (rect.w - w) / 2;
+    if (style.align == TextAlign::Left) {
+        x = rect.x;
+    } else if (style.align == TextAlign::Right) {
+        x = rect.x + rect.w - w;
+    }
+    const SDL_Rect target{x, rect.y + (rect.h - h) / 2, w, h};
+    SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(colour.a) * alpha));
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+SDL_Texture* Painter::textTexture(const TextKey& key) {
+    if (SDL_Texture* texture = texts_.find(key)) {
+        return texture;
+    }
+    TTF_Font* font = fonts_.get(key.px, key.bold);
+    const SDL_Color colour{key.r, key.g, key.b, 255};
+    SurfacePtr surface;
+    if (key.text.find('\n') == std::string::npos) {
+        surface.reset(TTF_RenderUTF8_Blended(font, key.text.c_str(), colour));
+    } else {
+        TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_CENTER);
+        // Wrapping at zero width breaks lines only where the text itself has line breaks.
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, 0));
+    }
+    if (!surface) {
+        throw std::runtime_error("could not draw the text '" + key.text + "': " + TTF_GetError());
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    if (texture == nullptr) {
+        throw std::runtime_error(std::string("could not make a texture: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    texts_.put(key, texture);
+    return texture;
+}
+
+}  // namespace stage::sdl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "stage/sdl/card_art.h"
+#include "stage/sdl/fonts.h"
+#include "stage/sdl/texture_cache.h"
+#include "stage/stage.h"
+
+namespace stage::sdl {
+
+// Draws a whole Stage with one SDL renderer: a window's, or a software one for screenshots.
+// Pictures and texts become textures the first time they are drawn and are kept for later
+// frames. Throws std::runtime_error when a font is missing or SDL cannot make a texture.
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    void draw(const stage::Stage& stage);
+    // Forgets every texture, for when the renderer has lost them (SDL_RENDER_TARGETS_RESET,
+    // SDL_RENDER_DEVICE_RESET); they are made again as they are next drawn.
+    void dropTextures();
+
+  private:
+    struct TextKey {
+        std::string text;
+        int px;
+        bool bold;
+        std::uint8_t r;
+        std::uint8_t g;
+        std::uint8_t b;
+        stage::TextAlign align;  // of the lines of a text with line breaks
+        auto operator<=>(const TextKey&) const = default;
+    };
+
+    void drawObject(const stage::Stage& stage, const stage::StageObject& object, float alpha);
+    void drawSprite(const stage::StageObject& object, const SDL_Rect& rect, float alpha,
+                    bool greyed);
+    void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
+    SDL_Texture* textTexture(const TextKey& key);
+    bool visible(const SDL_Rect& rect) const;
+
+    SDL_Renderer* renderer_;
+    Fonts fonts_;
+    SpriteTextures sprites_;
+    TextureCache<TextKey> texts_;
+    SDL_Rect clip_{};  // the screen, or the scroll view being drawn
+};
+
+}  // namespace stage::sdl

@@ -1,0 +1,187 @@
+#include "stage/sdl/window.h"
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "stage/sdl/canvas.h"
+#include "stage/sdl/screenshot.h"
+
+namespace stage::sdl {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+std::string noDisplay(const std::string& reason) {
+    return "no display available (" + reason + "); run with --headless to play without a window";
+}
+
+// Without a display SDL quietly picks a driver that draws nowhere, and the game would run
+// unseen. Such a driver counts only when the user asked for it by name in SDL_VIDEODRIVER.
+bool fellBackToInvisible() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return true;
+    }
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") {
+        return false;
+    }
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked == nullptr || name != asked;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(int width, int height, bool fullscreen, std::string& error) {
+    if (SDL_Init(kSubsystems) != 0) {
+        error = noDisplay(SDL_GetError());
+        return nullptr;
+    }
+    if (fellBackToInvisible()) {
+        error = noDisplay(std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() +
+                          " video driver");
+        SDL_QuitSubSystem(kSubsystems);
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window = SDL_CreateWindow("Partners", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) {
+        error = noDisplay(std::string("could not open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(kSubsystems);
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        // No usable graphics driver (a remote desktop, a bare virtual machine): draw on the CPU.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        error = std::string("could not draw in the window (") + SDL_GetError() + ")";
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(kSubsystems);
+        return nullptr;
+    }
+    // From here the Window owns both, so that a failure below still releases them.
+    std::unique_ptr<Window> opened(new Window(window, renderer));
+    try {
+        opened->painter_ = std::make_unique<Painter>(renderer);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    // SDL keeps the screen awake by default, but a card table often sits waiting for the user.
+    SDL_EnableScreenSaver();
+    return opened;
+}
+
+Window::~Window() {
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+int Window::outputWidth() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, nullptr);
+    return w;
+}
+
+int Window::outputHeight() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, nullptr, &h);
+    return h;
+}
+
+const char* Window::driverName() const {
+    return SDL_GetCurrentVideoDriver();
+}
+
+void Window::tap(Stage& stage, float x, float y) const {
+    stage.queueTap({x, static_cast<float>(outputHeight()) - y});
+}
+
+bool Window::pumpEvents(Stage& stage) {
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE) {
+                    running = false;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                // Touches also arrive as mouse clicks; they are taken as finger events instead.
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
+                    int ww = 0;
+                    int wh = 0;
+                    SDL_GetWindowSize(window_, &ww, &wh);
+                    if (ww > 0 && wh > 0) {
+                        tap(stage,
+                            static_cast<float>(event.button.x) * static_cast<float>(outputWidth()) /
+                                static_cast<float>(ww),
+                            static_cast<float>(event.button.y) *
+                                static_cast<float>(outputHeight()) / static_cast<float>(wh));
+                    }
+                }
+                break;
+            case SDL_FINGERDOWN:
+                tap(stage, event.tfinger.x * static_cast<float>(outputWidth()),
+                    event.tfinger.y * static_cast<float>(outputHeight()));
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                painter_->dropTextures();
+                break;
+            default:
+                break;
+        }
+    }
+    return running;
+}
+
+void Window::present(const Stage& stage) {
+    painter_->draw(stage);
+    SDL_RenderPresent(renderer_);
+}
+
+bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::string& error) {
+    const int w = outputWidth();
+    const int h = outputHeight();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        error = std::string("no memory for the picture: ") + SDL_GetError();
+        return false;
+    }
+    painter_->draw(stage);
+    // Read before presenting: afterwards the back buffer's content is undefined.
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0) {
+        error = std::string("could not read the window back: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderPresent(renderer_);
+    // A window's framebuffer may have no alpha channel and read back as transparent.
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            row[x] |= 0xFF000000u;
+        }
+    }
+    return savePng(surface.get(), file, error);
+}
+
+}  // namespace stage::sdl
