@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/menu_design.h"
 #include "app/popup_design.h"
 #include "app/table_design.h"
+#include "shell/menu.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 
@@ -31,6 +33,22 @@ class TableScreen : public Screen {
   private:
     std::unique_ptr<stage::Stage> stage_;
     std::unique_ptr<GameManager> table_;
+};
+
+class MenuScreen : public Screen {
+  public:
+    MenuScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
+               int width, int height)
+        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
+          menu_(*stage_) {
+        buildMenuScreen(*stage_, menu_);
+    }
+    stage::Stage& stage() override { return *stage_; }
+    void tick() override {}
+
+  private:
+    std::unique_ptr<stage::Stage> stage_;
+    MenuBehaviourScript menu_;
 };
 
 }  // namespace

@@ -211,7 +211,9 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
     d.label("", swap, "Tap the card to give up", {}, swap.size, 28, kWhite, true);
 
     // The score sheet: one row per hand of the game, the totals below.
+    // A tap anywhere on the sheet goes on to the next hand (or, at game over, to the menu).
     StageObject& sheet = d.panel("loPanel", canvas, {600, 760}, "Score");
+    sheet.onTap = [&table] { table.handleLO(); };
     const float rowH = d.u(38);
     const float top = sheet.size.y / 2 - d.u(95);
     const Vec2 cell{d.u(160), rowH};
@@ -230,9 +232,10 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
     d.label("t2", sheet, "0", {d.u(140), totalY}, cell, 24, kWhite, true);
 
     StageObject& over = d.panel("goPanel", canvas, {600, 320}, "");
+    over.onTap = [&table] { table.handleLO(); };
     d.label("goText1", over, "", {0, d.u(80)}, {over.size.x, d.u(50)}, 34, kWhite, true);
     d.label("goText2", over, "", {0, d.u(20)}, {over.size.x, d.u(50)}, 30, kButtonColour, true);
-    d.button("", over, "Menu", {0, -d.u(90)}, 220, kButtonColour);
+    d.button("", over, "Menu", {0, -d.u(90)}, 220, kButtonColour, [&table] { table.handleGO(); });
 }
 
 void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table) {

@@ -58,13 +58,16 @@ class GameManager {
     void rearrangeAi2() { rearrangeComputerSeat(3); }
     void rearrangeAi3() { rearrangeComputerSeat(4); }
 
-    // --- redeal (table/reset.cpp) ---
+    // --- redeal and next hand (table/reset.cpp) ---
     void dealAgain();
+    void resetLevel();
 
     // --- turn sequencer (trump/turns.cpp) ---
     void whoNext();
     void startPlay();
     stage::Routine playNow();
+    stage::Routine hangOnforFewSeconds();
+    void resetTurn();
 
     // --- trump making (trump/) ---
     void showTrumpSelectionMsg();
@@ -75,10 +78,15 @@ class GameManager {
     void playAlone(bool sel);
     void pseudoMsg(int i);
 
-    // --- card play (tricks/, ai/) ---
+    // --- card play, tricks and scoring (tricks/, ai/) ---
     void handleCards(int i);
+    bool checkMyDeck(int sel);
     void throwMe(int no);
     void playAI();
+    void checkHand();
+    void clearMeNow();
+    void handleLO();
+    void handleGO();
 
     // --- the app around the table (shell/) ---
     void closeAdPanel();
@@ -208,6 +216,13 @@ class GameManager {
     void resetHand();
     // The user as dealer is to tap the card to give up for the turned card.
     void askUserToGiveUpACard();
+    // After a card of a trick: the next seat plays, or the trick is complete.
+    void nextInTrick();
+    // A trick is down and waits to be collected.
+    bool trickOnTable() const { return isMyHand || isAi1Hand || isAi2Hand || isAi3Hand; }
+    // After the fifth trick: the points, the score sheet, and the end of the game.
+    void scoreHand();
+    void endGameIfOver();
 
     stage::Stage& stage_;
     FloatingTextController& floatingText_;

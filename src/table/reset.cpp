@@ -52,3 +52,20 @@ void GameManager::dealAgain() {
     turn = turner = dealerSeat() % 4 + 1;
     initializeCards();
 }
+
+void GameManager::resetLevel() {
+    ++adCtr;
+    ++round;
+    stage_.find("darkPanel").setPosition(kDarkParked);
+    for (const char* tag : {"loPanel", "heart", "spade", "diamond", "club"}) {
+        park(tag);
+    }
+    resetHand();
+    // The deal passes to the next seat, which is then the last to speak.
+    const int dealer = dealerSeat() % 4 + 1;
+    ai1Dealing = dealer == 2;
+    ai2Dealing = dealer == 3;
+    ai3Dealing = dealer == 4;
+    turn = turner = dealer % 4 + 1;
+    initializeCards();
+}

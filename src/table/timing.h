@@ -13,6 +13,9 @@ inline constexpr float computerTakeUp = 0.9f;     // the turned card into a comp
 inline constexpr float userTakeUp = 0.5f;         // the turned card into the user's hand
 inline constexpr float discardGlide = 0.5f;       // a given-up card onto the undealt pile
 inline constexpr float computerCardGlide = 0.5f;  // a computer seat's card to its trick spot
+inline constexpr float trickOnShow = 2.0f;        // a full trick before it is collected
+inline constexpr float userCardGlide = 0.1f;      // the user's card to its trick spot
+inline constexpr float trickCollected = 0.1f;     // a trick to the winner's side
 inline constexpr float partnerLeaves = 0.3f;      // the partner's cards when the user goes alone
 
 }  // namespace timing

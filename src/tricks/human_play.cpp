@@ -28,10 +28,65 @@ void GameManager::handleCards(int i) {
             break;
         }
     }
-    if (!dealDone || turn != 1 || GameOver || LevelOver) {
+    // A trick that the user's card completed stays the user's turn until it is collected;
+    // taps then play nothing.
+    if (!dealDone || turn != 1 || GameOver || LevelOver || trickOnTable()) {
         return;
     }
-    // Playing a card to a trick arrives with the tricks.
+    std::size_t slot = 5;
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (myCardsList.at(k) == i && card(i).state == Card::kFaceUp) {
+            if (turner == 1 || checkMyDeck(i)) {
+                slot = k;
+            }
+            break;
+        }
+    }
+    if (slot == 5) {
+        rearrangeMine();
+        return;
+    }
+    myThrow = i;
+    play(table);
+    stage_.start(MoveTo(i, stackPos[0], timing::userCardGlide, Card::kFaceUp));
+    myCardsList[slot] = kPlayed;
+    if (turner == 1 || turner == 3 || turner == 4) {
+        turn = 2;
+        stage_.start(playNow());
+    } else if (turner == 2) {
+        checkHand();
+    }
+    --myCardCtr;
+    rearrangeMine();
+}
+
+bool GameManager::checkMyDeck(int sel) {
+    if (turner < 2) {
+        play(error);
+        return false;
+    }
+    // The led card; the partner of a user playing alone never leads.
+    const int led = turner == 2   ? ai1Throw
+                    : turner == 3 ? (meAlone ? kNoCard : ai2Throw)
+                                  : ai3Throw;
+    if (led == kNoCard) {
+        return true;
+    }
+    // Suits are the printed ones here: a led jack of trump's colour asks for its own suit.
+    const std::string& ledSuit = card(led).suit();
+    bool canFollow = false;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const int index = myCardsList.at(k);
+        canFollow = canFollow || (index != kPlayed && card(index).suit() == ledSuit);
+    }
+    if (!meAlone) {
+        stage_.log("3333333333333333333333333333333 " + std::to_string(turner));
+    }
+    if (!canFollow || card(sel).suit() == ledSuit) {
+        return true;
+    }
+    play(error);
+    return false;
 }
 
 void GameManager::throwMe(int no) {

@@ -31,7 +31,7 @@ void GameManager::whoNext() {
         return;
     }
     if (!trump.empty()) {
-        // The trick step arrives with the tricks.
+        nextInTrick();
         return;
     }
     Card& turned = card(23);
@@ -79,6 +79,37 @@ void GameManager::startPlay() {
     }
     faceupSwapped = true;
     dealDone = true;
+}
+
+void GameManager::nextInTrick() {
+    if (turner < 1 || turner > 4 || turn < 2 || turn > 4) {
+        return;
+    }
+    int next = turn % 4 + 1;
+    // The partner of a user playing alone sits out.
+    if (meAlone && next == 3 && turner != 3) {
+        next = 4;
+    }
+    if (next == turner) {
+        checkHand();
+    } else if (next == 1) {
+        turn = 1;  // the user's tap goes on
+    } else {
+        turn = next;
+        stage_.start(playNow());
+    }
+}
+
+void GameManager::resetTurn() {
+    const int seat = isAi1Hand ? 2 : isAi2Hand ? 3 : isAi3Hand ? 4 : isMyHand ? 1 : 0;
+    if (seat != 0) {
+        turn = turner = seat;
+    }
+}
+
+stage::Routine GameManager::hangOnforFewSeconds() {
+    co_await stage::waitSeconds(timing::trickOnShow);
+    clearMeNow();
 }
 
 stage::Routine GameManager::playNow() {

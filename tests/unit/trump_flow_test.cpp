@@ -111,7 +111,6 @@ TEST_F(TrumpFlowTest, AComputerOrdersUpAndTheDealerTakesUpTheCard) {
         }
         EXPECT_TRUE(t.dealDone);
         EXPECT_TRUE(t.faceupSwapped);
-        EXPECT_EQ(t.turn, c.firstLead);
         EXPECT_EQ(t.turner, c.firstLead);
         // The turned card carries its trump rank into the dealer's hand.
         EXPECT_EQ(t.card(23).frank, 14);
@@ -202,8 +201,11 @@ TEST_F(TrumpFlowTest, AComputerOpeningTheSecondRoundNamesItsFirstPair) {
     EXPECT_EQ(table().turn, 2);
     const auto calls = popups();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "I Set Club"), calls.end());
+    // Seat 2 leads a second later.
+    const std::vector<int> before = hand(2);
     seconds(1);
-    EXPECT_TRUE(logged("seat 2 is to play"));
+    EXPECT_NE(before, hand(2));
+    EXPECT_EQ(table().turn, 3);
 }
 
 TEST_F(TrumpFlowTest, EightPassesOfferARedealWithTheSameDealer) {
@@ -349,8 +351,10 @@ TEST_F(TrumpFlowTest, GoingAloneInTheFirstRoundSendsThePartnersCardsAway) {
         EXPECT_EQ(t.card(index).object().position(), pile());
         EXPECT_EQ(t.card(index).state, Card::kFaceDown);
     }
+    const std::vector<int> before = hand(4);
     seconds(0.7);
-    EXPECT_TRUE(logged("seat 4 is to play"));
+    EXPECT_NE(before, hand(4));  // seat 4 led
+    EXPECT_EQ(t.turn, 1);        // and the user follows, seat 3 sitting out
 }
 
 TEST_F(TrumpFlowTest, GoingAloneAfterNamingASuitLetsTheUserLead) {
@@ -381,7 +385,7 @@ TEST_F(TrumpFlowTest, PlayingWithThePartnerLeavesItsCardsInPlace) {
     tapButton("alonePanel", "With partner");
     seconds(1);
     EXPECT_FALSE(table().meAlone);
-    EXPECT_EQ(table().turn, 4);
+    EXPECT_EQ(table().turner, 4);
     std::size_t i = 0;
     for (int index : hand(3)) {
         EXPECT_EQ(table().card(index).object().position(), before[i++]);

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace stage {
+class Stage;
+}
+
+// The main menu's controller: its buttons pass their number.
+class MenuBehaviourScript {
+  public:
+    explicit MenuBehaviourScript(stage::Stage& stage) : stage_(stage) {}
+    // 0: to the table. Any other number does nothing.
+    void triggerButton(int i);
+
+  private:
+    stage::Stage& stage_;
+};

@@ -1,0 +1,70 @@
+#include <string>
+
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+#include "tricks/score_rules.h"
+
+void GameManager::scoreHand() {
+    LevelOver = true;
+    showDialog("loPanel");
+    const bool teamOneMade = maker == 1 || maker == 3;
+    const bool alone = teamOneMade ? (meAlone || ai2Alone) : (ai1Alone || ai3Alone);
+    const HandScore score =
+        pointsOfHand(maker, myHandCtr + ai2HandCtr, ai1HandCtr + ai3HandCtr, alone);
+    // The sheet has a row for each of the game's fifteen hands and no more.
+    const auto r = static_cast<std::size_t>(round);
+    if (maker >= 1 && maker <= 4) {
+        team1Scores.at(r) = score.team1;
+        team2Scores.at(r) = score.team2;
+    }
+    const std::string row = "r" + std::to_string(round + 1);
+    stage_.find(row + "t1").text = std::to_string(team1Scores.at(r)) + score.mark1;
+    stage_.find(row + "t2").text = std::to_string(team2Scores.at(r)) + score.mark2;
+    tot1 = 0;
+    tot2 = 0;
+    for (std::size_t i = 0; i <= r; ++i) {
+        tot1 += team1Scores[i];
+        tot2 += team2Scores[i];
+    }
+    stage_.find("t1").text = std::to_string(tot1);
+    stage_.find("t2").text = std::to_string(tot2);
+}
+
+void GameManager::endGameIfOver() {
+    constexpr int kLastHand = 14;  // round of the fifteenth hand
+    const bool over = round >= kLastHand || tot1 > 9 || tot2 > 9;
+    if (!over) {
+        return;
+    }
+    if (tot1 == tot2 && round < kLastHand) {
+        return;  // cannot happen: a team past nine points is ahead
+    }
+    GameOver = true;
+    stage_.find("goPanel").setPosition(centre());
+    stage_.find("goText1").text =
+        "Game Over (" + std::to_string(tot1) + " vs " + std::to_string(tot2) + ")";
+    if (tot1 > tot2) {
+        stage_.find("goText2").text = "Your Team Wins!!";
+        stage_.find("PE").setPosition(
+            {static_cast<float>(scrW / 2), static_cast<float>(scrH * 1000 / 800)});
+        play(win);
+    } else {
+        // A tie after the fifteenth hand ends as a draw: there is no row for a sixteenth.
+        stage_.find("goText2").text = tot1 < tot2 ? "Your Team Lost!!" : "It's a Draw!!";
+        park("PE");
+        play(lose);
+    }
+}
+
+void GameManager::handleLO() {
+    if (GameOver) {
+        handleGO();
+    } else if (LevelOver) {
+        resetLevel();
+    }
+}
+
+void GameManager::handleGO() {
+    stage_.requestScreen("Menu");
+}
