@@ -61,6 +61,13 @@ App::App(stage::Platform& platform, std::uint32_t seed, int width, int height)
 
 App::~App() = default;
 
+void App::setTableObserver(TableObserver* observer) {
+    observer_ = observer;
+    if (GameManager* t = table()) {
+        t->observer = observer;
+    }
+}
+
 void App::updateScreen(float dt) {
     screen_->stage().update(dt, [this] { screen_->tick(); });
 }
@@ -74,11 +81,18 @@ void App::finishFrame() {
 }
 
 void App::enter(const std::string& name) {
-    if (name != "Game") {
+    if (name != "Game" && name != "Menu") {
         throw std::logic_error("no screen named '" + name + "'");
     }
+    // The old screen goes first, its routines and objects with it.
     screen_.reset();
-    screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_, width_,
-                                            height_);
+    if (name == "Game") {
+        screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
+                                                width_, height_);
+        screen_->table()->observer = observer_;
+    } else {
+        screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
+    }
     screenName_ = name;
+    ++visit_;
 }

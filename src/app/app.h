@@ -13,6 +13,7 @@ namespace stage {
 class Stage;
 }
 class GameManager;
+class TableObserver;
 
 // One screen as the app holds it: its stage, and its controller's per-frame call.
 class Screen {
@@ -44,8 +45,12 @@ class App {
     }
 
     stage::Stage& stage() { return screen_->stage(); }
+    // Attached to every table from the next one entered on (and to the current one).
+    void setTableObserver(TableObserver* observer);
     GameManager* table() { return screen_->table(); }
     const std::string& screenName() const { return screenName_; }
+    // Counts the screens entered: a new number means a new screen, its objects all new.
+    long visit() const { return visit_; }
 
   private:
     void updateScreen(float dt);
@@ -59,5 +64,7 @@ class App {
     int width_;
     int height_;
     std::string screenName_;
+    TableObserver* observer_ = nullptr;
+    long visit_ = 0;
     std::unique_ptr<Screen> screen_;
 };

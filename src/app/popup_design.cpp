@@ -19,8 +19,9 @@ stage::StageObject& makePopup(stage::Stage& stage, stage::StageObject& parent) {
     text.size = {std::max(90.0f, 260.0f * unit), std::max(20.0f, 50.0f * unit)};
     text.radius = text.size.y / 2;
     text.textStyle = {std::max(11.0f, 28.0f * unit), {255, 240, 200, 255}, true};
-    text.animator = stage::Animator{
-        {{"Rise", timing::popupLife, 0.07f * static_cast<float>(stage.height()), 1.0f, 0.0f}}};
+    stage.animate(text,
+                  stage::Animator{{{"Rise", timing::popupLife,
+                                    0.07f * static_cast<float>(stage.height()), 1.0f, 0.0f}}});
     return root;
 }
 

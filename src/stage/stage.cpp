@@ -60,6 +60,7 @@ void Stage::unlink(StageObject& object) {
         tags_.erase(object.tag());
     }
     std::erase_if(expiries_, [&](const Expiry& e) { return e.object == &object; });
+    std::erase(animated_, &object);
     objects_.erase(&object);
 }
 
@@ -75,6 +76,13 @@ void Stage::destroy(StageObject& object) {
 
 void Stage::destroyAfter(StageObject& object, double seconds) {
     expiries_.push_back({&object, now() + seconds});
+}
+
+void Stage::animate(StageObject& object, Animator animator) {
+    object.animator = std::move(animator);
+    if (std::find(animated_.begin(), animated_.end(), &object) == animated_.end()) {
+        animated_.push_back(&object);
+    }
 }
 
 void Stage::raiseToTop(StageObject& object) {
@@ -155,8 +163,16 @@ void Stage::finishUpdate() {
     destroyExpired();
 }
 
+void Stage::advanceIdle(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        scheduler_->beginFrame(dt);
+        advanceAnimations(dt);
+        destroyExpired();
+    }
+}
+
 void Stage::advanceAnimations(float dt) {
-    for (auto& [raw, object] : objects_) {
+    for (StageObject* object : animated_) {
         if (!object->animator || object->animator->clips.empty()) {
             continue;
         }
@@ -196,7 +212,7 @@ std::optional<double> Stage::nextWake() const {
     for (const Expiry& e : expiries_) {
         earlier(e.at);
     }
-    for (const auto& [raw, object] : objects_) {
+    for (const StageObject* object : animated_) {
         if (object->animator && !object->animator->clips.empty() &&
             object->animator->time < object->animator->clips.front().length) {
             earlier(now());

@@ -41,6 +41,8 @@ class Stage {
     // Removes the object and its children now, or once `seconds` of game time have passed.
     void destroy(StageObject& object);
     void destroyAfter(StageObject& object, double seconds);
+    // Gives the object an animation player, which starts playing its first clip now.
+    void animate(StageObject& object, Animator animator);
     // Draws the object above its siblings.
     void raiseToTop(StageObject& object);
     std::vector<const StageObject*> childrenInDrawOrder(const StageObject& object) const;
@@ -75,6 +77,10 @@ class Stage {
         finishUpdate();
     }
     void endFrame() { scheduler_->resumeEndOfFrame(); }
+    // Frames in which no routine is due and no tap waits: time, animations and expiries move on
+    // exactly as if each frame had been run, and nothing else happens.
+    void advanceIdle(int frames, float dt);
+    bool tapsPending() const { return !pendingTaps_.empty(); }
 
     // --- services ---
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
@@ -117,6 +123,7 @@ class Stage {
         double at;
     };
     std::vector<Expiry> expiries_;
+    std::vector<StageObject*> animated_;
     std::optional<std::string> requestedScreen_;
     // Last member: destroyed first, so no routine outlives the objects it touches.
     std::unique_ptr<Scheduler> scheduler_;

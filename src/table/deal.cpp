@@ -1,13 +1,14 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
+#include "table/table_observer.h"
 #include "table/timing.h"
 
 void GameManager::update() {
     if (!init) {
         initializeCards();
     }
-    stage::StageObject& marker = stage_.find("wait");
+    stage::StageObject& marker = *waitMarker_;
     if (trump.empty() || faceupSwapped) {
         marker.setPosition(waitPos[static_cast<std::size_t>(turn - 1)]);
     } else if (ai1Dealing) {
@@ -33,6 +34,9 @@ void GameManager::shuffle() {
 
 void GameManager::initializeCards() {
     shuffle();
+    if (observer != nullptr) {
+        observer->deal(round + 1, dealerSeat(), sDeck);
+    }
 
     for (int k = 0; k < 20; ++k) {
         const SeatFields& seat = seatFields(dealSeat(turner, k));

@@ -16,6 +16,7 @@ class Stage;
 class StageObject;
 }  // namespace stage
 class FloatingTextController;
+class TableObserver;
 
 // The table: the one record that holds the whole state of a game, and the operations on it.
 // The record is built with its start values when the table screen is entered and dropped when
@@ -204,6 +205,9 @@ class GameManager {
     float gap = 0;  // spacing of the user's hand slots
     int s = 0;      // the deal routine's next card index
 
+    // Not part of the game: what listens to it (a trace), when anything does.
+    TableObserver* observer = nullptr;
+
   private:
     void rearrangeComputerSeat(int seat);
     void park(const char* tag);
@@ -226,4 +230,5 @@ class GameManager {
 
     stage::Stage& stage_;
     FloatingTextController& floatingText_;
+    stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
 };

@@ -32,7 +32,8 @@ void GameManager::start() {
         stackPos[i] = trickSpot(scrW, scrH, steps[i]);
     }
 
-    stage_.find("wait").setPosition(waitPos[static_cast<std::size_t>(turn - 1)]);
+    waitMarker_ = &stage_.find("wait");
+    waitMarker_->setPosition(waitPos[static_cast<std::size_t>(turn - 1)]);
     audioSource = stage::SoundPlayer(stage_);
 
     for (std::size_t i = 0; i < 24; ++i) {

@@ -4,6 +4,7 @@
 #include "table/game_manager.h"
 #include "table/parking.h"
 #include "table/seats.h"
+#include "table/table_observer.h"
 
 void GameManager::resetHand() {
     GameOver = false;
@@ -48,6 +49,9 @@ void GameManager::dealAgain() {
         park(tag);
     }
     resetHand();
+    if (observer != nullptr) {
+        observer->redeal(dealerSeat());
+    }
     // Nobody made trump: the same seat deals again.
     turn = turner = dealerSeat() % 4 + 1;
     initializeCards();

@@ -2,6 +2,7 @@
 #include "table/game_manager.h"
 #include "table/parking.h"
 #include "table/seats.h"
+#include "table/table_observer.h"
 #include "table/timing.h"
 
 void GameManager::handleCards(int i) {
@@ -13,6 +14,9 @@ void GameManager::handleCards(int i) {
         for (std::size_t k = 0; k < 5; ++k) {
             if (myCardsList.at(k) != i || card(i).state != Card::kFaceUp) {
                 continue;
+            }
+            if (observer != nullptr) {
+                observer->discard(1, i);
             }
             myThrow = i;
             play(table);
@@ -45,6 +49,9 @@ void GameManager::handleCards(int i) {
     if (slot == 5) {
         rearrangeMine();
         return;
+    }
+    if (observer != nullptr) {
+        observer->play(1, i);
     }
     myThrow = i;
     play(table);
@@ -103,6 +110,9 @@ void GameManager::throwMe(int no) {
     Card& c = card(no);
     onTable = no;
     if (faceupSwapped) {
+        if (observer != nullptr) {
+            observer->play(seat, no);
+        }
         c.state = Card::kFaceUp;
         c.flipCard();
         play(table);

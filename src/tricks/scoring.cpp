@@ -3,6 +3,7 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
+#include "table/table_observer.h"
 #include "tricks/score_rules.h"
 
 void GameManager::scoreHand() {
@@ -18,7 +19,9 @@ void GameManager::scoreHand() {
         team1Scores.at(r) = score.team1;
         team2Scores.at(r) = score.team2;
     }
-    const std::string row = "r" + std::to_string(round + 1);
+    // Built by appending: g++ 12 at -O3 warns falsely on "literal" + std::string.
+    std::string row = "r";
+    row += std::to_string(round + 1);
     stage_.find(row + "t1").text = std::to_string(team1Scores.at(r)) + score.mark1;
     stage_.find(row + "t2").text = std::to_string(team2Scores.at(r)) + score.mark2;
     tot1 = 0;
@@ -29,6 +32,10 @@ void GameManager::scoreHand() {
     }
     stage_.find("t1").text = std::to_string(tot1);
     stage_.find("t2").text = std::to_string(tot2);
+    if (observer != nullptr) {
+        observer->hand(maker, alone, {myHandCtr + ai2HandCtr, ai1HandCtr + ai3HandCtr},
+                       {team1Scores.at(r), team2Scores.at(r)}, {tot1, tot2});
+    }
 }
 
 void GameManager::endGameIfOver() {
@@ -41,9 +48,20 @@ void GameManager::endGameIfOver() {
         return;  // cannot happen: a team past nine points is ahead
     }
     GameOver = true;
+    if (observer != nullptr) {
+        observer->game({tot1, tot2},
+                       tot1 > tot2   ? "win"
+                       : tot1 < tot2 ? "loss"
+                                     : "draw",
+                       round + 1);
+    }
     stage_.find("goPanel").setPosition(centre());
-    stage_.find("goText1").text =
-        "Game Over (" + std::to_string(tot1) + " vs " + std::to_string(tot2) + ")";
+    std::string heading = "Game Over (";
+    heading += std::to_string(tot1);
+    heading += " vs ";
+    heading += std::to_string(tot2);
+    heading += ")";
+    stage_.find("goText1").text = heading;
     if (tot1 > tot2) {
         stage_.find("goText2").text = "Your Team Wins!!";
         stage_.find("PE").setPosition(

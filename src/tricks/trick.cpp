@@ -3,48 +3,31 @@
 
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/table_observer.h"
 #include "table/timing.h"
+#include "tricks/trick_rules.h"
 
 void GameManager::checkHand() {
-    struct Entry {
-        std::string suit;
-        int frank;
-    };
-    std::array<int, 4> thrown = {myThrow, ai1Throw, ai2Throw, ai3Throw};
-    std::array<Entry, 4> e;
+    const std::array<int, 4> thrown = {myThrow, ai1Throw, ai2Throw, ai3Throw};
+    std::array<PlayedCard, 4> trick;
     for (std::size_t p = 0; p < 4; ++p) {
-        e[p] = thrown[p] == kNoCard ? Entry{"", 0}
-                                    : Entry{card(thrown[p]).suit(), card(thrown[p]).frank};
+        if (thrown[p] != kNoCard) {
+            trick[p] = {card(thrown[p]).suit(), card(thrown[p]).frank};
+        }
     }
     if (meAlone) {
         // The partner did not play: an entry that can never win.
-        e[2] = {card(myThrow).suit(), 0};
+        trick[2] = {myThrow != kNoCard ? card(myThrow).suit() : "", 0};
     }
-    // Trump first; the jack of trump's colour counts as trump by its rank.
-    int best = -1;
-    for (int p = 0; p < 4; ++p) {
-        const Entry& x = e[static_cast<std::size_t>(p)];
-        const bool isTrump = x.suit == trump || x.frank > 14;
-        if (isTrump && (best < 0 || x.frank > e[static_cast<std::size_t>(best)].frank)) {
-            best = p;
-        }
-    }
-    stage_.log("checking Hand " + std::to_string(e[0].frank) + " " + std::to_string(e[1].frank) +
-               " " + std::to_string(e[2].frank) + " " + std::to_string(e[3].frank) + " " +
-               std::to_string(best));
-    if (best < 0) {
-        // No trump: the highest card of the led suit.
-        best = turner - 1;
-        for (int p = 0; p < 4; ++p) {
-            const Entry& x = e[static_cast<std::size_t>(p)];
-            const Entry& b = e[static_cast<std::size_t>(best)];
-            if (x.suit == b.suit && x.frank >= b.frank) {
-                best = p;
-            }
-        }
-    }
+    const TrickVerdict verdict = judgeTrick(trick, trump, turner - 1);
+    stage_.log("checking Hand " + std::to_string(trick[0].frank) + " " +
+               std::to_string(trick[1].frank) + " " + std::to_string(trick[2].frank) + " " +
+               std::to_string(trick[3].frank) + " " + std::to_string(verdict.bestTrump));
     bool* won[] = {&isMyHand, &isAi1Hand, &isAi2Hand, &isAi3Hand};
-    *won[best] = true;
+    *won[verdict.winner] = true;
+    if (observer != nullptr) {
+        observer->trick(verdict.winner + 1);
+    }
     stage_.start(hangOnforFewSeconds());
 }
 

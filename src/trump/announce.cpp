@@ -3,6 +3,7 @@
 #include "table/game_manager.h"
 #include "table/parking.h"
 #include "table/seats.h"
+#include "table/table_observer.h"
 #include "table/timing.h"
 #include "trump/bidding.h"
 
@@ -34,6 +35,9 @@ void GameManager::showBadges(int makerSeat) {
 }
 
 void GameManager::playAlone(bool sel) {
+    if (observer != nullptr) {
+        observer->alone(sel);
+    }
     if (sel) {
         meAlone = true;
         const stage::Vec2 pile = card(22).object().position();

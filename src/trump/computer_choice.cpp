@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
+#include "table/table_observer.h"
 #include "table/timing.h"
 #include "trump/bidding.h"
 #include "trump/hand_of.h"
@@ -15,6 +16,9 @@ stage::Routine GameManager::aiToChooseTrump() {
     const Hand hand = handOf(*this, this->*f.cardsList);
 
     if (faceupRound && computerOrdersUp(hand, card(23).suit())) {
+        if (observer != nullptr) {
+            observer->bid(seat, 1, "order", card(23).suit());
+        }
         trump = card(23).suit();
         maker = seat;
         trumpSelected = true;
@@ -30,6 +34,9 @@ stage::Routine GameManager::aiToChooseTrump() {
         co_return;
     }
     const std::string named = faceupRound ? "" : computerNamesSuit(hand);
+    if (observer != nullptr) {
+        observer->bid(seat, faceupRound ? 1 : 2, named.empty() ? "pass" : "name", named);
+    }
     if (!named.empty()) {
         trump = named;
         trumpSelected = true;

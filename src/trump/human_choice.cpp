@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
+#include "table/table_observer.h"
 #include "trump/bidding.h"
 
 namespace {
@@ -19,6 +20,16 @@ void GameManager::showTrumpSelectionMsg() {
 }
 
 void GameManager::setTrump(int i) {
+    if (observer != nullptr && i >= 1 && i <= 6) {
+        const bool pass = i == 6;
+        observer->bid(1, faceupRound ? 1 : 2,
+                      pass     ? "pass"
+                      : i == 5 ? "order"
+                               : "name",
+                      pass     ? ""
+                      : i == 5 ? card(23).suit()
+                               : namedSuit(i));
+    }
     if (i >= 1 && i <= 4) {
         trump = namedSuit(i);
         trumpSelected = true;

@@ -2,6 +2,7 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
+#include "table/table_observer.h"
 #include "table/timing.h"
 #include "trump/bidding.h"
 #include "trump/hand_of.h"
@@ -21,6 +22,9 @@ void GameManager::dealerSwapsTrump() {
     floatingText_.CreateFloatingText("Taking it up", card(hand.at(0)).object());
     const int slot = computerDiscard(handOf(*this, hand), trump);
     const int discard = hand.at(static_cast<std::size_t>(slot));
+    if (observer != nullptr) {
+        observer->discard(dealer, discard);
+    }
     stage_.start(MoveToDiscard(23, card(discard).object().position(), timing::computerTakeUp,
                                Card::kFaceDown, slot));
     throwMe(discard);

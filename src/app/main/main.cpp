@@ -2,11 +2,14 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "app/app.h"
 #include "app/main/options.h"
+#include "app/sim/seat_one_player.h"
+#include "app/sim/simulator.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_platform.h"
@@ -28,19 +31,49 @@ std::uint32_t seedFrom(const Options& o) {
                                       std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+int runSimulation(const Options& o, std::uint32_t seed) {
+    std::ofstream trace;
+    if (!o.trace.empty()) {
+        trace.open(o.trace);
+        if (!trace) {
+            std::cerr << "partners: cannot write the trace to " << o.trace << '\n';
+            return 1;
+        }
+    }
+    SimulationOptions options;
+    options.games = *o.simulate;
+    options.seed = seed;
+    options.trace = trace.is_open() ? &trace : nullptr;
+    const SimulationSummary summary = simulate(options);
+    std::cout << "seed: " << seed << '\n';
+    printSummary(std::cout, summary);
+    if (!summary.finished) {
+        std::cerr << "partners: a game did not end; replay it with --seed " << seed << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int runHeadless(const Options& o, std::uint32_t seed) {
     stage::HeadlessPlatform platform(/*echoLog=*/true);
     platform.log("seed " + std::to_string(seed));
     App app(platform, seed, o.width, o.height);
+    SeatOnePlayer player;
+    auto step = [&] {
+        if (o.autoplay) {
+            player.act(app);
+        }
+        app.frame(kHeadlessStep);
+    };
     if (o.seconds) {
         const auto frames = static_cast<long>(std::llround(*o.seconds / kHeadlessStep));
         for (long f = 0; f < frames; ++f) {
-            app.frame(kHeadlessStep);
+            step();
         }
     } else {
         long f = 0;
         do {
-            app.frame(kHeadlessStep);
+            step();
         } while (app.stage().nextWake() && ++f < kHeadlessFrameLimit);
     }
     if (!o.screenshot.empty()) {
@@ -94,6 +127,9 @@ int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     const std::uint32_t seed = seedFrom(options);
     try {
+        if (options.simulate) {
+            return runSimulation(options, seed);
+        }
         return options.headless ? runHeadless(options, seed) : runWindow(options, seed);
     } catch (const std::exception& e) {
         std::cerr << "partners: " << e.what() << '\n';

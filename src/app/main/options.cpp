@@ -49,6 +49,13 @@ Options parseOptions(int argc, char** argv) {
             ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", o.screenshot, "At exit, write the current frame as a PNG file");
     cli.add_flag("--fullscreen", o.fullscreen, "Fill the whole screen");
+    int games = 0;
+    auto* simulateOption =
+        cli.add_option("--simulate", games, "Play N whole games headless and print a summary")
+            ->check(CLI::PositiveNumber);
+    cli.add_option("--trace", o.trace, "With --simulate: write every event as JSON Lines")
+        ->needs(simulateOption);
+    cli.add_flag("--autoplay", o.autoplay, "With --headless: the built-in player takes seat 1");
 
     try {
         cli.parse(argc, argv);
@@ -70,6 +77,9 @@ Options parseOptions(int argc, char** argv) {
     }
     if (secondsOption->count() > 0) {
         o.seconds = seconds;
+    }
+    if (simulateOption->count() > 0) {
+        o.simulate = games;
     }
     return o;
 }

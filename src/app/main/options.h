@@ -12,6 +12,9 @@ struct Options {
     std::optional<double> seconds;  // game time to run before exiting
     std::string screenshot;         // PNG written at exit, when set
     bool fullscreen = false;
+    std::optional<int> simulate;  // whole games to play headless
+    std::string trace;            // JSON Lines of a simulation, when set
+    bool autoplay = false;        // the built-in player takes seat 1 in a headless run
 };
 
 // Parses the command line. On --help prints the help and exits 0; on a bad option prints one

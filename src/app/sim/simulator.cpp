@@ -1,0 +1,139 @@
+#include "app/sim/simulator.h"
+
+#include <iomanip>
+#include <optional>
+
+#include "app/app.h"
+#include "app/sim/seat_one_player.h"
+#include "app/sim/trace.h"
+#include "stage/headless/headless_platform.h"
+#include "stage/stage.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// A game of fifteen long hands takes well under an hour of game time.
+constexpr long kFramesPerGameLimit = 60L * 60 * 60;
+
+// Counts what the summary reports and passes every event on to the trace, if any.
+class Tally : public TableObserver {
+  public:
+    Tally(SimulationSummary& summary, std::ostream* trace) : s_(summary) {
+        if (trace != nullptr) {
+            trace_.emplace(*trace);
+        }
+    }
+    void deal(int hand, int dealer, const std::array<int, 24>& values) override {
+        forward([&](TableObserver& t) { t.deal(hand, dealer, values); });
+    }
+    void bid(int seat, int round, const std::string& action, const std::string& suit) override {
+        forward([&](TableObserver& t) { t.bid(seat, round, action, suit); });
+    }
+    void alone(bool alone) override {
+        forward([&](TableObserver& t) { t.alone(alone); });
+    }
+    void discard(int seat, int card) override {
+        forward([&](TableObserver& t) { t.discard(seat, card); });
+    }
+    void play(int seat, int card) override {
+        forward([&](TableObserver& t) { t.play(seat, card); });
+    }
+    void trick(int winner) override {
+        forward([&](TableObserver& t) { t.trick(winner); });
+    }
+    void redeal(int dealer) override {
+        ++s_.redeals;
+        forward([&](TableObserver& t) { t.redeal(dealer); });
+    }
+    void hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2> points,
+              std::array<int, 2> totals) override {
+        ++s_.hands;
+        s_.points += points[0] + points[1];
+        forward([&](TableObserver& t) { t.hand(maker, alone, tricks, points, totals); });
+    }
+    void game(std::array<int, 2> totals, const std::string& result, int hands) override {
+        ++s_.games;
+        s_.team1Wins += result == "win" ? 1 : 0;
+        s_.team2Wins += result == "loss" ? 1 : 0;
+        s_.draws += result == "draw" ? 1 : 0;
+        forward([&](TableObserver& t) { t.game(totals, result, hands); });
+    }
+
+  private:
+    template <class F>
+    void forward(F f) {
+        if (trace_) {
+            f(*trace_);
+        }
+    }
+    SimulationSummary& s_;
+    std::optional<JsonTrace> trace_;
+};
+
+// Idle frames before the next one in which a routine is due.
+int idleFramesAhead(const stage::Stage& stage) {
+    const auto wake = const_cast<stage::Stage&>(stage).scheduler().nextWake();
+    if (!wake) {
+        return 0;
+    }
+    // The same sums the frames themselves would make, so the wake lands on the same frame.
+    double t = stage.now();
+    int frames = 0;
+    while (t + kStep + 1e-9 < *wake) {
+        t += kStep;
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace
+
+SimulationSummary simulate(const SimulationOptions& options) {
+    SimulationSummary summary;
+    Tally tally(summary, options.trace);
+    stage::HeadlessPlatform platform(/*echoLog=*/false, /*limit=*/0);
+    App app(platform, options.seed, 1280, 800);
+    app.setTableObserver(&tally);
+    SeatOnePlayer player;
+    stage::Random monkey(options.seed ^ 0x5eedu);
+
+    long framesThisGame = 0;
+    int gamesSeen = 0;
+    while (summary.games < options.games) {
+        if (summary.games != gamesSeen) {
+            gamesSeen = summary.games;
+            framesThisGame = 0;
+        }
+        if (++framesThisGame > kFramesPerGameLimit) {
+            summary.finished = false;
+            break;
+        }
+        bool acted = player.act(app);
+        if (options.monkeyFrames > 0 && monkey.range(0, options.monkeyFrames) == 0) {
+            app.stage().queueTap({monkey.range(0.0f, 1280.0f), monkey.range(0.0f, 800.0f)});
+            acted = true;
+        }
+        if (!acted && options.skipIdleFrames && !app.stage().tapsPending()) {
+            const int idle = idleFramesAhead(app.stage());
+            app.stage().advanceIdle(idle, kStep);
+            summary.framesSkipped += idle;
+            framesThisGame += idle;
+        }
+        app.frame(kStep);
+        ++summary.framesStepped;
+    }
+    return summary;
+}
+
+void printSummary(std::ostream& out, const SimulationSummary& s) {
+    const double perGame = s.games > 0 ? static_cast<double>(s.hands) / s.games : 0;
+    const double perHand = s.hands > 0 ? static_cast<double>(s.points) / s.hands : 0;
+    out << "games: " << s.games << '\n'
+        << "hands: " << s.hands << '\n'
+        << "redeals: " << s.redeals << '\n'
+        << "team 1 wins: " << s.team1Wins << '\n'
+        << "team 2 wins: " << s.team2Wins << '\n'
+        << "draws: " << s.draws << '\n'
+        << std::fixed << std::setprecision(2) << "average hands per game: " << perGame << '\n'
+        << "points per hand: " << perHand << '\n';
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "table/table_observer.h"
+
+// Writes what happens at the table as JSON Lines, one object per event, keys in a fixed order,
+// so that one seed always writes the same bytes. Counts the games itself: each game's first
+// deal starts a new one.
+class JsonTrace : public TableObserver {
+  public:
+    explicit JsonTrace(std::ostream& out) : out_(out) {}
+
+    void deal(int hand, int dealer, const std::array<int, 24>& values) override;
+    void bid(int seat, int round, const std::string& action, const std::string& suit) override;
+    void alone(bool alone) override;
+    void discard(int seat, int card) override;
+    void play(int seat, int card) override;
+    void trick(int winner) override;
+    void redeal(int dealer) override;
+    void hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2> points,
+              std::array<int, 2> totals) override;
+    void game(std::array<int, 2> totals, const std::string& result, int hands) override;
+
+  private:
+    std::ostream& out_;
+    int game_ = 1;
+};
