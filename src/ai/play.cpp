@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include "ai/choose_card.h"
@@ -24,21 +25,17 @@ void GameManager::playAI() {
     if (turn < 2 || turn > 4) {
         return;
     }
-    // The trick so far: every seat from the leader up to the one before this seat.
-    TrickPicture trick;
-    for (int k = turner; k != turn; k = k % 4 + 1) {
-        const int thrown = throwOf(*this, k);
-        if (thrown != kNoCard) {
-            trick.suits[static_cast<std::size_t>(k - 1)] = card(thrown).suit();
-            trick.franks[static_cast<std::size_t>(k - 1)] = card(thrown).frank;
+    std::array<ThrownCard, 4> cardsOnTable;
+    std::array<const ThrownCard*, 4> thrown{};
+    for (int seat = 1; seat <= 4; ++seat) {
+        const int index = throwOf(*this, seat);
+        if (index != kNoCard) {
+            const auto at = static_cast<std::size_t>(seat - 1);
+            cardsOnTable[at] = {card(index).suit(), card(index).frank};
+            thrown[at] = &cardsOnTable[at];
         }
     }
-    // The partner sits out while the user plays alone; seat 4 sees in its place the suit of the
-    // user's last card at no strength (no suit before the user has ever played or discarded).
-    if (meAlone && turn == 4 && (turner == 1 || turner == 2)) {
-        trick.suits[2] = myThrow != kNoCard ? card(myThrow).suit() : "";
-        trick.franks[2] = 0;
-    }
+    const TrickPicture trick = trickSoFar(thrown, turner, turn, meAlone);
 
     const std::vector<int>& list = this->*seatFields(turn).cardsList;
     SeatHand hand;

@@ -29,6 +29,17 @@ struct TrickPicture {
     int frank(int slot) const { return franks[static_cast<std::size_t>(slot)]; }
 };
 
+// The trick as the seat in `turn` sees it: the cards of the seats from the leader up to the one
+// before it (`thrown[seat - 1]`, null for none). While the user plays alone the partner sits
+// out, and a fourth player after seats 1 and 2, or after seat 2, sees in the partner's slot the
+// suit of the user's last card at frank 0, or no suit when the user has not played yet.
+struct ThrownCard {
+    std::string suit;
+    int frank;
+};
+TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,
+                        bool meAlone);
+
 // The card pickers: each returns a slot of the hand, scanning slots 0..4 and skipping played
 // ones. Comparisons are strict, so on equal franks the lower slot wins.
 namespace pick {

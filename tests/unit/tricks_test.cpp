@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "card_names.h"
+#include "table/parking.h"
+#include "table/seats.h"
+#include "table_fixture.h"
+#include "tricks/score_rules.h"
+#include "tricks/trick_rules.h"
+
+namespace {
+
+std::array<PlayedCard, 4> trickOf(const std::string& words, const std::string& trump) {
+    std::array<PlayedCard, 4> t;
+    std::istringstream in(words);
+    std::string w;
+    for (std::size_t p = 0; p < 4 && in >> w; ++p) {
+        if (w.size() == 2 && w[1] == '0') {
+            t[p] = {w.substr(0, 1), 0};  // the stand-in of a partner sitting out
+            continue;
+        }
+        const NamedCard c = parseCard(w);
+        t[p] = {c.suit, cards::trumpRank(c.suit, c.rank, trump)};
+    }
+    return t;
+}
+
+struct TrickCase {
+    const char* what;
+    const char* cards;  // seats 1..4
+    const char* trump;
+    int leader;  // position 0..3
+    int winner;
+    int bestTrump;
+};
+
+TEST(TrickRules, TrumpThenTheLedSuitDecides) {
+    const TrickCase cases[] = {
+        {"no trump: highest of the led suit", "10s As Ad Qs", "h", 0, 1, -1},
+        {"cards of other suits never win", "Ac Ad 9s Kc", "h", 2, 2, -1},
+        {"a low trump beats the led suit", "9c As 9h Ks", "h", 1, 2, 2},
+        {"a trump played last still wins", "As Ks Qs 9h", "h", 0, 3, 3},
+        {"the jack of trump's colour beats the ace of trump", "Ah Jd 9c 10c", "h", 0, 1, 1},
+        {"only the jack of trump beats it", "Jh Jd Ah 9c", "h", 1, 0, 0},
+        {"other jacks rank plainly", "Js Jc 10s Qs", "h", 0, 3, -1},
+        {"the partner's stand-in never wins", "9s 10s s0 Js", "d", 0, 3, -1},
+        {"nor when the user led trump", "9d 10s d0 Js", "d", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TrickVerdict v = judgeTrick(trickOf(c.cards, c.trump), c.trump, c.leader);
+        EXPECT_EQ(v.winner, c.winner) << c.what;
+        EXPECT_EQ(v.bestTrump, c.bestTrump) << c.what;
+    }
+}
+
+struct ScoreCase {
+    int maker;
+    int team1Tricks;
+    bool alone;
+    HandScore expected;
+};
+
+TEST(ScoreRules, MakersScoreByTricksAndDefendersForASetBack) {
+    const ScoreCase cases[] = {
+        {1, 3, false, {1, 0, " Maker", ""}},    {3, 4, false, {1, 0, " Maker", ""}},
+        {1, 5, false, {2, 0, " Maker", ""}},    {1, 5, true, {4, 0, " Maker", ""}},
+        {3, 2, false, {0, 2, "", " Defender"}}, {1, 0, true, {0, 2, "", " Defender"}},
+        {2, 2, false, {0, 1, "", " Maker"}},    {4, 0, false, {0, 2, "", " Maker"}},
+        {2, 3, false, {2, 0, " Defender", ""}}, {4, 5, false, {2, 0, " Defender", ""}},
+        {0, 3, false, {0, 0, "", ""}},
+    };
+    for (const auto& c : cases) {
+        const HandScore s = pointsOfHand(c.maker, c.team1Tricks, 5 - c.team1Tricks, c.alone);
+        EXPECT_EQ(s.team1, c.expected.team1) << "maker " << c.maker << ", " << c.team1Tricks;
+        EXPECT_EQ(s.team2, c.expected.team2) << "maker " << c.maker << ", " << c.team1Tricks;
+        EXPECT_EQ(s.mark1, c.expected.mark1) << "maker " << c.maker << ", " << c.team1Tricks;
+        EXPECT_EQ(s.mark2, c.expected.mark2) << "maker " << c.maker << ", " << c.team1Tricks;
+    }
+}
+
+// A table in the middle of a hand: trump made, tricks begun, the user to act.
+class TrickPlayTest : public TableTest {
+  protected:
+    void SetUp() override {
+        open();
+        tapButton("adPanel", "No thanks");
+        deal();
+        quiet();
+        GameManager& t = table();
+        t.trump = "h";
+        t.maker = 2;
+        t.dealDone = true;
+        t.faceupSwapped = true;
+        t.turn = 1;
+    }
+    // Gives the user these cards (face up, ranked for trump) in slots 0..4.
+    void userHolds(const std::vector<std::string>& names) {
+        GameManager& t = table();
+        for (std::size_t k = 0; k < 5; ++k) {
+            Card& c = t.card(t.myCardsList[k]);
+            c.setCardValue(valueOf(names[k]));
+            c.frank = cards::trumpRank(c.suit(), c.rank(), t.trump);
+            c.state = Card::kFaceUp;
+            c.setupGraphics();
+        }
+    }
+    // Seat `seat` has led this card.
+    void led(int seat, const std::string& name) {
+        GameManager& t = table();
+        const int index = (t.*seatFields(seat).cardsList)[0];
+        t.card(index).setCardValue(valueOf(name));
+        t.card(index).frank = cards::trumpRank(t.card(index).suit(), t.card(index).rank(), t.trump);
+        (seat == 2 ? t.ai1Throw : seat == 3 ? t.ai2Throw : t.ai3Throw) = index;
+        t.turner = seat;
+    }
+    bool playedSlot(int slot) {
+        return table().myCardsList[static_cast<std::size_t>(slot)] == GameManager::kPlayed;
+    }
+};
+
+struct FollowCase {
+    const char* what;
+    const char* led;
+    std::vector<std::string> hand;
+    int slot;
+    bool accepted;
+};
+
+TEST_F(TrickPlayTest, TheUserMustFollowThePrintedSuitLed) {
+    const FollowCase cases[] = {
+        {"holds the led suit, taps another", "9d", {"Ad", "Ah", "9c", "10c", "Jc"}, 1, false},
+        {"holds the led suit, taps it", "9d", {"Ad", "Ah", "9c", "10c", "Jc"}, 0, true},
+        {"void in the led suit: anything", "9d", {"Ah", "9c", "10c", "As", "9s"}, 0, true},
+        {"the led jack of trump's colour asks for diamonds",
+         "Jd",
+         {"Jh", "Ah", "10d", "9c", "10c"},
+         1,
+         false},
+        {"... which the ten of diamonds follows", "Jd", {"Jh", "Ah", "10d", "9c", "10c"}, 2, true},
+        {"the user's own jack of diamonds is no heart",
+         "Ah",
+         {"Jd", "9h", "9c", "10c", "Qc"},
+         0,
+         false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        userHolds(c.hand);
+        led(2, c.led);
+        const int errors = played(stage::SoundId::error);
+        table().handleCards(table().myCardsList[static_cast<std::size_t>(c.slot)]);
+        EXPECT_EQ(playedSlot(c.slot), c.accepted) << c.what;
+        EXPECT_EQ(played(stage::SoundId::error) - errors, c.accepted ? 0 : 1) << c.what;
+        EXPECT_TRUE(logged("3333333333333333333333333333333 2")) << c.what;
+    }
+}
+
+TEST_F(TrickPlayTest, TheUserLeadsAnyCardWithoutATest) {
+    userHolds({"9c", "Ah", "Kd", "As", "10c"});
+    table().turner = 1;
+    table().handleCards(table().myCardsList[3]);
+    EXPECT_TRUE(playedSlot(3));
+    EXPECT_EQ(played(stage::SoundId::error), 0);
+    EXPECT_EQ(table().turn, 2);
+    EXPECT_EQ(table().myCardCtr, 4);
+}
+
+TEST_F(TrickPlayTest, ATapAfterTheUsersCardEndedATrickPlaysNothing) {
+    GameManager& t = table();
+    userHolds({"9c", "10c", "Jc", "Qc", "Kc"});
+    led(2, "Ac");
+    for (int seat : {3, 4}) {
+        const int index = (t.*seatFields(seat).cardsList)[0];
+        (seat == 3 ? t.ai2Throw : t.ai3Throw) = index;
+    }
+    t.handleCards(t.myCardsList[0]);  // the fourth card of the trick
+    EXPECT_TRUE(playedSlot(0));
+    EXPECT_TRUE(t.isAi1Hand || t.isAi2Hand || t.isAi3Hand || t.isMyHand);
+    tapCard(t.myCardsList[1]);  // before the trick is collected
+    t.handleCards(t.myCardsList[2]);
+    EXPECT_FALSE(playedSlot(1));
+    EXPECT_FALSE(playedSlot(2));
+    EXPECT_EQ(t.myCardCtr, 4);
+    // Two seconds later the trick goes to its winner, who leads the next.
+    seconds(2.1);
+    EXPECT_FALSE(t.isAi1Hand || t.isAi2Hand || t.isAi3Hand || t.isMyHand);
+    EXPECT_EQ(t.ai1HandCtr, 1);  // the ace of clubs, no trump played
+    EXPECT_EQ(object("bHands").text, "1");
+    EXPECT_EQ(t.turner, 2);
+    EXPECT_EQ(played(stage::SoundId::suitSel), 1);
+}
+
+TEST_F(TrickPlayTest, ATrickIsJudgedLoggedAndCarriedToItsWinner) {
+    GameManager& t = table();
+    auto put = [&](int seat, const std::string& name) {
+        const int index = (t.*seatFields(seat).cardsList)[1];
+        Card& c = t.card(index);
+        c.setCardValue(valueOf(name));
+        c.frank = cards::trumpRank(c.suit(), c.rank(), t.trump);
+        int& field = seat == 1   ? t.myThrow
+                     : seat == 2 ? t.ai1Throw
+                     : seat == 3 ? t.ai2Throw
+                                 : t.ai3Throw;
+        field = index;
+        return index;
+    };
+    const std::vector<int> trick = {put(1, "10s"), put(2, "As"), put(3, "Jd"), put(4, "Ks")};
+    t.turner = 1;
+    t.turn = 4;
+    t.checkHand();
+    EXPECT_TRUE(t.isAi2Hand);  // the jack of diamonds ranks as trump under hearts
+    EXPECT_TRUE(logged("checking Hand 10 14 15 13 2"));
+    seconds(2.2);
+    EXPECT_EQ(t.ai2HandCtr, 1);
+    EXPECT_EQ(object("aHands").text, "1");
+    EXPECT_EQ(t.turn, 3);
+    EXPECT_EQ(t.turner, 3);
+    const stage::Vec2 partnersSide{static_cast<float>(1280 * 600 / 1280),
+                                   static_cast<float>(800 * 1380 / 800)};
+    for (int index : trick) {
+        EXPECT_EQ(t.card(index).object().position(), partnersSide);
+        EXPECT_EQ(t.card(index).state, Card::kFaceDown);
+    }
+}
+
+TEST_F(TrickPlayTest, PlayingAloneTheTrickHasThreeCards) {
+    GameManager& t = table();
+    t.meAlone = true;
+    t.myThrow = t.myCardsList[0];
+    t.card(t.myThrow).setCardValue(valueOf("9s"));
+    t.card(t.myThrow).frank = 9;
+    t.ai1Throw = t.ai1CardsList[0];
+    t.card(t.ai1Throw).setCardValue(valueOf("10s"));
+    t.card(t.ai1Throw).frank = 10;
+    t.ai2Throw = t.ai2CardsList[0];  // left from before: must not count
+    t.card(t.ai2Throw).setCardValue(valueOf("Jh"));
+    t.card(t.ai2Throw).frank = 16;
+    t.ai3Throw = t.ai3CardsList[0];
+    t.card(t.ai3Throw).setCardValue(valueOf("Qs"));
+    t.card(t.ai3Throw).frank = 12;
+    const stage::Vec2 partnerCard = t.card(t.ai2Throw).object().position();
+    t.turner = 1;
+    t.checkHand();
+    EXPECT_TRUE(t.isAi3Hand);
+    EXPECT_TRUE(logged("checking Hand 9 10 0 12 -1"));
+    seconds(2.2);
+    EXPECT_EQ(t.card(t.ai2Throw).object().position(), partnerCard);
+}
+
+// Collects the fifth trick of a hand in which team 1 took `team1` tricks.
+void finishHand(GameManager& t, int team1) {
+    t.myHandCtr = t.ai1HandCtr = t.ai2HandCtr = t.ai3HandCtr = 0;
+    if (team1 > 0) {
+        t.myHandCtr = team1 - 1;
+        t.ai1HandCtr = 5 - team1;
+        t.isMyHand = true;
+    } else {
+        t.ai1HandCtr = 4;
+        t.isAi1Hand = true;
+    }
+    t.clearMeNow();
+}
+
+TEST_F(TrickPlayTest, TheFifthTrickScoresTheHandOntoTheSheet) {
+    struct Case {
+        int maker;
+        bool alone;
+        int team1;
+        const char* row1;
+        const char* row2;
+    };
+    const Case cases[] = {
+        {1, false, 3, "1 Maker", "0"},    {3, false, 5, "2 Maker", "0"},
+        {1, true, 5, "4 Maker", "0"},     {1, false, 2, "0", "2 Defender"},
+        {2, false, 3, "2 Defender", "0"}, {4, false, 0, "0", "2 Maker"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        GameManager& t = table();
+        t.maker = c.maker;
+        t.meAlone = c.alone;
+        finishHand(t, c.team1);
+        EXPECT_TRUE(t.LevelOver);
+        EXPECT_TRUE(shown("loPanel"));
+        EXPECT_TRUE(shown("darkPanel"));
+        EXPECT_EQ(object("r1t1").text, c.row1) << c.maker << " " << c.team1;
+        EXPECT_EQ(object("r1t2").text, c.row2) << c.maker << " " << c.team1;
+        EXPECT_EQ(object("t1").text, std::to_string(t.team1Scores[0]));
+        EXPECT_EQ(object("t2").text, std::to_string(t.team2Scores[0]));
+        seconds(2);
+        EXPECT_EQ(t.turn, c.team1 > 0 ? 1 : 2);  // no further trick is started
+        EXPECT_EQ(stage().scheduler().running(), 0u);
+    }
+}
+
+TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
+    struct Case {
+        int round;
+        int before1;  // team totals before this hand
+        int before2;
+        int maker;
+        int team1;
+        const char* heading;
+        const char* result;
+        stage::SoundId sound;
+    };
+    const Case cases[] = {
+        {3, 9, 6, 1, 3, "Game Over (10 vs 6)", "Your Team Wins!!", stage::SoundId::win},
+        {4, 4, 9, 2, 1, "Game Over (4 vs 10)", "Your Team Lost!!", stage::SoundId::lose},
+        {14, 7, 8, 2, 3, "Game Over (9 vs 8)", "Your Team Wins!!", stage::SoundId::win},
+        {14, 8, 7, 1, 3, "Game Over (9 vs 7)", "Your Team Wins!!", stage::SoundId::win},
+        {14, 8, 9, 1, 3, "Game Over (9 vs 9)", "It's a Draw!!", stage::SoundId::lose},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        GameManager& t = table();
+        t.round = c.round;
+        t.team1Scores[0] = c.before1;
+        t.team2Scores[0] = c.before2;
+        t.maker = c.maker;
+        finishHand(t, c.team1);
+        EXPECT_TRUE(t.GameOver) << c.heading;
+        EXPECT_TRUE(shown("goPanel"));
+        EXPECT_EQ(object("goText1").text, c.heading);
+        EXPECT_EQ(object("goText2").text, c.result);
+        EXPECT_EQ(played(c.sound), 1) << c.heading;
+        const bool won = std::string(c.result) == "Your Team Wins!!";
+        EXPECT_EQ(at("PE"), (won ? stage::Vec2{640, 1000} : kParked)) << c.heading;
+        // A tap on the panel leads to the menu.
+        tap("goPanel");
+        EXPECT_EQ(app->screenName(), "Menu");
+    }
+    // Short of ten before the fifteenth hand, the game goes on.
+    SetUp();
+    table().round = 13;
+    table().team1Scores[0] = 8;
+    table().maker = 1;
+    finishHand(table(), 3);
+    EXPECT_FALSE(table().GameOver);
+    tap("loPanel");
+    EXPECT_EQ(table().round, 14);
+}
+
+TEST_F(TrickPlayTest, EachNewHandPassesTheDealOnAndClearsTheTrumpRanks) {
+    GameManager& t = table();
+    const int firstLeads[] = {3, 4, 1, 2};
+    const int dealers[] = {2, 3, 4, 1};
+    for (int hand = 0; hand < 4; ++hand) {
+        t.LevelOver = true;
+        t.displayTrumpInPos(t.trump);
+        t.handleLO();
+        EXPECT_EQ(t.dealerSeat(), dealers[hand]);
+        EXPECT_EQ(t.turn, firstLeads[hand]);
+        EXPECT_EQ(t.turner, firstLeads[hand]);
+        EXPECT_EQ(t.round, hand + 1);
+        EXPECT_EQ(t.adCtr, hand + 1);
+        EXPECT_EQ(t.trump, "");
+        for (const Card& c : t.cards) {
+            EXPECT_EQ(c.frank, 0);
+        }
+        EXPECT_EQ(at("loPanel"), kParked);
+        EXPECT_FALSE(t.m1->active || t.m2->active || t.d1->active || t.d2->active);
+        deal();
+        quiet();
+        t.trump = "h";
+    }
+}
+
+}  // namespace
