@@ -11,8 +11,16 @@ namespace {
 void BM_OneDeal(benchmark::State& state) {
     stage::HeadlessPlatform platform(false, 0);
     App app(platform, 1, 1280, 800);
-    app.frame(1.0f / 60);  // the first deal, so the table is laid out and running
     GameManager& table = *app.table();
+    auto dealt = [&] {
+        return table.s == 24 && table.card(23).object().position() == table.endPos;
+    };
+    // The first deal starts at the first frame; let it finish, and keep the trump decision it
+    // hands over to from doing anything (a decision due while it is the user's turn does none).
+    do {
+        app.frame(1.0f / 60);
+    } while (!dealt());
+    table.turn = 1;
     int frames = 0;
     for (auto _ : state) {
         for (auto* list :
@@ -21,11 +29,10 @@ void BM_OneDeal(benchmark::State& state) {
         }
         table.dealt = 0;
         table.initializeCards();
-        while (table.s < 24 || !(table.card(23).object().position() == table.endPos)) {
+        do {
             app.frame(1.0f / 60);
             ++frames;
-        }
-        table.turn = 1;  // the trump decision the deal hands over to does nothing
+        } while (!dealt());
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }

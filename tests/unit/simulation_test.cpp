@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim/simulator.h"
+#include "cards/card_value.h"
+#include "table/seats.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string traceOf(std::uint32_t seed, int games, bool skip = true, int monkeyFrames = 0) {
+    std::ostringstream out;
+    SimulationOptions o;
+    o.games = games;
+    o.seed = seed;
+    o.trace = &out;
+    o.skipIdleFrames = skip;
+    o.monkeyFrames = monkeyFrames;
+    const SimulationSummary s = simulate(o);
+    EXPECT_TRUE(s.finished) << "seed " << seed;
+    EXPECT_EQ(s.games, games) << "seed " << seed;
+    return out.str();
+}
+
+// Reads a trace back and checks what must hold in every game, whatever the cards.
+class TraceChecker {
+  public:
+    explicit TraceChecker(std::uint32_t seed) : seed_(seed) {}
+
+    void check(const std::string& trace) {
+        std::istringstream in(trace);
+        std::string line;
+        while (std::getline(in, line)) {
+            const json e = json::parse(line);
+            const std::string ev = e.at("ev");
+            if (ev == "deal") {
+                onDeal(e);
+            } else if (ev == "discard") {
+                onDiscard(e);
+            } else if (ev == "play") {
+                onPlay(e);
+            } else if (ev == "trick") {
+                ++tricks_;
+                trick_.clear();
+            } else if (ev == "redeal") {
+                redealt_ = true;
+                EXPECT_EQ(e.at("dealer"), dealer_) << where();
+            } else if (ev == "hand") {
+                onHand(e);
+            } else if (ev == "game") {
+                onGame(e);
+            }
+        }
+        EXPECT_GT(games_, 0) << where();
+    }
+
+  private:
+    std::string where() const {
+        return "seed " + std::to_string(seed_) + ", game " + std::to_string(games_ + 1) +
+               ", hand " + std::to_string(handsThisGame_ + 1);
+    }
+
+    void onDeal(const json& e) {
+        const std::vector<int> values = e.at("values");
+        EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), 24u) << where();
+        const int dealer = e.at("dealer");
+        if (firstDeal_) {
+            EXPECT_EQ(dealer, 1) << where();  // the user deals the first hand of a game
+        } else if (redealt_) {
+            EXPECT_EQ(dealer, dealer_) << "a redeal keeps the dealer, " << where();
+        } else {
+            EXPECT_EQ(dealer, dealer_ % 4 + 1) << "the deal passes on, " << where();
+        }
+        firstDeal_ = false;
+        redealt_ = false;
+        dealer_ = dealer;
+        EXPECT_EQ(e.at("hand"), handsThisGame_ + 1) << where();
+        values_ = values;
+        const int turner = dealer % 4 + 1;
+        for (auto& hand : hands_) {
+            hand.clear();
+        }
+        for (int k = 0; k < 20; ++k) {
+            hands_[static_cast<std::size_t>(dealSeat(turner, k) - 1)].insert(k);
+        }
+        played_.fill({});
+        tricks_ = 0;
+        trick_.clear();
+    }
+
+    void onDiscard(const json& e) {
+        const int seat = e.at("seat");
+        EXPECT_EQ(seat, dealer_) << where();
+        auto& hand = hands_[static_cast<std::size_t>(seat - 1)];
+        EXPECT_EQ(hand.erase(e.at("card").get<int>()), 1u) << "gives up its own card, " << where();
+        hand.insert(23);
+    }
+
+    std::string suitOf(int card) const {
+        return std::string(cards::suitOf(values_[static_cast<std::size_t>(card)]));
+    }
+
+    void onPlay(const json& e) {
+        const int seat = e.at("seat");
+        const int card = e.at("card");
+        auto& hand = hands_[static_cast<std::size_t>(seat - 1)];
+        if (seat == 1 && !trick_.empty()) {
+            // The user follows the printed suit led whenever able.
+            const std::string led = suitOf(trick_.front());
+            bool canFollow = false;
+            for (int c : hand) {
+                canFollow = canFollow || suitOf(c) == led;
+            }
+            if (canFollow) {
+                EXPECT_EQ(suitOf(card), led) << where();
+            }
+        }
+        EXPECT_EQ(hand.erase(card), 1u)
+            << "seat " << seat << " plays card " << card << " it holds, once, " << where();
+        trick_.push_back(card);
+    }
+
+    void onHand(const json& e) {
+        EXPECT_EQ(tricks_, 5) << where();
+        const std::vector<int> tricks = e.at("tricks");
+        EXPECT_EQ(tricks[0] + tricks[1], 5) << where();
+        const std::vector<int> points = e.at("points");
+        totals_[0] += points[0];
+        totals_[1] += points[1];
+        const std::vector<int> totals = e.at("totals");
+        EXPECT_EQ(totals[0], totals_[0]) << where();
+        EXPECT_EQ(totals[1], totals_[1]) << where();
+        ++handsThisGame_;
+    }
+
+    void onGame(const json& e) {
+        const std::vector<int> totals = e.at("totals");
+        EXPECT_EQ(totals[0], totals_[0]) << where();
+        EXPECT_EQ(totals[1], totals_[1]) << where();
+        EXPECT_TRUE(totals[0] >= 10 || totals[1] >= 10 || handsThisGame_ == 15) << where();
+        EXPECT_LE(handsThisGame_, 15) << where();
+        EXPECT_EQ(e.at("hands"), handsThisGame_) << where();
+        const std::string result = e.at("result");
+        EXPECT_EQ(result, totals[0] > totals[1]   ? "win"
+                          : totals[0] < totals[1] ? "loss"
+                                                  : "draw")
+            << where();
+        ++games_;
+        handsThisGame_ = 0;
+        totals_ = {0, 0};
+        firstDeal_ = true;
+    }
+
+    std::uint32_t seed_;
+    int games_ = 0;
+    int handsThisGame_ = 0;
+    int dealer_ = 1;
+    bool firstDeal_ = true;
+    bool redealt_ = false;
+    std::vector<int> values_;
+    std::array<std::set<int>, 4> hands_;
+    std::array<std::set<int>, 4> played_;
+    int tricks_ = 0;
+    std::vector<int> trick_;
+    std::array<int, 2> totals_{0, 0};
+};
+
+// The 500 seeds run in ten shards, so that the test runner spreads them over the cores.
+class WholeGames : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeGames, EveryGameEndsAndKeepsTheRules) {
+    for (int i = 0; i < 50; ++i) {
+        const auto seed = static_cast<std::uint32_t>(GetParam() * 50 + i + 1);
+        TraceChecker(seed).check(traceOf(seed, 1));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGames, ::testing::Range(0, 10));
+
+TEST(Simulation, TheSameSeedWritesTheSameTraceAndSkippingFramesChangesNothing) {
+    for (std::uint32_t seed : {1u, 7u, 123456u}) {
+        const std::string first = traceOf(seed, 2);
+        EXPECT_EQ(traceOf(seed, 2), first) << "seed " << seed;
+        EXPECT_EQ(traceOf(seed, 2, /*skip=*/false), first) << "seed " << seed;
+    }
+    EXPECT_NE(traceOf(1, 1), traceOf(2, 1));
+}
+
+// Random taps anywhere, at any moment (during glides, during a trick on show), mixed with the
+// built-in player's moves: every game still ends and keeps the rules.
+class MonkeyGames : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyGames, RandomTapsBreakNothing) {
+    for (int i = 0; i < 20; ++i) {
+        const auto seed = static_cast<std::uint32_t>(1000 + GetParam() * 20 + i);
+        TraceChecker(seed).check(traceOf(seed, 1, true, /*monkeyFrames=*/12));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyGames, ::testing::Range(0, 10));
+
+}  // namespace
