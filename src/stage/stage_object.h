@@ -79,6 +79,11 @@ class StageObject {
     bool interactable = true;
     bool blocksTaps = false;
 
+    // Drawing only: the picture is drawn `scale` times its size, turned `rotation` degrees
+    // counter-clockwise about its centre. Neither changes positions or taps.
+    float scale = 1;
+    float rotation = 0;
+
     std::optional<Animator> animator;
     Vec2 animationOffset;  // set by the animator each frame
     float alpha = 1;       // multiplies the alpha of the object and its children
