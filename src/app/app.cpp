@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include "app/help_design.h"
 #include "app/menu_design.h"
 #include "app/popup_design.h"
 #include "app/table_design.h"
+#include "shell/help.h"
+#include "shell/local_ads.h"
 #include "shell/menu.h"
+#include "shell/show_ad.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 
@@ -14,16 +18,20 @@ namespace {
 class TableScreen : public Screen {
   public:
     TableScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-                FloatingTextController& floatingText, int width, int height)
+                FloatingTextController& floatingText, const AppSettings& settings, int width,
+                int height)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          table_(std::make_unique<GameManager>(*stage_, floatingText)) {
-        buildTableScreen(*stage_, *table_, layoutTable(width, height));
+          table_(std::make_unique<GameManager>(*stage_, floatingText)),
+          adService_(settings.ads == AdsMode::Local
+                         ? std::unique_ptr<stage::AdService>(std::make_unique<LocalAds>(*stage_))
+                         : std::make_unique<NoAds>()),
+          ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)) {
+        buildTableScreen(*stage_, *table_, *ads_, layoutTable(width, height));
         table_->start();
     }
     ~TableScreen() override {
         // The routines go first: they belong to the table and touch its objects.
         stage_.reset();
-        table_.reset();
     }
 
     stage::Stage& stage() override { return *stage_; }
@@ -33,6 +41,8 @@ class TableScreen : public Screen {
   private:
     std::unique_ptr<stage::Stage> stage_;
     std::unique_ptr<GameManager> table_;
+    std::unique_ptr<stage::AdService> adService_;
+    std::unique_ptr<ShowAd> ads_;
 };
 
 class MenuScreen : public Screen {
@@ -51,12 +61,34 @@ class MenuScreen : public Screen {
     MenuBehaviourScript menu_;
 };
 
+class HelpScreen : public Screen {
+  public:
+    HelpScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
+               int width, int height, std::string address)
+        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
+          help_(*stage_, std::move(address)) {
+        buildHelpScreen(*stage_, help_);
+        help_.Start();
+    }
+    stage::Stage& stage() override { return *stage_; }
+    void tick() override {}
+
+  private:
+    std::unique_ptr<stage::Stage> stage_;
+    HelpBehaviourScript help_;
+};
+
 }  // namespace
 
-App::App(stage::Platform& platform, std::uint32_t seed, int width, int height)
-    : platform_(platform), random_(seed), width_(width), height_(height) {
+App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, AppSettings settings,
+         std::string firstScreen)
+    : platform_(platform),
+      random_(seed),
+      width_(width),
+      height_(height),
+      settings_(std::move(settings)) {
     addAppResources(resources_);
-    enter("Game");
+    enter(firstScreen);
 }
 
 App::~App() = default;
@@ -81,17 +113,20 @@ void App::finishFrame() {
 }
 
 void App::enter(const std::string& name) {
-    if (name != "Game" && name != "Menu") {
+    if (name != "Game" && name != "Menu" && name != "Help") {
         throw std::logic_error("no screen named '" + name + "'");
     }
     // The old screen goes first, its routines and objects with it.
     screen_.reset();
     if (name == "Game") {
         screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
-                                                width_, height_);
+                                                settings_, width_, height_);
         screen_->table()->observer = observer_;
-    } else {
+    } else if (name == "Menu") {
         screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
+    } else {
+        screen_ = std::make_unique<HelpScreen>(platform_, random_, resources_, width_, height_,
+                                               settings_.helpDocumentAddress);
     }
     screenName_ = name;
     ++visit_;

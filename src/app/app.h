@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/settings.h"
 #include "shell/floating_text.h"
 #include "stage/platform.h"
 #include "stage/random.h"
@@ -29,7 +30,8 @@ class Screen {
 // screen shown now. Switching screens drops the old screen, its routines and objects first.
 class App {
   public:
-    App(stage::Platform& platform, std::uint32_t seed, int width, int height);
+    App(stage::Platform& platform, std::uint32_t seed, int width, int height,
+        AppSettings settings = {}, std::string firstScreen = "Game");
     ~App();
 
     // One frame: update, then `draw` (which changes nothing), then the end of the frame. A
@@ -63,6 +65,7 @@ class App {
     FloatingTextController floatingText_;  // lives for the run, as its template does
     int width_;
     int height_;
+    AppSettings settings_;
     std::string screenName_;
     TableObserver* observer_ = nullptr;
     long visit_ = 0;

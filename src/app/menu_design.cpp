@@ -1,33 +1,27 @@
 #include "app/menu_design.h"
 
-#include <algorithm>
-
+#include "app/designer.h"
 #include "shell/menu.h"
-#include "stage/stage.h"
 
 void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
+    using namespace design;
+    const TableLayout l = layoutTable(stage.width(), stage.height());
+    Designer d(stage, l);
+    felt(stage);
     const float w = static_cast<float>(stage.width());
     const float h = static_cast<float>(stage.height());
-    const float unit = std::min(w / 1280.0f, h / 800.0f);
 
-    stage::StageObject& felt = stage.create(stage::ObjectKind::Picture, "");
-    felt.sprite = {stage::SpriteKind::Felt, 0};
-    felt.size = {w, h};
-    felt.setPosition({w / 2, h / 2});
+    StageObject& title = d.label("title", stage.root(), "Partners", {w / 2, h * 0.7f},
+                                 {w, l.font(110) * 1.3f}, 110, kWhite, true);
+    title.setPosition({w / 2, h * 0.7f});
+    d.label("", stage.root(), "You and your partner against the table", {w / 2, h * 0.58f},
+            {w, l.font(30) * 1.4f}, 30, kSoftWhite)
+        .setPosition({w / 2, h * 0.58f});
 
-    stage::StageObject& title = stage.create(stage::ObjectKind::Text, "title");
-    title.text = "Partners";
-    title.textStyle = {std::max(24.0f, 96.0f * unit), {255, 255, 255, 255}, true};
-    title.size = {w, 120 * unit};
-    title.setPosition({w / 2, h * 0.68f});
-
-    stage::StageObject& play = stage.create(stage::ObjectKind::Button, "playBtn");
-    play.sprite = {stage::SpriteKind::Rounded, 0};
-    play.color = {236, 184, 64, 255};
-    play.size = {std::max(96.0f, 300.0f * unit), std::max(40.0f, 80.0f * unit)};
-    play.radius = play.size.y * 0.3f;
-    play.text = "Play";
-    play.textStyle = {std::max(14.0f, 36.0f * unit), {24, 24, 28, 255}, true};
-    play.onTap = [&menu] { menu.triggerButton(0); };
-    play.setPosition({w / 2, h * 0.38f});
+    d.button("playBtn", stage.root(), "Play", {}, 320, kButtonColour, [&menu] {
+         menu.triggerButton(0);
+     }).setPosition({w / 2, h * 0.40f});
+    d.button("helpBtn", stage.root(), "How to play", {}, 320, kQuietButtonColour, [&menu] {
+         menu.triggerButton(1);
+     }).setPosition({w / 2, h * 0.40f - l.buttonHeight() * 1.4f});
 }

@@ -1,5 +1,8 @@
 #include "app/table_design.h"
 
+#include "app/designer.h"
+#include "shell/show_ad.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -10,83 +13,7 @@
 
 namespace {
 
-using stage::Color;
-using stage::ObjectKind;
-using stage::SpriteKind;
-using stage::StageObject;
-using stage::Vec2;
-
-constexpr Color kPanelColour{24, 32, 44, 240};
-constexpr Color kButtonColour{236, 184, 64, 255};
-constexpr Color kQuietButtonColour{88, 102, 120, 255};
-constexpr Color kButtonText{24, 24, 28, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kSoftWhite{225, 232, 240, 255};
-
-class Designer {
-  public:
-    Designer(stage::Stage& stage, const TableLayout& layout) : stage_(stage), l_(layout) {}
-
-    StageObject& picture(const std::string& tag, StageObject& parent, stage::Sprite sprite, Vec2 at,
-                         Vec2 size, Color colour = kWhite) {
-        StageObject& o = stage_.create(ObjectKind::Picture, tag, &parent);
-        o.sprite = sprite;
-        o.color = colour;
-        o.size = size;
-        o.setPosition(at);
-        return o;
-    }
-
-    StageObject& label(const std::string& tag, StageObject& parent, const std::string& text,
-                       Vec2 local, Vec2 size, float px, Color colour = kWhite, bool bold = false,
-                       stage::TextAlign align = stage::TextAlign::Centre) {
-        StageObject& o = stage_.create(ObjectKind::Text, tag, &parent);
-        o.text = text;
-        o.textStyle = {l_.font(px), colour, bold, align};
-        o.size = size;
-        o.setLocalPosition(local);
-        return o;
-    }
-
-    StageObject& button(const std::string& tag, StageObject& parent, const std::string& text,
-                        Vec2 local, float widthAt1280, Color colour,
-                        std::function<void()> action = {}) {
-        StageObject& o = stage_.create(ObjectKind::Button, tag, &parent);
-        o.sprite = {SpriteKind::Rounded, 0};
-        o.color = colour;
-        o.size = {std::max(48.0f, widthAt1280 * l_.unit), l_.buttonHeight()};
-        o.radius = o.size.y * 0.3f;
-        o.text = text;
-        o.textStyle = {l_.font(26), colour == kButtonColour ? kButtonText : kWhite, true};
-        o.onTap = std::move(action);
-        o.setLocalPosition(local);
-        return o;
-    }
-
-    // A dialog: a rounded panel with its title near the top, parked until the table shows it.
-    StageObject& panel(const std::string& tag, StageObject& parent, Vec2 sizeAt1280,
-                       const std::string& title) {
-        StageObject& o = stage_.create(ObjectKind::Panel, tag, &parent);
-        o.sprite = {SpriteKind::Rounded, 0};
-        o.color = kPanelColour;
-        o.size = sizeAt1280 * l_.unit;
-        o.radius = 24 * l_.unit;
-        o.setPosition(kParked);
-        if (!title.empty()) {
-            label("", o, title, {0, o.size.y / 2 - l_.font(34)}, {o.size.x, l_.font(40)}, 34,
-                  kWhite, true);
-        }
-        return o;
-    }
-
-    float u(float px) const { return px * l_.unit; }
-    const TableLayout& layout() const { return l_; }
-    stage::Stage& stage() { return stage_; }
-
-  private:
-    stage::Stage& stage_;
-    const TableLayout& l_;
-};
+using namespace design;
 
 void buildSeats(Designer& d, StageObject& canvas) {
     const TableLayout& l = d.layout();
@@ -159,7 +86,7 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
     }
 }
 
-void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
+void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& ads) {
     const TableLayout& l = d.layout();
     StageObject& dark = d.stage().create(ObjectKind::Panel, "darkPanel", &canvas);
     dark.sprite = {SpriteKind::Rounded, 0};
@@ -213,7 +140,13 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
     // The score sheet: one row per hand of the game, the totals below.
     // A tap anywhere on the sheet goes on to the next hand (or, at game over, to the menu).
     StageObject& sheet = d.panel("loPanel", canvas, {600, 760}, "Score");
-    sheet.onTap = [&table] { table.handleLO(); };
+    // A plain advertisement, when one is due, comes before the next deal.
+    sheet.onTap = [&table, &ads] {
+        if (!table.GameOver) {
+            ads.PlayAds();
+        }
+        table.handleLO();
+    };
     const float rowH = d.u(38);
     const float top = sheet.size.y / 2 - d.u(95);
     const Vec2 cell{d.u(160), rowH};
@@ -238,18 +171,20 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table) {
     d.button("", over, "Menu", {0, -d.u(90)}, 220, kButtonColour, [&table] { table.handleGO(); });
 }
 
-void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table) {
+void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table, ShowAd& ads) {
     StageObject& ad = d.panel("adPanel", canvas, {620, 330}, "Enjoying the game?");
     d.label("", ad, "Watch a short video and play on without ads.", {0, d.u(40)},
             {ad.size.x, d.u(40)}, 22, kSoftWhite);
-    d.button("", ad, "Watch a short video", {0, -d.u(30)}, 340, kButtonColour);
+    d.button("", ad, "Watch a short video", {0, -d.u(30)}, 340, kButtonColour,
+             [&ads] { ads.ShowRewardedAd(); });
     d.button("", ad, "No thanks", {0, -d.u(110)}, 340, kQuietButtonColour,
              [&table] { table.closeAdPanel(); });
 }
 
 }  // namespace
 
-void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout& layout) {
+void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
+                      const TableLayout& layout) {
     Designer d(stage, layout);
     stage.create(ObjectKind::Empty, "Manager");
     StageObject& canvas = stage.create(ObjectKind::Empty, "Canvas");
@@ -263,19 +198,26 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout
     buildScore(d, canvas, table);
 
     // The two sound buttons take turns at one spot; the one for "sound is off" waits parked.
-    for (const auto& [tag, text] : {std::pair{"soundOff", "Sound on"}, {"soundON", "Sound off"}}) {
-        StageObject& sound = d.button(tag, canvas, text, {}, 150, kQuietButtonColour);
-        sound.size = layout.soundButton;
-        sound.setPosition(std::string(tag) == "soundOff" ? layout.soundSpot : kParked);
-    }
+    StageObject& soundOff = d.button("soundOff", canvas, "Sound on", {}, 150, kQuietButtonColour,
+                                     [&table] { table.handleSoundOff(); });
+    soundOff.size = layout.soundButton;
+    soundOff.setPosition(layout.soundSpot);
+    StageObject& soundOn = d.button("soundON", canvas, "Sound off", {}, 150, kQuietButtonColour,
+                                    [&table] { table.handleSoundOn(); });
+    soundOn.size = layout.soundButton;
+    soundOn.setPosition(kParked);
+    StageObject& back = d.button("backBtn", canvas, "Menu", {}, 150, kQuietButtonColour,
+                                 [&table] { table.triggerBack(); });
+    back.size = layout.soundButton;
+    back.setPosition({static_cast<float>(layout.width) - layout.soundSpot.x, layout.soundSpot.y});
 
     StageObject& effect = stage.create(ObjectKind::Empty, "PE", &canvas);
     effect.setPosition(
         {static_cast<float>(layout.width) / 2, static_cast<float>(layout.height) + layout.margin});
 
     buildCards(d, canvas, table);
-    buildDialogs(d, canvas, table);
+    buildDialogs(d, canvas, table, ads);
     // Above the dialogs: the offer shows the turned card's suit at its centre.
     buildSuits(d, canvas);
-    buildAdOffer(d, canvas, table);
+    buildAdOffer(d, canvas, table, ads);
 }

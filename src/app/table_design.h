@@ -6,7 +6,10 @@ namespace stage {
 class Stage;
 }
 class GameManager;
+class ShowAd;
 
 // Builds every object of the table screen on an empty stage, placed from the screen size, and
-// ties the buttons and the card objects to the table. Run before the table starts.
-void buildTableScreen(stage::Stage& stage, GameManager& table, const TableLayout& layout);
+// ties the buttons and the card objects to the table and its advertisements. Run before the
+// table starts.
+void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
+                      const TableLayout& layout);

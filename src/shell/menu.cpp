@@ -5,5 +5,7 @@
 void MenuBehaviourScript::triggerButton(int i) {
     if (i == 0) {
         stage_.requestScreen("Game");
+    } else if (i == 1) {
+        stage_.requestScreen("Help");
     }
 }

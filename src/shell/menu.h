@@ -8,7 +8,7 @@ class Stage;
 class MenuBehaviourScript {
   public:
     explicit MenuBehaviourScript(stage::Stage& stage) : stage_(stage) {}
-    // 0: to the table. Any other number does nothing.
+    // 0: to the table; 1: to the help screen. Any other number does nothing.
     void triggerButton(int i);
 
   private:

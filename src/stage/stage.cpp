@@ -104,6 +104,19 @@ void Stage::queueTap(Vec2 point) {
     pendingTaps_.push_back(point);
 }
 
+void Stage::queueScroll(Vec2 point, float dy) {
+    pendingScrolls_.push_back({point, dy});
+}
+
+void Stage::setScrollPosition(StageObject& view, float position) {
+    view.scrollPosition = std::clamp(position, 0.0f, 1.0f);
+    if (view.children_.empty()) {
+        return;
+    }
+    const float hidden = std::max(0.0f, view.contentHeight - view.size.y);
+    view.children_.front()->local_ = {0, view.size.y / 2 + (1 - view.scrollPosition) * hidden};
+}
+
 namespace {
 bool contains(const StageObject& o, Vec2 point) {
     const Vec2 c = o.position();
@@ -137,6 +150,17 @@ StageObject* Stage::hitTest(Vec2 point) const {
 }
 
 void Stage::deliverTaps() {
+    for (const Scroll& scroll : std::exchange(pendingScrolls_, {})) {
+        for (StageObject* o = hitTest(scroll.point); o != nullptr; o = o->parent_) {
+            if (o->kind() == ObjectKind::ScrollView) {
+                const float hidden = o->contentHeight - o->size.y;
+                if (hidden > 0) {
+                    setScrollPosition(*o, o->scrollPosition - scroll.dy / hidden);
+                }
+                break;
+            }
+        }
+    }
     const auto taps = std::exchange(pendingTaps_, {});
     for (Vec2 point : taps) {
         StageObject* hit = hitTest(point);

@@ -55,6 +55,11 @@ class Stage {
     // Real input and tests both queue taps here; they are delivered at the start of a frame to
     // the topmost active object under the point that takes taps.
     void queueTap(Vec2 point);
+    // A drag or a wheel turn over a scrolling view: dy pixels, positive to bring the lower part
+    // of the content into view. Delivered with the taps.
+    void queueScroll(Vec2 point, float dy);
+    // Sets a scrolling view's normalized position, clamped to 0..1, and moves its content.
+    void setScrollPosition(StageObject& view, float position);
     // The object that a tap at this point reaches, or null when none takes it.
     StageObject* hitTest(Vec2 point) const;
 
@@ -80,7 +85,7 @@ class Stage {
     // Frames in which no routine is due and no tap waits: time, animations and expiries move on
     // exactly as if each frame had been run, and nothing else happens.
     void advanceIdle(int frames, float dt);
-    bool tapsPending() const { return !pendingTaps_.empty(); }
+    bool tapsPending() const { return !pendingTaps_.empty() || !pendingScrolls_.empty(); }
 
     // --- services ---
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
@@ -118,6 +123,11 @@ class Stage {
     std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>> tags_;
     StageObject* root_ = nullptr;
     std::vector<Vec2> pendingTaps_;
+    struct Scroll {
+        Vec2 point;
+        float dy;
+    };
+    std::vector<Scroll> pendingScrolls_;
     struct Expiry {
         StageObject* object;
         double at;

@@ -79,6 +79,11 @@ class StageObject {
     bool interactable = true;
     bool blocksTaps = false;
 
+    // Scrolling view: its content (its first child) is `contentHeight` tall, its top at local
+    // y 0; scrollPosition 1 shows the top end of the content, 0 the bottom end.
+    float scrollPosition = 1;
+    float contentHeight = 0;
+
     // Drawing only: the picture is drawn `scale` times its size, turned `rotation` degrees
     // counter-clockwise about its centre. Neither changes positions or taps.
     float scale = 1;

@@ -91,6 +91,9 @@ class GameManager {
 
     // --- the app around the table (shell/) ---
     void closeAdPanel();
+    void handleSoundOff();
+    void handleSoundOn();
+    void triggerBack();
 
     // --- pictures (cards/) ---
     stage::Sprite getCardFace(int i) const;

@@ -81,8 +81,19 @@ void expectDealtTable(const std::string& png) {
 }
 
 // The deal is over after about 1.3 s, before the first computer seat has decided.
-const std::string kDealArgs =
-    "--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed 1 --seconds 1.6";
+const std::string kSize = "--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight);
+const std::string kDealArgs = kSize + " --seed 1 --seconds 1.6";
+
+// A real window under Xvfb. The system's display and GL libraries, loaded and unloaded at run
+// time, keep allocations that the leak checker cannot even name; our own code is leak-checked
+// by the other tests.
+const std::string kXvfb =
+    "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24'";
+
+void requireXvfb() {
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
+        << "xvfb-run is missing: scripts/deps installs the package xvfb";
+}
 
 TEST(Screen, HeadlessScreenshotShowsTheDealtTable) {
     const std::string png = outputPath("headless-deal.png");
@@ -94,18 +105,34 @@ TEST(Screen, HeadlessScreenshotShowsTheDealtTable) {
 }
 
 TEST(Screen, ARealWindowDrawsTheDealtTable) {
-    if (std::system("command -v xvfb-run >/dev/null") != 0) {
-        GTEST_FAIL() << "xvfb-run is missing: scripts/deps installs the package xvfb";
-    }
+    requireXvfb();
     const std::string png = outputPath("window-deal.png");
     std::remove(png.c_str());
-    // The system's display and GL libraries, loaded and unloaded at run time, keep allocations
-    // that the leak checker cannot even name; our own code is leak-checked by the other tests.
+    // The built-in player clicks Play on the menu and declines the advertisement offer.
     const ProgramRun run = runPartners(
-        kDealArgs + " --screenshot " + png, "window-deal",
-        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24'");
+        kSize + " --seed 1 --seconds 1.9 --autotap --screenshot " + png, "window-deal", kXvfb);
     ASSERT_EQ(run.status, 0) << run.err;
     expectDealtTable(png);
+}
+
+TEST(Screen, AWholeHandIsPlayedInAWindowByClicks) {
+    requireXvfb();
+    const std::string png = outputPath("window-hand.png");
+    std::remove(png.c_str());
+    const ProgramRun run =
+        runPartners(kSize + " --seed 5 --seconds 45 --autotap --mute --screenshot " + png,
+                    "window-hand", kXvfb);
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Five tricks judged: a whole hand, every card of the user's played by a click.
+    std::size_t tricks = 0;
+    for (auto at = run.err.find("checking Hand"); at != std::string::npos;
+         at = run.err.find("checking Hand", at + 1)) {
+        ++tricks;
+    }
+    EXPECT_GE(tricks, 5u) << run.err;
+    const Picture picture(png);
+    ASSERT_TRUE(picture.loaded()) << png;
+    EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iostream>
-#include <thread>
 
 #include "app/app.h"
+#include "app/frame_loop.h"
+#include "app/main/help_address.h"
 #include "app/main/options.h"
 #include "app/sim/seat_one_player.h"
 #include "app/sim/simulator.h"
@@ -54,10 +56,10 @@ int runSimulation(const Options& o, std::uint32_t seed) {
     return 0;
 }
 
-int runHeadless(const Options& o, std::uint32_t seed) {
+int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& settings) {
     stage::HeadlessPlatform platform(/*echoLog=*/true);
     platform.log("seed " + std::to_string(seed));
-    App app(platform, seed, o.width, o.height);
+    App app(platform, seed, o.width, o.height, settings);
     SeatOnePlayer player;
     auto step = [&] {
         if (o.autoplay) {
@@ -86,7 +88,7 @@ int runHeadless(const Options& o, std::uint32_t seed) {
     return 0;
 }
 
-int runWindow(const Options& o, std::uint32_t seed) {
+int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings) {
     std::string error;
     auto window = stage::sdl::Window::open(o.width, o.height, o.fullscreen, error);
     if (!window) {
@@ -95,25 +97,20 @@ int runWindow(const Options& o, std::uint32_t seed) {
     }
     stage::sdl::SdlPlatform platform;
     platform.log("seed " + std::to_string(seed));
-    App app(platform, seed, window->outputWidth(), window->outputHeight());
-
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrameBudget = std::chrono::microseconds(16667);
-    auto last = Clock::now();
-    while (window->pumpEvents(app.stage())) {
-        const auto now = Clock::now();
-        // A stall (a dragged window, a debugger) must not fling the cards: cap the step.
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
-        last = now;
-        app.frame(dt, [&](const stage::Stage& s) { window->present(s); });
-        if (o.seconds && app.stage().now() >= *o.seconds) {
-            break;
-        }
-        const auto spent = Clock::now() - now;
-        if (spent < kFrameBudget) {
-            std::this_thread::sleep_for(kFrameBudget - spent);
-        }
+    App app(platform, seed, window->outputWidth(), window->outputHeight(), settings, "Menu");
+    SeatOnePlayer player;
+    std::function<void()> autotap;
+    if (o.autotap) {
+        // The player clicks only when the game has taken its last click.
+        autotap = [&] {
+            if (!window->inputWaiting() && !app.stage().tapsPending()) {
+                if (const auto at = player.nextTap(app)) {
+                    window->pushClick(*at);
+                }
+            }
+        };
     }
+    runFrameLoop(app, *window, o.seconds, autotap);
     if (!o.screenshot.empty() && !window->saveScreenshot(app.stage(), o.screenshot, error)) {
         std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
         return 1;
@@ -130,7 +127,11 @@ int main(int argc, char** argv) {
         if (options.simulate) {
             return runSimulation(options, seed);
         }
-        return options.headless ? runHeadless(options, seed) : runWindow(options, seed);
+        AppSettings settings;
+        settings.helpDocumentAddress = helpDocumentAddress(options.helpUrl, argv[0]);
+        settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
+        return options.headless ? runHeadless(options, seed, settings)
+                                : runWindow(options, seed, settings);
     } catch (const std::exception& e) {
         std::cerr << "partners: " << e.what() << '\n';
         return 1;

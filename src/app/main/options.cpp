@@ -56,6 +56,14 @@ Options parseOptions(int argc, char** argv) {
     cli.add_option("--trace", o.trace, "With --simulate: write every event as JSON Lines")
         ->needs(simulateOption);
     cli.add_flag("--autoplay", o.autoplay, "With --headless: the built-in player takes seat 1");
+    cli.add_flag("--mute", o.mute, "Play without sound");
+    cli.add_flag("--autotap", o.autotap,
+                 "With a window: the built-in player plays your seat by clicking, as you would");
+    cli.add_option("--ads", o.ads, "Advertisements: local (a stand-in) or off")
+        ->check(CLI::IsMember({"local", "off"}))
+        ->default_str("local");
+    cli.add_option("--help-url", o.helpUrl,
+                   "Address of the help document (http, https or file); also PARTNERS_HELP_URL");
 
     try {
         cli.parse(argc, argv);
@@ -66,9 +74,10 @@ Options parseOptions(int argc, char** argv) {
         std::cout << cli.help();
         std::exit(0);
     } catch (const CLI::ParseError& e) {
-        std::string usage =
-            "usage: partners [--size WxH] [--seed N] [--headless] [--seconds S] "
-            "[--screenshot FILE] [--fullscreen] [--help]";
+        const std::string usage =
+            "usage: partners [--size WxH] [--seed N] [--headless [--autoplay]] [--seconds S] "
+            "[--screenshot FILE] [--fullscreen] [--mute] [--ads local|off] [--help-url URL] "
+            "[--simulate N [--trace FILE]] [--help]";
         std::cerr << "partners: " << e.what() << '\n' << usage << '\n';
         std::exit(2);
     }

@@ -15,6 +15,10 @@ struct Options {
     std::optional<int> simulate;  // whole games to play headless
     std::string trace;            // JSON Lines of a simulation, when set
     bool autoplay = false;        // the built-in player takes seat 1 in a headless run
+    bool mute = false;            // no sound, even with an audio device
+    bool autotap = false;         // with a window: the built-in player taps through real input
+    std::string ads = "local";    // "local" (the stand-in) or "off"
+    std::string helpUrl;          // overrides the help document's address, when set
 };
 
 // Parses the command line. On --help prints the help and exits 0; on a bad option prints one

@@ -34,7 +34,7 @@ int suitBase(const std::string& suit) {
     return suit == "c" ? 0 : suit == "d" ? 6 : suit == "h" ? 12 : 18;
 }
 
-void giveUpACard(GameManager& t) {
+int cardToGiveUp(GameManager& t) {
     int choice = -1;
     bool choiceIsTrump = true;
     for (std::size_t k = 0; k < 5; ++k) {
@@ -48,10 +48,11 @@ void giveUpACard(GameManager& t) {
             choiceIsTrump = isTrump;
         }
     }
-    t.handleCards(choice);
+    return choice;
 }
 
-void playALegalCard(GameManager& t) {
+// -1 when the hand holds no card.
+int legalCardToPlay(GameManager& t) {
     std::vector<int> legal;
     std::string led;
     if (t.turner != 1) {
@@ -66,10 +67,20 @@ void playALegalCard(GameManager& t) {
         }
     }
     if (legal.empty()) {
-        return;
+        return -1;
     }
     const int pick = t.stageRef().randomRange(0, static_cast<int>(legal.size()));
-    t.handleCards(legal[static_cast<std::size_t>(pick)]);
+    return legal[static_cast<std::size_t>(pick)];
+}
+
+// The button on a panel that carries this label.
+const stage::StageObject* button(GameManager& t, const char* panel, const std::string& label) {
+    for (const stage::StageObject* child : t.stageRef().find(panel).children()) {
+        if (child->text == label) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -79,15 +90,32 @@ bool SeatOnePlayer::shown(Dialog d) const {
 }
 
 bool SeatOnePlayer::act(App& app) {
+    const auto decision = decide(app);
+    if (!decision) {
+        return false;
+    }
+    decision->handler();
+    return true;
+}
+
+std::optional<stage::Vec2> SeatOnePlayer::nextTap(App& app) {
+    const auto decision = decide(app);
+    if (!decision || decision->target == nullptr) {
+        return std::nullopt;
+    }
+    return decision->target->position();
+}
+
+std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
     GameManager* table = app.table();
     if (table == nullptr) {
         // The menu: play again.
         stage::Stage& s = app.stage();
         if (s.has("playBtn") && !s.tapsPending()) {
-            s.queueTap(s.find("playBtn").position());
-            return true;
+            stage::StageObject& play = s.find("playBtn");
+            return Decision{[&s, &play] { s.queueTap(play.position()); }, &play};
         }
-        return false;
+        return std::nullopt;
     }
     GameManager& t = *table;
     if (visit_ != app.visit()) {
@@ -100,37 +128,42 @@ bool SeatOnePlayer::act(App& app) {
         }
     }
     if (shown(Ad)) {
-        t.closeAdPanel();
-        return true;
+        return Decision{[&t] { t.closeAdPanel(); }, button(t, "adPanel", "No thanks")};
     }
     if (t.GameOver || (t.LevelOver && shown(HandOver))) {
-        t.handleLO();
-        return true;
+        const stage::StageObject* panel =
+            t.GameOver ? &t.stageRef().find("goPanel") : dialogs_[HandOver];
+        return Decision{[&t] { t.handleLO(); }, panel};
     }
     if (shown(NoTrump)) {
-        t.dealAgain();
-        return true;
+        return Decision{[&t] { t.dealAgain(); }, button(t, "noTrumpPanel", "Deal again")};
     }
     if (shown(OrderUp)) {
-        t.setTrump(countSuit(t, t.card(23).suit()) >= 2 ? 5 : 6);
-        return true;
+        const bool order = countSuit(t, t.card(23).suit()) >= 2;
+        return Decision{[&t, order] { t.setTrump(order ? 5 : 6); },
+                        button(t, "msgPanel", order ? "Order up" : "Pass")};
     }
     if (shown(NameSuit)) {
         const std::string turnedDown = t.card(23).suit();
         // setTrump's codes: 1 hearts, 2 diamonds, 3 clubs, 4 spades.
-        const std::pair<const char*, int> order[] = {{"h", 1}, {"d", 2}, {"s", 4}, {"c", 3}};
-        for (const auto& [suit, code] : order) {
-            if (suit != turnedDown && countSuit(t, suit) >= 2) {
-                t.setTrump(code);
-                return true;
+        struct Name {
+            const char* suit;
+            int code;
+            const char* tag;
+        };
+        const Name order[] = {
+            {"h", 1, "hBtn"}, {"d", 2, "dBtn"}, {"s", 4, "sBtn"}, {"c", 3, "cBtn"}};
+        for (const Name& n : order) {
+            if (n.suit != turnedDown && countSuit(t, n.suit) >= 2) {
+                const int code = n.code;
+                return Decision{[&t, code] { t.setTrump(code); }, &t.stageRef().find(n.tag)};
             }
         }
-        t.setTrump(6);
-        return true;
+        return Decision{[&t] { t.setTrump(6); }, button(t, "trumpPanel", "Pass")};
     }
     if (t.swapOn) {
-        giveUpACard(t);
-        return true;
+        const int card = cardToGiveUp(t);
+        return Decision{[&t, card] { t.handleCards(card); }, &t.card(card).object()};
     }
     if (shown(Alone)) {
         const int base = suitBase(t.trump);
@@ -140,13 +173,15 @@ bool SeatOnePlayer::act(App& app) {
                                                          : "s";
         const bool alone = holdsValue(t, base + 4) && holdsValue(t, base + 1) &&
                            holdsValue(t, suitBase(partnerSuit) + 4);
-        t.playAlone(alone);
-        return true;
+        return Decision{[&t, alone] { t.playAlone(alone); },
+                        button(t, "alonePanel", alone ? "Alone" : "With partner")};
     }
     const bool trickWaiting = t.isMyHand || t.isAi1Hand || t.isAi2Hand || t.isAi3Hand;
     if (t.dealDone && t.turn == 1 && !t.LevelOver && !trickWaiting) {
-        playALegalCard(t);
-        return true;
+        const int card = legalCardToPlay(t);
+        if (card >= 0) {
+            return Decision{[&t, card] { t.handleCards(card); }, &t.card(card).object()};
+        }
     }
-    return false;
+    return std::nullopt;
 }

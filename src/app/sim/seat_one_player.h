@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
+
+#include "stage/geometry.h"
 
 class App;
 class GameManager;
@@ -20,10 +24,20 @@ class StageObject;
 // - declines the advertisement offer, taps on after each hand and, at the menu, plays again.
 class SeatOnePlayer {
   public:
-    // Takes at most one action; true when it did.
+    // Takes at most one action, by calling the handler; true when it did.
     bool act(App& app);
+    // Where a finger would tap for the player's next action, when it has one: for a run that
+    // plays through real input.
+    std::optional<stage::Vec2> nextTap(App& app);
 
   private:
+    // One action: the handler to call, and the object a tap would land on for it.
+    struct Decision {
+        std::function<void()> handler;
+        const stage::StageObject* target;
+    };
+    std::optional<Decision> decide(App& app);
+
     // The dialogs it answers, found once per table: it looks at them every frame.
     enum Dialog { Ad, HandOver, NoTrump, OrderUp, NameSuit, Alone, kDialogs };
     bool shown(Dialog d) const;

@@ -1,5 +1,7 @@
 #include "stage/sdl/window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -76,6 +78,9 @@ std::unique_ptr<Window> Window::open(int width, int height, bool fullscreen, std
         error = e.what();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    opened->vsync_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // SDL keeps the screen awake by default, but a card table often sits waiting for the user.
     SDL_EnableScreenSaver();
     return opened;
@@ -108,11 +113,117 @@ void Window::tap(Stage& stage, float x, float y) const {
     stage.queueTap({x, static_cast<float>(outputHeight()) - y});
 }
 
-bool Window::pumpEvents(Stage& stage) {
+double Window::now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Window::scroll(Stage& stage, float x, float y, float dy) const {
+    stage.queueScroll({x, static_cast<float>(outputHeight()) - y}, dy);
+}
+
+void Window::waitForInput(std::optional<double> seconds) {
+    if (!seconds) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const int ms = static_cast<int>(std::ceil(*seconds * 1000));
+    if (ms > 0) {
+        SDL_WaitEventTimeout(nullptr, ms);
+    }
+}
+
+void Window::pushClick(stage::Vec2 point) {
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(ww) / static_cast<float>(std::max(1, outputWidth()));
+    const float sy = static_cast<float>(wh) / static_cast<float>(std::max(1, outputHeight()));
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(point.x * sx);
+    event.button.y = static_cast<Sint32>((static_cast<float>(outputHeight()) - point.y) * sy);
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+bool Window::inputWaiting() const {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) > 0;
+}
+
+void Window::pause(bool paused) {
+    if (pauseListener_) {
+        pauseListener_(paused);
+    }
+}
+
+bool Window::pollInput(Stage& stage, bool& redraw) {
     bool running = true;
     SDL_Event event;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = ww > 0 ? static_cast<float>(outputWidth()) / static_cast<float>(ww) : 1;
+    const float sy = wh > 0 ? static_cast<float>(outputHeight()) / static_cast<float>(wh) : 1;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
+            case SDL_APP_WILLENTERBACKGROUND:
+                background_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        background_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        background_ = false;
+                        redraw = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redraw = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                dragging_ = false;
+                break;
+            case SDL_MOUSEMOTION:
+                // A drag scrolls what lies under it; touches arrive as finger motion instead.
+                if (dragging_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+                    scroll(stage, static_cast<float>(event.motion.x) * sx,
+                           static_cast<float>(event.motion.y) * sy,
+                           -static_cast<float>(event.motion.yrel) * sy);
+                }
+                break;
+            case SDL_FINGERMOTION:
+                scroll(stage, event.tfinger.x * static_cast<float>(outputWidth()),
+                       event.tfinger.y * static_cast<float>(outputHeight()),
+                       -event.tfinger.dy * static_cast<float>(outputHeight()));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0;
+                int my = 0;
+                SDL_GetMouseState(&mx, &my);
+                const float notch = 0.05f * static_cast<float>(outputHeight());
+                scroll(stage, static_cast<float>(mx) * sx, static_cast<float>(my) * sy,
+                       -static_cast<float>(event.wheel.y) * notch);
+                break;
+            }
             case SDL_QUIT:
                 running = false;
                 break;
@@ -125,6 +236,7 @@ bool Window::pumpEvents(Stage& stage) {
                 // Touches also arrive as mouse clicks; they are taken as finger events instead.
                 if (event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID) {
+                    dragging_ = true;
                     int ww = 0;
                     int wh = 0;
                     SDL_GetWindowSize(window_, &ww, &wh);
@@ -155,6 +267,15 @@ bool Window::pumpEvents(Stage& stage) {
 void Window::present(const Stage& stage) {
     painter_->draw(stage);
     SDL_RenderPresent(renderer_);
+    if (!vsync_) {
+        // Without vsync, at most 60 frames a second.
+        const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
+        const Uint64 spent = SDL_GetPerformanceCounter() - lastPresent_;
+        if (lastPresent_ != 0 && spent < frame) {
+            SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / SDL_GetPerformanceFrequency()));
+        }
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
 }
 
 bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::string& error) {

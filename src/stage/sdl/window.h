@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 
+#include "stage/frame_driver.h"
 #include "stage/sdl/painter.h"
 #include "stage/stage.h"
 
@@ -13,21 +16,32 @@ namespace stage::sdl {
 // The game's window and its renderer. The game lays out in the renderer's output pixels, which
 // on a high-DPI screen are more than the window's size in screen points; taps arrive in the
 // same pixels, with y flipped to the stage's upward axis.
-class Window {
+class Window : public stage::FrameDriver {
   public:
     // Null, with one line for the user in `error`, when there is no display or no renderer.
     static std::unique_ptr<Window> open(int width, int height, bool fullscreen, std::string& error);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    ~Window();
+    ~Window() override;
 
     int outputWidth() const;
     int outputHeight() const;
 
-    // Hands taps to the stage and answers false once the user has asked to quit (closing the
-    // window or pressing Escape).
-    bool pumpEvents(stage::Stage& stage);
-    void present(const stage::Stage& stage);
+    // The frame loop's view of the window. pollInput hands taps, drags and wheel turns to the
+    // stage and answers false once the user has asked to quit (closing the window, Escape).
+    double now() override;
+    bool pollInput(stage::Stage& stage, bool& redraw) override;
+    bool inBackground() const override { return background_; }
+    void waitForInput(std::optional<double> seconds) override;
+    void present(const stage::Stage& stage) override;
+    void pause(bool paused) override;
+    // Told when game time stops and resumes, so that sounds pause with it.
+    void onPause(std::function<void(bool)> listener) { pauseListener_ = std::move(listener); }
+    // Puts a left click at this stage position (output pixels, origin bottom-left) into SDL's
+    // event queue, as the mouse would: it arrives through pollInput like any click.
+    void pushClick(stage::Vec2 point);
+    // Input that has arrived and not been taken yet.
+    bool inputWaiting() const;
     // Draws the stage with the window's own renderer and writes what it drew as a PNG file.
     bool saveScreenshot(const stage::Stage& stage, const std::string& file, std::string& error);
     const char* driverName() const;
@@ -36,8 +50,15 @@ class Window {
     Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
     void tap(stage::Stage& stage, float x, float y) const;
 
+    void scroll(stage::Stage& stage, float x, float y, float dy) const;
+
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    bool vsync_ = false;
+    bool background_ = false;
+    bool dragging_ = false;
+    Uint64 lastPresent_ = 0;
+    std::function<void(bool)> pauseListener_;
     std::unique_ptr<Painter> painter_;
 };
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/table_layout.h"
+#include "stage/stage.h"
+#include "table/parking.h"
+
+// The look the screens share: colours, and builders for pictures, labels, buttons and panels
+// sized from the screen's layout.
+namespace design {
+
+using stage::Color;
+using stage::ObjectKind;
+using stage::SpriteKind;
+using stage::StageObject;
+using stage::Vec2;
+
+inline constexpr Color kPanelColour{24, 32, 44, 240};
+inline constexpr Color kButtonColour{236, 184, 64, 255};
+inline constexpr Color kQuietButtonColour{88, 102, 120, 255};
+inline constexpr Color kButtonText{24, 24, 28, 255};
+inline constexpr Color kWhite{255, 255, 255, 255};
+inline constexpr Color kSoftWhite{225, 232, 240, 255};
+
+class Designer {
+  public:
+    Designer(stage::Stage& stage, const TableLayout& layout) : stage_(stage), l_(layout) {}
+
+    StageObject& picture(const std::string& tag, StageObject& parent, stage::Sprite sprite, Vec2 at,
+                         Vec2 size, Color colour = kWhite) {
+        StageObject& o = stage_.create(ObjectKind::Picture, tag, &parent);
+        o.sprite = sprite;
+        o.color = colour;
+        o.size = size;
+        o.setPosition(at);
+        return o;
+    }
+
+    StageObject& label(const std::string& tag, StageObject& parent, const std::string& text,
+                       Vec2 local, Vec2 size, float px, Color colour = kWhite, bool bold = false,
+                       stage::TextAlign align = stage::TextAlign::Centre) {
+        StageObject& o = stage_.create(ObjectKind::Text, tag, &parent);
+        o.text = text;
+        o.textStyle = {l_.font(px), colour, bold, align};
+        o.size = size;
+        o.setLocalPosition(local);
+        return o;
+    }
+
+    StageObject& button(const std::string& tag, StageObject& parent, const std::string& text,
+                        Vec2 local, float widthAt1280, Color colour,
+                        std::function<void()> action = {}) {
+        StageObject& o = stage_.create(ObjectKind::Button, tag, &parent);
+        o.sprite = {SpriteKind::Rounded, 0};
+        o.color = colour;
+        o.size = {std::max(48.0f, widthAt1280 * l_.unit), l_.buttonHeight()};
+        o.radius = o.size.y * 0.3f;
+        o.text = text;
+        o.textStyle = {l_.font(26), colour == kButtonColour ? kButtonText : kWhite, true};
+        o.onTap = std::move(action);
+        o.setLocalPosition(local);
+        return o;
+    }
+
+    // A dialog: a rounded panel with its title near the top, parked until the table shows it.
+    StageObject& panel(const std::string& tag, StageObject& parent, Vec2 sizeAt1280,
+                       const std::string& title) {
+        StageObject& o = stage_.create(ObjectKind::Panel, tag, &parent);
+        o.sprite = {SpriteKind::Rounded, 0};
+        o.color = kPanelColour;
+        o.size = sizeAt1280 * l_.unit;
+        o.radius = 24 * l_.unit;
+        o.setPosition(kParked);
+        if (!title.empty()) {
+            label("", o, title, {0, o.size.y / 2 - l_.font(34)}, {o.size.x, l_.font(40)}, 34,
+                  kWhite, true);
+        }
+        return o;
+    }
+
+    float u(float px) const { return px * l_.unit; }
+    const TableLayout& layout() const { return l_; }
+    stage::Stage& stage() { return stage_; }
+
+  private:
+    stage::Stage& stage_;
+    const TableLayout& l_;
+};
+
+// A felt over the whole screen, the first thing drawn.
+inline StageObject& felt(stage::Stage& stage) {
+    StageObject& o = stage.create(ObjectKind::Picture, "");
+    o.sprite = {SpriteKind::Felt, 0};
+    o.size = {static_cast<float>(stage.width()), static_cast<float>(stage.height())};
+    o.setPosition({o.size.x / 2, o.size.y / 2});
+    return o;
+}
+
+}  // namespace design

@@ -1,0 +1,58 @@
+#include "app/help_design.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/designer.h"
+#include "app/help_text.h"
+#include "shell/help.h"
+
+void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
+    using namespace design;
+    const TableLayout l = layoutTable(stage.width(), stage.height());
+    Designer d(stage, l);
+    felt(stage);
+    const float w = static_cast<float>(stage.width());
+    const float h = static_cast<float>(stage.height());
+
+    d.label("", stage.root(), "How to play", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
+        .setPosition({w / 2, h - l.margin - l.font(48)});
+
+    // The rules scroll inside a rounded panel between the heading and the buttons.
+    const float top = h - 2 * l.margin - l.font(48) * 2;
+    const float bottom = 2 * l.margin + l.buttonHeight();
+    StageObject& view = stage.create(ObjectKind::ScrollView, "scrollBG");
+    view.sprite = {SpriteKind::Rounded, 0};
+    view.color = kPanelColour;
+    view.size = {std::min(w - 2 * l.margin, 900 * l.unit), top - bottom};
+    view.radius = 18 * l.unit;
+    view.setPosition({w / 2, (top + bottom) / 2});
+
+    StageObject& content = stage.create(ObjectKind::Empty, "helpText", &view);
+    const float textPx = l.font(24);
+    const float lineHeight = textPx * 1.35f;
+    const float inset = 24 * l.unit;
+    const float width = view.size.x - 2 * inset;
+    float y = -inset;
+    for (const HelpSection& section : kHelpSections) {
+        StageObject& heading = d.label("", content, section.heading, {}, {width, l.font(28) * 1.4f},
+                                       28, kButtonColour, true, stage::TextAlign::Left);
+        heading.setLocalPosition({0, y - heading.size.y / 2});
+        y -= heading.size.y;
+        const std::string text = section.text;
+        const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+        StageObject& body = d.label("", content, text, {}, {width, lines * lineHeight}, 24,
+                                    kSoftWhite, false, stage::TextAlign::Left);
+        body.setLocalPosition({0, y - body.size.y / 2});
+        y -= body.size.y + lineHeight;
+    }
+    view.contentHeight = -y;
+
+    const float buttonsY = l.margin + l.buttonHeight() / 2;
+    d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour, [&help] {
+         help.triggerButton();
+     }).setPosition({w / 2 - 140 * l.unit, buttonsY});
+    d.button("guideBtn", stage.root(), "Full guide", {}, 220, kButtonColour, [&help] {
+         help.OpenURL();
+     }).setPosition({w / 2 + 140 * l.unit, buttonsY});
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace stage {
+class Stage;
+}
+class HelpBehaviourScript;
+
+// Builds the help screen: the rules in a scrolling view "scrollBG", a back button and a button
+// that opens the help document in the browser.
+void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help);

@@ -1,0 +1,41 @@
+#include "shell/help.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "stage/stage.h"
+
+bool openableAddress(const std::string& address) {
+    const auto colon = address.find("://");
+    if (colon == std::string::npos) {
+        return false;
+    }
+    std::string scheme = address.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool knownScheme = scheme == "http" || scheme == "https" || scheme == "file";
+    // Nothing after the scheme, or a control character, is no address to hand to a browser.
+    const bool clean = std::none_of(address.begin(), address.end(),
+                                    [](unsigned char c) { return std::iscntrl(c) != 0; });
+    return knownScheme && clean && address.size() > colon + 3;
+}
+
+void HelpBehaviourScript::Start() {
+    // Past the top end: the view clamps it and shows the beginning of the text.
+    stage_.setScrollPosition(stage_.find("scrollBG"), 2.0f);
+}
+
+void HelpBehaviourScript::triggerButton() {
+    stage_.requestScreen("Menu");
+}
+
+void HelpBehaviourScript::OpenURL() {
+    if (!openableAddress(address_)) {
+        stage_.log("help: not opening '" + address_ +
+                   "': only http, https and file addresses are opened");
+        return;
+    }
+    if (!stage_.openUrl(address_)) {
+        stage_.logError("help: the browser could not be started for " + address_);
+    }
+}

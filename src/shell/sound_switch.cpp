@@ -1,0 +1,19 @@
+#include "stage/stage.h"
+#include "table/game_manager.h"
+#include "table/parking.h"
+
+// The two sound buttons take turns at one spot.
+
+void GameManager::handleSoundOff() {
+    isSoundOn = false;
+    const stage::Vec2 spot = stage_.find("soundOff").position();
+    park("soundOff");
+    stage_.find("soundON").setPosition(spot);
+}
+
+void GameManager::handleSoundOn() {
+    isSoundOn = true;
+    const stage::Vec2 spot = stage_.find("soundON").position();
+    park("soundON");
+    stage_.find("soundOff").setPosition(spot);
+}

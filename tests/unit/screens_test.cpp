@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/frame_loop.h"
+#include "shell/help.h"
+#include "shell/menu.h"
+#include "stage/frame_driver.h"
+#include "table/parking.h"
+#include "table_fixture.h"
+
+namespace {
+
+class ScreensTest : public TableTest {
+  protected:
+    void openAt(const std::string& screen, AppSettings settings = {}) {
+        app.reset();
+        platform.clear();
+        app = std::make_unique<App>(platform, 7, 1280, 800, std::move(settings), screen);
+    }
+};
+
+TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheHelp) {
+    openAt("Menu");
+    tap("playBtn");
+    EXPECT_EQ(app->screenName(), "Game");
+    openAt("Menu");
+    tap("helpBtn");
+    EXPECT_EQ(app->screenName(), "Help");
+    tap("backBtn");
+    EXPECT_EQ(app->screenName(), "Menu");
+}
+
+TEST_F(ScreensTest, AMenuCodeOtherThanZeroOrOneDoesNothing) {
+    openAt("Menu");
+    stage::Stage& menu = stage();
+    MenuBehaviourScript script(menu);
+    for (int code : {-1, 2, 7}) {
+        script.triggerButton(code);
+        EXPECT_FALSE(menu.requestedScreen().has_value()) << code;
+    }
+}
+
+TEST_F(ScreensTest, HelpOpensAtTheTopAndScrollsByDragWithinItsText) {
+    openAt("Help");
+    stage::StageObject& view = object("scrollBG");
+    EXPECT_FLOAT_EQ(view.scrollPosition, 1);
+    ASSERT_GT(view.contentHeight, view.size.y);  // the rules are longer than the view
+    const float top = object("helpText").position().y;
+    stage().queueScroll(view.position(), 100);  // dragged up: the text moves up
+    frames(1);
+    EXPECT_LT(view.scrollPosition, 1);
+    EXPECT_NEAR(object("helpText").position().y - top, 100, 0.01);
+    stage().queueScroll(view.position(), 1e6f);
+    frames(1);
+    EXPECT_FLOAT_EQ(view.scrollPosition, 0);
+    stage().queueScroll(view.position(), -1e6f);
+    frames(1);
+    EXPECT_FLOAT_EQ(view.scrollPosition, 1);
+    // Leaving and coming back opens it at the top again.
+    stage().queueScroll(view.position(), 300);
+    frames(1);
+    tap("backBtn");
+    tap("helpBtn");
+    EXPECT_FLOAT_EQ(object("scrollBG").scrollPosition, 1);
+}
+
+TEST_F(ScreensTest, OnlyWebAndFileAddressesAreOpened) {
+    struct Case {
+        const char* address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.org/help", true},
+        {"http://example.org/help", true},
+        {"file:///usr/share/partners/help.html", true},
+        {"HTTPS://example.org", true},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/help", false},
+        {"/usr/share/partners/help.html", false},
+        {"", false},
+        {"https://", false},
+        {"https://a\nb", false},
+    };
+    for (const auto& c : cases) {
+        AppSettings settings;
+        settings.helpDocumentAddress = c.address;
+        openAt("Help", settings);
+        tap("guideBtn");
+        EXPECT_EQ(platform.openedUrls().size(), c.opened ? 1u : 0u) << c.address;
+        EXPECT_EQ(logged("help: not opening '" + std::string(c.address) +
+                         "': only http, https and file addresses are opened"),
+                  !c.opened)
+            << c.address;
+    }
+}
+
+TEST_F(ScreensTest, LeavingTheTableMidHandEndsTheGameAndANewVisitStartsAfresh) {
+    openAt("Game");
+    tapButton("adPanel", "No thanks");
+    frames(40);  // mid-deal: cards gliding, the deal routine waiting
+    ASSERT_GT(stage().scheduler().running(), 0u);
+    tap("backBtn");
+    EXPECT_EQ(app->screenName(), "Menu");
+    frames(120);  // nothing of the old table runs on
+    tap("playBtn");
+    EXPECT_EQ(app->screenName(), "Game");
+    EXPECT_EQ(table().round, 0);
+    EXPECT_FALSE(table().init);
+    EXPECT_TRUE(shown("adPanel"));  // a new visit offers the advertisement again
+    deal();
+    EXPECT_EQ(table().myCardsList.size(), 6u);
+}
+
+TEST_F(ScreensTest, TheSoundSwitchSilencesAtOnceAndSwapsItsButtons) {
+    openAt("Game");
+    tapButton("adPanel", "No thanks");
+    const stage::Vec2 spot = at("soundOff");
+    frames(10);
+    tap("soundOff");
+    EXPECT_FALSE(table().isSoundOn);
+    EXPECT_EQ(at("soundON"), spot);
+    EXPECT_EQ(at("soundOff"), kParked);
+    const std::size_t heard = platform.sounds().size();
+    frames(60);  // the deal goes on, silently
+    EXPECT_EQ(platform.sounds().size(), heard);
+    tap("soundON");
+    EXPECT_TRUE(table().isSoundOn);
+    EXPECT_EQ(at("soundOff"), spot);
+    EXPECT_EQ(at("soundON"), kParked);
+    frames(10);
+    EXPECT_GT(platform.sounds().size(), heard);
+}
+
+// A window that never gets input, on a clock that the waits move on.
+class FakeWindow : public stage::FrameDriver {
+  public:
+    double now() override { return clock; }
+    bool pollInput(stage::Stage&, bool&) override { return waits < maxWaits; }
+    bool inBackground() const override { return background; }
+    void waitForInput(std::optional<double> seconds) override {
+        ++waits;
+        waited.push_back(seconds);
+        clock += seconds.value_or(3600);
+    }
+    void present(const stage::Stage&) override {
+        ++presents;
+        clock += 1.0 / 60;
+    }
+    void pause(bool paused) override { pauses.push_back(paused); }
+
+    double clock = 0;
+    int waits = 0;
+    int maxWaits = 3;
+    int presents = 0;
+    bool background = false;
+    std::vector<std::optional<double>> waited;
+    std::vector<bool> pauses;
+};
+
+TEST_F(ScreensTest, TheFrameLoopSleepsWhileNothingIsDue) {
+    // Seat 4 deals: at the end of the deal the table waits for the user's answer.
+    openAt("Game");
+    tapButton("adPanel", "No thanks");
+    dealerIs(4);
+    FakeWindow window;
+    const FrameLoopCounts counts = runFrameLoop(*app, window);
+    EXPECT_TRUE(shown("msgPanel"));
+    // It drew the deal frame by frame, then slept: no frame and no wake-up while nothing is due.
+    EXPECT_EQ(counts.waits, 3);
+    EXPECT_EQ(window.presents, counts.frames);
+    ASSERT_FALSE(window.waited.empty());
+    EXPECT_FALSE(window.waited.back().has_value());
+    const long drawn = counts.frames;
+    window.maxWaits = 6;
+    runFrameLoop(*app, window);
+    EXPECT_EQ(window.presents, drawn + 1);  // one frame to start the loop again, then sleep
+}
+
+TEST_F(ScreensTest, TheFrameLoopWakesForTheNextRoutineAndStopsInTheBackground) {
+    openAt("Game");
+    tapButton("adPanel", "No thanks");
+    FakeWindow window;
+    window.maxWaits = 40;
+    runFrameLoop(*app, window, /*stopAfter=*/20.0);
+    // The computer seats decided in their own time: the loop slept until each decision.
+    EXPECT_FALSE(table().trump.empty());
+    bool timed = false;
+    for (const auto& w : window.waited) {
+        timed = timed || (w && *w > 0.5 && *w <= 2.0);
+    }
+    EXPECT_TRUE(timed);
+
+    window.background = true;
+    window.maxWaits = window.waits + 5;
+    const double gameTime = stage().now();
+    runFrameLoop(*app, window);
+    EXPECT_EQ(stage().now(), gameTime);  // game time stands still in the background
+    EXPECT_EQ(window.pauses, std::vector<bool>{true});
+}
+
+}  // namespace
