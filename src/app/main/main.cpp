@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "app/frame_loop.h"
-#include "app/main/help_address.h"
+#include "app/help_address.h"
 #include "app/main/options.h"
 #include "app/sim/seat_one_player.h"
 #include "app/sim/simulator.h"
@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
             return runSimulation(options, seed);
         }
         AppSettings settings;
-        settings.helpDocumentAddress = helpDocumentAddress(options.helpUrl, argv[0]);
+        settings.helpDocumentAddress =
+            helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
         settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
         return options.headless ? runHeadless(options, seed, settings)
                                 : runWindow(options, seed, settings);

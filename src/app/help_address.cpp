@@ -1,4 +1,4 @@
-#include "app/main/help_address.h"
+#include "app/help_address.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,15 +7,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path gameDirectory(const char* argv0) {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        return self.parent_path();
-    }
-    return fs::absolute(fs::path(argv0), error).parent_path();
-}
 
 std::string fileAddress(const fs::path& path) {
     std::string address = "file://";
@@ -31,7 +22,16 @@ std::string fileAddress(const fs::path& path) {
 
 }  // namespace
 
-std::string helpDocumentAddress(const std::string& fromCommandLine, const char* argv0) {
+fs::path programDirectory(const char* argv0) {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return self.parent_path();
+    }
+    return fs::absolute(fs::path(argv0), error).parent_path();
+}
+
+std::string helpDocumentAddress(const std::string& fromCommandLine, const fs::path& gameDirectory) {
     if (!fromCommandLine.empty()) {
         return fromCommandLine;
     }
@@ -41,7 +41,7 @@ std::string helpDocumentAddress(const std::string& fromCommandLine, const char* 
     }
     // Installed: bin/partners beside share/partners/help.html; built: build/partners in the
     // source tree beside docs/help.html.
-    const fs::path dir = gameDirectory(argv0);
+    const fs::path& dir = gameDirectory;
     const fs::path candidates[] = {dir / "help.html",
                                    dir / ".." / "share" / "partners" / "help.html",
                                    dir / ".." / "docs" / "help.html"};
