@@ -12,6 +12,7 @@
 #include "shell/show_ad.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/table_observer.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ void App::setTableObserver(TableObserver* observer) {
     observer_ = observer;
     if (GameManager* t = table()) {
         t->observer = observer;
+        if (observer != nullptr) {
+            observer->newTable();
+        }
     }
 }
 
@@ -122,6 +126,9 @@ void App::enter(const std::string& name) {
         screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
                                                 settings_, width_, height_);
         screen_->table()->observer = observer_;
+        if (observer_ != nullptr) {
+            observer_->newTable();
+        }
     } else if (name == "Menu") {
         screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
     } else {

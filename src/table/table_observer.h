@@ -8,6 +8,8 @@
 class TableObserver {
   public:
     virtual ~TableObserver() = default;
+    // A new table: a new game, whether or not the one before it ended.
+    virtual void newTable() {}
     // hand counts the hands of this game from 1 (a redeal keeps it); values[i] is the card
     // value that card object i shows in this deal.
     virtual void deal(int hand, int dealer, const std::array<int, 24>& values) = 0;

@@ -67,6 +67,14 @@ class TraceChecker {
     }
 
     void onDeal(const json& e) {
+        if (e.at("game") != game_) {
+            // A new table: the game before it ended, or was left.
+            game_ = e.at("game");
+            handsThisGame_ = 0;
+            totals_ = {0, 0};
+            firstDeal_ = true;
+            redealt_ = false;
+        }
         const std::vector<int> values = e.at("values");
         EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), 24u) << where();
         const int dealer = e.at("dealer");
@@ -158,6 +166,7 @@ class TraceChecker {
     }
 
     std::uint32_t seed_;
+    int game_ = 1;
     int games_ = 0;
     int handsThisGame_ = 0;
     int dealer_ = 1;

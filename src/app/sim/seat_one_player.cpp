@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 
 namespace {
 
@@ -109,11 +108,13 @@ std::optional<stage::Vec2> SeatOnePlayer::nextTap(App& app) {
 std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
     GameManager* table = app.table();
     if (table == nullptr) {
-        // The menu: play again.
+        // The menu: play again; the help screen: back to the menu.
         stage::Stage& s = app.stage();
-        if (s.has("playBtn") && !s.tapsPending()) {
-            stage::StageObject& play = s.find("playBtn");
-            return Decision{[&s, &play] { s.queueTap(play.position()); }, &play};
+        for (const char* tag : {"playBtn", "backBtn"}) {
+            if (s.has(tag) && !s.tapsPending()) {
+                stage::StageObject& b = s.find(tag);
+                return Decision{[&s, &b] { s.queueTap(b.position()); }, &b};
+            }
         }
         return std::nullopt;
     }

@@ -18,10 +18,16 @@ constexpr long kFramesPerGameLimit = 60L * 60 * 60;
 // Counts what the summary reports and passes every event on to the trace, if any.
 class Tally : public TableObserver {
   public:
+    int tables = 0;  // tables entered so far
+
     Tally(SimulationSummary& summary, std::ostream* trace) : s_(summary) {
         if (trace != nullptr) {
             trace_.emplace(*trace);
         }
+    }
+    void newTable() override {
+        ++tables;
+        forward([&](TableObserver& t) { t.newTable(); });
     }
     void deal(int hand, int dealer, const std::array<int, 24>& values) override {
         forward([&](TableObserver& t) { t.deal(hand, dealer, values); });
@@ -98,20 +104,26 @@ SimulationSummary simulate(const SimulationOptions& options) {
     stage::Random monkey(options.seed ^ 0x5eedu);
 
     long framesThisGame = 0;
-    int gamesSeen = 0;
+    int tablesSeen = tally.tables;
     while (summary.games < options.games) {
-        if (summary.games != gamesSeen) {
-            gamesSeen = summary.games;
+        if (tally.tables != tablesSeen) {
+            tablesSeen = tally.tables;
             framesThisGame = 0;
         }
-        if (++framesThisGame > kFramesPerGameLimit) {
+        if (++framesThisGame > kFramesPerGameLimit ||
+            summary.framesStepped + summary.framesSkipped > kFramesPerGameLimit * options.games) {
             summary.finished = false;
             break;
         }
         bool acted = player.act(app);
         if (options.monkeyFrames > 0 && monkey.range(0, options.monkeyFrames) == 0) {
-            app.stage().queueTap({monkey.range(0.0f, 1280.0f), monkey.range(0.0f, 800.0f)});
-            acted = true;
+            const stage::Vec2 at{monkey.range(0.0f, 1280.0f), monkey.range(0.0f, 800.0f)};
+            // Anywhere but on the control that leaves the game: a game left is not a game ended.
+            const stage::StageObject* hit = app.stage().hitTest(at);
+            if (hit == nullptr || hit->tag() != "backBtn") {
+                app.stage().queueTap(at);
+                acted = true;
+            }
         }
         if (!acted && options.skipIdleFrames && !app.stage().tapsPending()) {
             const int idle = idleFramesAhead(app.stage());

@@ -11,7 +11,8 @@ struct SimulationOptions {
     std::ostream* trace = nullptr;  // JSON Lines of every event, when given
     bool skipIdleFrames = true;
     // Random taps mixed into the play, one on average every `monkeyFrames` frames (0: none):
-    // at random points of the screen and random moments, to shake out bad input.
+    // at random points of the screen and random moments, to shake out bad input; never on the
+    // table's Menu button, which would leave the game unfinished.
     int monkeyFrames = 0;
 };
 

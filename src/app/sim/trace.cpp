@@ -6,6 +6,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 }
 
+void JsonTrace::newTable() {
+    // Each table is a game of the trace, also one left before it ended.
+    ++game_;
+}
+
 void JsonTrace::deal(int hand, int dealer, const std::array<int, 24>& values) {
     out_ << Json{{"ev", "deal"},
                  {"game", game_},
@@ -54,5 +59,4 @@ void JsonTrace::hand(int maker, bool alone, std::array<int, 2> tricks, std::arra
 void JsonTrace::game(std::array<int, 2> totals, const std::string& result, int hands) {
     out_ << Json{{"ev", "game"}, {"totals", totals}, {"result", result}, {"hands", hands}}.dump()
          << '\n';
-    ++game_;
 }

@@ -13,6 +13,7 @@ class JsonTrace : public TableObserver {
   public:
     explicit JsonTrace(std::ostream& out) : out_(out) {}
 
+    void newTable() override;
     void deal(int hand, int dealer, const std::array<int, 24>& values) override;
     void bid(int seat, int round, const std::string& action, const std::string& suit) override;
     void alone(bool alone) override;
@@ -26,5 +27,5 @@ class JsonTrace : public TableObserver {
 
   private:
     std::ostream& out_;
-    int game_ = 1;
+    int game_ = 0;
 };

@@ -92,17 +92,57 @@ void Painter::drawObject(const Stage& stage, const StageObject& object, float al
 void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float alpha,
                          bool greyed) {
     const Color colour = greyed ? greyedOut(object.color) : object.color;
-    if (object.sprite.kind == SpriteKind::None || colour.a == 0 || !visible(rect)) {
+    if (object.sprite.kind == SpriteKind::None || colour.a == 0) {
         return;
+    }
+    const bool turned = object.rotation != 0;
+    if (object.scale == 1 && !turned) {
+        if (!visible(rect)) {
+            return;
+        }
+        SDL_Texture* texture = tinted(object, rect, colour, alpha);
+        if (texture != nullptr) {
+            SDL_RenderCopy(renderer_, texture, nullptr, &rect);
+        }
+        return;
+    }
+    const float cx = static_cast<float>(rect.x) + static_cast<float>(rect.w) / 2;
+    const float cy = static_cast<float>(rect.y) + static_cast<float>(rect.h) / 2;
+    const float w = object.size.x * object.scale;
+    const float h = object.size.y * object.scale;
+    const SDL_Rect drawn{static_cast<int>(std::lround(cx - w / 2)),
+                         static_cast<int>(std::lround(cy - h / 2)),
+                         static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+    // Turned, the picture reaches as far as its diagonal in any direction.
+    const int reach = turned ? static_cast<int>(std::ceil(std::hypot(w, h) / 2)) : 0;
+    const SDL_Rect bound{drawn.x - reach, drawn.y - reach, drawn.w + 2 * reach,
+                         drawn.h + 2 * reach};
+    if (drawn.w <= 0 || drawn.h <= 0 || !visible(bound)) {
+        return;
+    }
+    // The texture stays at the object's own size and SDL stretches it: a size that changes
+    // every frame would otherwise draw a new picture every frame (a whole deck for a card).
+    SDL_Texture* texture = tinted(object, rect, colour, alpha);
+    if (texture != nullptr) {
+        // SDL turns clockwise on a screen whose y points down.
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &drawn, -object.rotation, nullptr,
+                         SDL_FLIP_NONE);
+    }
+}
+
+SDL_Texture* Painter::tinted(const StageObject& object, const SDL_Rect& rect, Color colour,
+                             float alpha) {
+    if (rect.w <= 0 || rect.h <= 0) {
+        return nullptr;
     }
     SDL_Texture* texture =
         sprites_.get(object.sprite, rect.w, rect.h, static_cast<int>(std::lround(object.radius)));
     if (texture == nullptr) {
-        return;
+        return nullptr;
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(colour.a) * alpha));
-    SDL_RenderCopy(renderer_, texture, nullptr, &rect);
+    return texture;
 }
 
 void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float alpha) {

@@ -42,6 +42,9 @@ class Painter {
     void drawObject(const stage::Stage& stage, const stage::StageObject& object, float alpha);
     void drawSprite(const stage::StageObject& object, const SDL_Rect& rect, float alpha,
                     bool greyed);
+    // The object's picture at the size of `rect`, tinted and faded for drawing.
+    SDL_Texture* tinted(const stage::StageObject& object, const SDL_Rect& rect, stage::Color colour,
+                        float alpha);
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
     bool visible(const SDL_Rect& rect) const;

@@ -4,12 +4,23 @@
 
 namespace stage::sdl {
 
-void SdlPlatform::playSound(SoundId, float) {
+SdlPlatform::SdlPlatform(bool mute) : mute_(mute), audio_(mute) {}
+
+void SdlPlatform::playSound(SoundId clip, float volume) {
+    if (audio_.active()) {
+        audio_.play(clip, volume);
+        return;
+    }
     // Once is enough to explain the silence; a line per sound would drown the log.
     if (!toldSilent_) {
         toldSilent_ = true;
-        log("sound: no audio output in this build; playing silently");
+        log(mute_ ? std::string("sound: muted (--mute); playing silently")
+                  : "sound: no audio device (" + audio_.failure() + "); playing silently");
     }
+}
+
+void SdlPlatform::pause(bool paused) {
+    audio_.pause(paused);
 }
 
 void SdlPlatform::log(std::string_view line) {

@@ -4,19 +4,28 @@
 #include <string_view>
 
 #include "stage/platform.h"
+#include "stage/sdl/audio.h"
 
 namespace stage::sdl {
 
-// The platform of a windowed run: the log goes to SDL's log, addresses to the system browser.
-// This build has no audio output yet, so sounds are silent.
+// The platform of a windowed run: sounds go to the audio device, the log to SDL's log,
+// addresses to the system browser. Opened after the window, whose SDL_Init it relies on.
 class SdlPlatform : public stage::Platform {
   public:
+    // Muted, the audio device is left closed.
+    explicit SdlPlatform(bool mute = false);
+
     void playSound(stage::SoundId clip, float volume) override;
     void log(std::string_view line) override;
     void logError(std::string_view line) override;
     bool openUrl(const std::string& address) override;
 
+    // For while the app is in the background: sounding clips hold, new ones are dropped.
+    void pause(bool paused);
+
   private:
+    bool mute_;
+    Audio audio_;
     bool toldSilent_ = false;
 };
 
