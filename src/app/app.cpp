@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/confetti_design.h"
 #include "app/help_design.h"
 #include "app/menu_design.h"
 #include "app/popup_design.h"
@@ -10,6 +11,7 @@
 #include "shell/local_ads.h"
 #include "shell/menu.h"
 #include "shell/show_ad.h"
+#include "shell/ui_particle_system.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/table_observer.h"
@@ -28,6 +30,7 @@ class TableScreen : public Screen {
                          : std::make_unique<NoAds>()),
           ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)) {
         buildTableScreen(*stage_, *table_, *ads_, layoutTable(width, height));
+        effect_ = &stage_->find("PE");
         table_->start();
     }
     ~TableScreen() override {
@@ -36,7 +39,13 @@ class TableScreen : public Screen {
     }
 
     stage::Stage& stage() override { return *stage_; }
-    void tick() override { table_->update(); }
+    void tick() override {
+        table_->update();
+        // The effect comes to life when the table moves it on screen (the user's team won).
+        if (!confetti_ && effect_->position().x >= 0) {
+            confetti_ = makeConfetti(*stage_, *effect_);
+        }
+    }
     GameManager* table() override { return table_.get(); }
 
   private:
@@ -44,6 +53,8 @@ class TableScreen : public Screen {
     std::unique_ptr<GameManager> table_;
     std::unique_ptr<stage::AdService> adService_;
     std::unique_ptr<ShowAd> ads_;
+    stage::StageObject* effect_ = nullptr;  // "PE", which carries the confetti
+    std::unique_ptr<UIParticleSystem> confetti_;
 };
 
 class MenuScreen : public Screen {

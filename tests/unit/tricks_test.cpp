@@ -333,6 +333,22 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
         tap("goPanel");
         EXPECT_EQ(app->screenName(), "Menu");
     }
+    // Confetti falls over the table while the user's team's win is shown.
+    SetUp();
+    table().round = 3;
+    table().team1Scores[0] = 9;
+    table().maker = 1;
+    finishHand(table(), 3);
+    frames(90);
+    int flying = 0;
+    int inView = 0;
+    for (const stage::StageObject* piece : object("PE").children()) {
+        flying += piece->active ? 1 : 0;
+        inView += (piece->active && piece->position().y < 800) ? 1 : 0;
+    }
+    EXPECT_GT(flying, 50);
+    EXPECT_GT(inView, 10);
+
     // Short of ten before the fifteenth hand, the game goes on.
     SetUp();
     table().round = 13;
