@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -12,11 +15,13 @@
 #include "app/main/options.h"
 #include "app/sim/seat_one_player.h"
 #include "app/sim/simulator.h"
+#include "stage/frame_driver.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_platform.h"
 #include "stage/sdl/window.h"
 #include "stage/stage.h"
+#include "table/game_manager.h"
 
 namespace {
 
@@ -31,6 +36,72 @@ std::uint32_t seedFrom(const Options& o) {
     }
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                       std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The peak resident memory of the process so far, in KiB (Linux counts ru_maxrss in KiB).
+long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The calling thread's CPU time: a frame's cost without the sleep that caps the frame rate, and
+// without the audio thread's.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Stands between the frame loop and the window to measure the loop from outside, since the loop
+// must not know it is measured: it times each frame for --frame-times and ends the loop for
+// --exit-after-first-frame.
+class MeasuredWindow : public stage::FrameDriver {
+  public:
+    MeasuredWindow(stage::sdl::Window& window, App& app, std::ostream* frameTimes,
+                   bool exitAfterFirstFrame)
+        : window_(window),
+          app_(app),
+          frameTimes_(frameTimes),
+          exitAfterFirstFrame_(exitAfterFirstFrame),
+          frameStart_(threadCpuSeconds()) {}
+
+    double now() override { return window_.now(); }
+    bool pollInput(stage::Stage& stage, bool& redraw) override {
+        return !(exitAfterFirstFrame_ && presented_) && window_.pollInput(stage, redraw);
+    }
+    bool inBackground() const override { return window_.inBackground(); }
+    void waitForInput(std::optional<double> seconds) override {
+        window_.waitForInput(seconds);
+        // A frame's cost begins when the loop wakes, not when it went to sleep.
+        frameStart_ = threadCpuSeconds();
+    }
+    void present(const stage::Stage& stage) override {
+        window_.present(stage);
+        presented_ = true;
+        if (frameTimes_ != nullptr) {
+            const double end = threadCpuSeconds();
+            *frameTimes_ << app_.screenName() << ' ' << stage.now() << ' '
+                         << (end - frameStart_) * 1000 << '\n';
+            frameStart_ = end;
+        }
+    }
+    void pause(bool paused) override { window_.pause(paused); }
+
+  private:
+    stage::sdl::Window& window_;
+    App& app_;
+    std::ostream* frameTimes_;
+    bool exitAfterFirstFrame_;
+    bool presented_ = false;
+    double frameStart_;
+};
+
+// What --autotap-menu-only leaves to the built-in player: the menu, and the advertisement offer
+// that greets a new table.
+bool beforeTheTable(App& app) {
+    GameManager* table = app.table();
+    return table == nullptr || app.stage().find("adPanel").position() == table->centre();
 }
 
 int runSimulation(const Options& o, std::uint32_t seed) {
@@ -52,6 +123,9 @@ int runSimulation(const Options& o, std::uint32_t seed) {
     if (!summary.finished) {
         std::cerr << "partners: a game did not end; replay it with --seed " << seed << '\n';
         return 1;
+    }
+    if (o.stats) {
+        std::cout << "max RSS: " << peakResidentKiB() << " KiB\n";
     }
     return 0;
 }
@@ -85,6 +159,9 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
             return 1;
         }
     }
+    if (o.stats) {
+        std::cout << "max RSS: " << peakResidentKiB() << " KiB\n";
+    }
     return 0;
 }
 
@@ -95,14 +172,18 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
         std::cerr << "partners: " << error << '\n';
         return 1;
     }
-    stage::sdl::SdlPlatform platform;
+    stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
+    window->onPause([&platform](bool paused) { platform.pause(paused); });
     App app(platform, seed, window->outputWidth(), window->outputHeight(), settings, "Menu");
     SeatOnePlayer player;
     std::function<void()> autotap;
-    if (o.autotap) {
+    if (o.autotap || o.autotapMenuOnly) {
         // The player clicks only when the game has taken its last click.
         autotap = [&] {
+            if (o.autotapMenuOnly && !beforeTheTable(app)) {
+                return;
+            }
             if (!window->inputWaiting() && !app.stage().tapsPending()) {
                 if (const auto at = player.nextTap(app)) {
                     window->pushClick(*at);
@@ -110,7 +191,21 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
             }
         };
     }
-    runFrameLoop(app, *window, o.seconds, autotap);
+    std::ofstream frameTimes;
+    if (!o.frameTimes.empty()) {
+        frameTimes.open(o.frameTimes);
+        if (!frameTimes) {
+            std::cerr << "partners: cannot write the frame times to " << o.frameTimes << '\n';
+            return 1;
+        }
+    }
+    MeasuredWindow measured(*window, app, frameTimes.is_open() ? &frameTimes : nullptr,
+                            o.exitAfterFirstFrame);
+    const FrameLoopCounts counts = runFrameLoop(app, measured, o.seconds, autotap);
+    if (o.stats) {
+        std::cout << "frames presented: " << counts.frames << ", waits: " << counts.waits
+                  << ", max RSS: " << peakResidentKiB() << " KiB\n";
+    }
     if (!o.screenshot.empty() && !window->saveScreenshot(app.stage(), o.screenshot, error)) {
         std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
         return 1;

@@ -57,8 +57,21 @@ Options parseOptions(int argc, char** argv) {
         ->needs(simulateOption);
     cli.add_flag("--autoplay", o.autoplay, "With --headless: the built-in player takes seat 1");
     cli.add_flag("--mute", o.mute, "Play without sound");
-    cli.add_flag("--autotap", o.autotap,
-                 "With a window: the built-in player plays your seat by clicking, as you would");
+    auto* autotapOption = cli.add_flag(
+        "--autotap", o.autotap,
+        "With a window: the built-in player plays your seat by clicking, as you would");
+    cli.add_flag("--autotap-menu-only", o.autotapMenuOnly,
+                 "With a window: the built-in player clicks Play and declines the advertisement "
+                 "offer, then leaves the table waiting for you")
+        ->excludes(autotapOption);
+    cli.add_flag("--stats", o.stats,
+                 "At exit, print the frames presented, the waits for input and the peak resident "
+                 "memory (without a window: only the memory)");
+    cli.add_option("--frame-times", o.frameTimes,
+                   "With a window: write one line per presented frame to FILE: the screen, its "
+                   "clock in seconds, and the CPU milliseconds the main thread spent on the frame");
+    cli.add_flag("--exit-after-first-frame", o.exitAfterFirstFrame,
+                 "With a window: exit once the first frame is presented, to time the start-up");
     cli.add_option("--ads", o.ads, "Advertisements: local (a stand-in) or off")
         ->check(CLI::IsMember({"local", "off"}))
         ->default_str("local");

@@ -19,6 +19,12 @@ struct Options {
     bool autotap = false;         // with a window: the built-in player taps through real input
     std::string ads = "local";    // "local" (the stand-in) or "off"
     std::string helpUrl;          // overrides the help document's address, when set
+
+    // What bench/frame_costs.sh measures the game with.
+    bool autotapMenuOnly = false;      // autotap only on the menu and the first offer
+    bool stats = false;                // at exit, print what the run cost
+    std::string frameTimes;            // the CPU time of every presented frame, when set
+    bool exitAfterFirstFrame = false;  // the start-up alone
 };
 
 // Parses the command line. On --help prints the help and exits 0; on a bad option prints one

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# What the game's frames cost, against bare SDL2 programs that do the least the same job needs:
+# the table waiting for a tap, the start-up, the peak memory and the worst frame of the deal.
+# It builds nothing; build first, then:
+#
+#   bench/frame_costs.sh [BUILD_DIR]    (default: build-rel in the repository)
+#
+# Every figure is the median of 11 runs. The programs run under SDL's dummy video and audio
+# drivers, so neither a display nor a sound card is needed; SDL then draws with its software
+# renderer. It takes about five minutes.
+set -euo pipefail
+
+build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build-rel}
+game=$build/partners
+bare=$build/bench
+for program in "$game" "$bare/bare_wait" "$bare/bare_busy" "$bare/bare_font_mixer"; do
+    if [[ ! -x $program ]]; then
+        echo "frame_costs.sh: $program is missing; build $build first" >&2
+        exit 1
+    fi
+done
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+runs=11
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# The nearest-rank 99th percentile.
+p99() {
+    sort -g | awk '{ v[NR] = $1 } END { i = int(NR * 0.99); if (i < NR * 0.99) i++; print v[i] }'
+}
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'
+}
+# CPU seconds used so far by all threads of a running process: schedstat counts nanoseconds,
+# where /proc/PID/stat counts ticks of 10 ms, as coarse as the idle cost itself.
+cpu_seconds() {
+    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } |
+        awk '{ ns += $1 } END { printf "%.6f\n", ns / 1e9 }'
+}
+
+echo "== The table waiting for the user's tap after the deal, 10 s"
+# With seed 4 the table waits for the user from 3.3 s of game time on. Each round starts the
+# game and the two bare programs together and reads from /proc the CPU time each has used 5 s
+# and 15 s after its start: the difference is the cost of ten seconds of waiting alone, free of
+# the start-up and the deal, which vary from run to run by more than the waiting costs in all.
+# The frames presented meanwhile are those of --frame-times whose table clock lies in the same
+# ten seconds (the table's clock is the run's game time, the menu having lasted one frame).
+for ((i = 1; i <= runs; i++)); do
+    "$game" --seed 4 --autotap-menu-only --seconds 16 --frame-times "$work/idle.txt" \
+        >/dev/null 2>&1 &
+    ours=$!
+    "$bare/bare_wait" 16 &
+    waiting=$!
+    "$bare/bare_busy" 16 &
+    busy=$!
+    sleep 5
+    ours0=$(cpu_seconds $ours)
+    waiting0=$(cpu_seconds $waiting)
+    busy0=$(cpu_seconds $busy)
+    sleep 10
+    ours1=$(cpu_seconds $ours)
+    waiting1=$(cpu_seconds $waiting)
+    busy1=$(cpu_seconds $busy)
+    wait $ours $waiting $busy
+    awk -v a="$ours0" -v b="$ours1" 'BEGIN { print b - a }' >>"$work/idle_ours"
+    awk -v a="$waiting0" -v b="$waiting1" 'BEGIN { print b - a }' >>"$work/idle_wait"
+    awk -v a="$busy0" -v b="$busy1" 'BEGIN { print b - a }' >>"$work/idle_busy"
+    awk '$1 == "Game" && $2 >= 5 && $2 < 15' "$work/idle.txt" | wc -l >>"$work/idle_frames"
+done
+idle_ours=$(median <"$work/idle_ours")
+idle_wait=$(median <"$work/idle_wait")
+idle_busy=$(median <"$work/idle_busy")
+echo "frames presented while waiting: $(median <"$work/idle_frames") (goal 0)"
+echo "CPU seconds: ours $idle_ours, bare_busy $idle_busy, bare_wait $idle_wait"
+echo "ours / bare_busy: $(ratio "$idle_ours" "$idle_busy") (goal <= 0.05)"
+echo "ours / bare_wait: $(ratio "$idle_ours" "$idle_wait") (goal <= 2)"
+
+echo "== Start-up to the first presented frame, wall time"
+TIMEFORMAT=%3R
+for ((i = 1; i <= runs; i++)); do
+    { time "$game" --seed 4 --exit-after-first-frame >/dev/null 2>&1; } 2>>"$work/start_ours"
+    { time "$bare/bare_wait" --exit-after-first-present >/dev/null 2>&1; } 2>>"$work/start_wait"
+done
+start_ours=$(median <"$work/start_ours")
+start_wait=$(median <"$work/start_wait")
+echo "seconds: ours $start_ours, bare_wait $start_wait"
+echo "ours / bare_wait: $(ratio "$start_ours" "$start_wait") (goal <= 1.5)"
+
+echo "== Peak resident memory"
+# A whole game with a window lasts minutes (seed 1: six), too long to play eleven times here.
+# The windowed runs play seed 1 for 35 s instead: the start-up, the deal, trump making, the
+# first hand's tricks and its score sheet, when the peak is reached (a whole game measured by
+# hand peaks no higher). They run side by side, which changes their memory in nothing.
+for ((i = 1; i <= runs; i++)); do
+    "$game" --seed 1 --autotap --seconds 35 --stats 2>/dev/null >"$work/hand$i.out" &
+done
+for ((i = 1; i <= runs; i++)); do
+    "$bare/bare_font_mixer" 1 2>/dev/null | awk '/max RSS/ { print $3 }' >>"$work/rss_bare"
+done
+wait
+cat "$work"/hand*.out | awk '/max RSS/ { print $(NF - 1) }' >"$work/rss_ours"
+rss_ours=$(median <"$work/rss_ours")
+rss_bare=$(median <"$work/rss_bare")
+echo "KiB, first hand with a window: ours $rss_ours, bare_font_mixer $rss_bare"
+echo "ours / bare_font_mixer: $(ratio "$rss_ours" "$rss_bare") (goal <= 2)"
+# Growth over many games shows headless, where games run as fast as the CPU allows. The same
+# seed plays the same first games in every run, so a difference is what the later games kept;
+# the first few games still find situations that need memory for the first time.
+for ((i = 1; i <= runs; i++)); do
+    for games in 1 10 100; do
+        "$game" --simulate $games --seed 1 --stats | awk '/max RSS/ { print $3 }' >>"$work/rss_$games"
+    done
+done
+rss_1=$(median <"$work/rss_1")
+rss_10=$(median <"$work/rss_10")
+rss_100=$(median <"$work/rss_100")
+echo "KiB, headless: after 1 game $rss_1, after 10 games $rss_10, after 100 games $rss_100"
+echo "growth from game 1 to 100: $((rss_100 - rss_1)) KiB, from game 10 to 100: $((rss_100 - rss_10)) KiB (goal 0)"
+
+echo "== The worst frame of the deal, 1920x1080, software renderer"
+# The deal is the table's frames after its first (which makes the table's pictures) up to the
+# last card's landing at 1.34 s; the run stops at 1.6 s, while the first seat to bid thinks.
+# bare_busy deals its 24 cards the same way, over and over, for 3 s. Both count the CPU time
+# of the main thread per frame, from the end of one presented frame to the end of the next.
+for ((i = 1; i <= runs; i++)); do
+    SDL_RENDER_DRIVER=software "$game" --size 1920x1080 --seed 4 --autotap-menu-only \
+        --seconds 1.6 --frame-times "$work/deal.txt" >/dev/null 2>&1
+    awk '$1 == "Game" && ++n > 1 { print $3 }' "$work/deal.txt" >"$work/deal_frames"
+    p99 <"$work/deal_frames" >>"$work/deal_ours"
+    median <"$work/deal_frames" >>"$work/deal_ours_median"
+    SDL_RENDER_DRIVER=software "$bare/bare_busy" --size 1920x1080 --cards --frame-times 3 |
+        tail -n +2 >"$work/deal_frames"
+    p99 <"$work/deal_frames" >>"$work/deal_busy"
+    median <"$work/deal_frames" >>"$work/deal_busy_median"
+done
+deal_ours=$(median <"$work/deal_ours")
+deal_busy=$(median <"$work/deal_busy")
+echo "p99 CPU ms per frame: ours $deal_ours, bare_busy --cards $deal_busy"
+echo "ours / bare_busy: $(ratio "$deal_ours" "$deal_busy") (goal <= 1.5)"
+echo "median CPU ms per frame: ours $(median <"$work/deal_ours_median"), bare_busy --cards" \
+    "$(median <"$work/deal_busy_median")"
