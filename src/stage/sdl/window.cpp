@@ -78,9 +78,6 @@ std::unique_ptr<Window> Window::open(int width, int height, bool fullscreen, std
         error = e.what();
         return nullptr;
     }
-    SDL_RendererInfo info{};
-    opened->vsync_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // SDL keeps the screen awake by default, but a card table often sits waiting for the user.
     SDL_EnableScreenSaver();
     return opened;
@@ -123,13 +120,20 @@ void Window::scroll(Stage& stage, float x, float y, float dy) const {
 }
 
 void Window::waitForInput(std::optional<double> seconds) {
-    if (!seconds) {
-        SDL_WaitEvent(nullptr);
+    if (waited_) {
         return;
     }
-    const int ms = static_cast<int>(std::ceil(*seconds * 1000));
-    if (ms > 0) {
-        SDL_WaitEventTimeout(nullptr, ms);
+    // The event is taken out, not only looked at: waiting with no event to fill makes SDL 2.26
+    // leave a marker in its queue at every check, and the queue then grows while the table waits.
+    SDL_Event event;
+    int got = 0;
+    if (!seconds) {
+        got = SDL_WaitEvent(&event);
+    } else if (const int ms = static_cast<int>(std::ceil(*seconds * 1000)); ms > 0) {
+        got = SDL_WaitEventTimeout(&event, ms);
+    }
+    if (got != 0) {
+        waited_ = event;
     }
 }
 
@@ -155,7 +159,8 @@ void Window::pushClick(stage::Vec2 point) {
 
 bool Window::inputWaiting() const {
     SDL_PumpEvents();
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) > 0;
+    return waited_.has_value() ||
+           SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) > 0;
 }
 
 void Window::pause(bool paused) {
@@ -172,7 +177,16 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
     SDL_GetWindowSize(window_, &ww, &wh);
     const float sx = ww > 0 ? static_cast<float>(outputWidth()) / static_cast<float>(ww) : 1;
     const float sy = wh > 0 ? static_cast<float>(outputHeight()) / static_cast<float>(wh) : 1;
-    while (SDL_PollEvent(&event) != 0) {
+    // The event a wait took out comes first, then the ones that arrived after it.
+    auto next = [&] {
+        if (waited_) {
+            event = *waited_;
+            waited_.reset();
+            return true;
+        }
+        return SDL_PollEvent(&event) != 0;
+    };
+    while (next()) {
         switch (event.type) {
             case SDL_APP_WILLENTERBACKGROUND:
                 background_ = true;
@@ -267,15 +281,14 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
 void Window::present(const Stage& stage) {
     painter_->draw(stage);
     SDL_RenderPresent(renderer_);
-    if (!vsync_) {
-        // Without vsync, at most 60 frames a second.
-        const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
-        const Uint64 spent = SDL_GetPerformanceCounter() - lastPresent_;
-        if (lastPresent_ != 0 && spent < frame) {
-            SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / SDL_GetPerformanceFrequency()));
-        }
-        lastPresent_ = SDL_GetPerformanceCounter();
+    // At most 60 frames a second: with vsync the present has waited already, but some renderers
+    // report vsync and do not wait.
+    const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
+    const Uint64 spent = SDL_GetPerformanceCounter() - lastPresent_;
+    if (lastPresent_ != 0 && spent < frame) {
+        SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / SDL_GetPerformanceFrequency()));
     }
+    lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::string& error) {

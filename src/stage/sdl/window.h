@@ -54,10 +54,10 @@ class Window : public stage::FrameDriver {
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool vsync_ = false;
     bool background_ = false;
     bool dragging_ = false;
     Uint64 lastPresent_ = 0;
+    std::optional<SDL_Event> waited_;  // taken out by a wait, not yet handed on
     std::function<void(bool)> pauseListener_;
     std::unique_ptr<Painter> painter_;
 };
