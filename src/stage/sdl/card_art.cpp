@@ -399,9 +399,14 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             }
             cache_.put(key, upload(drawSuit(fonts_, index, width, height)));
             break;
-        case SpriteKind::Felt:
-            cache_.put(key, upload(drawFelt(width, height)));
+        case SpriteKind::Felt: {
+            // The felt is opaque and covers the screen: copied without blending, it costs a
+            // fraction of a blended full-screen copy.
+            SDL_Texture* felt = upload(drawFelt(width, height));
+            SDL_SetTextureBlendMode(felt, SDL_BLENDMODE_NONE);
+            cache_.put(key, felt);
             break;
+        }
         case SpriteKind::Rounded:
             cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius))));
             break;
