@@ -99,4 +99,20 @@ inline StageObject& felt(stage::Stage& stage) {
     return o;
 }
 
+// A screen of the app's own look, away from the table: the felt is down, the layout and a
+// designer are at hand.
+struct PlainScreen {
+    explicit PlainScreen(stage::Stage& stage)
+        : layout(layoutTable(stage.width(), stage.height())),
+          designer(stage, layout),
+          width(static_cast<float>(stage.width())),
+          height(static_cast<float>(stage.height())) {
+        felt(stage);
+    }
+    const TableLayout layout;
+    Designer designer;
+    const float width;
+    const float height;
+};
+
 }  // namespace design

@@ -9,11 +9,11 @@
 
 void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     using namespace design;
-    const TableLayout l = layoutTable(stage.width(), stage.height());
-    Designer d(stage, l);
-    felt(stage);
-    const float w = static_cast<float>(stage.width());
-    const float h = static_cast<float>(stage.height());
+    PlainScreen screen(stage);
+    const TableLayout& l = screen.layout;
+    Designer& d = screen.designer;
+    const float w = screen.width;
+    const float h = screen.height;
 
     d.label("", stage.root(), "How to play", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
         .setPosition({w / 2, h - l.margin - l.font(48)});

@@ -5,11 +5,11 @@
 
 void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
     using namespace design;
-    const TableLayout l = layoutTable(stage.width(), stage.height());
-    Designer d(stage, l);
-    felt(stage);
-    const float w = static_cast<float>(stage.width());
-    const float h = static_cast<float>(stage.height());
+    PlainScreen screen(stage);
+    const TableLayout& l = screen.layout;
+    Designer& d = screen.designer;
+    const float w = screen.width;
+    const float h = screen.height;
 
     StageObject& title = d.label("title", stage.root(), "Partners", {w / 2, h * 0.7f},
                                  {w, l.font(110) * 1.3f}, 110, kWhite, true);

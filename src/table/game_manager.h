@@ -213,6 +213,10 @@ class GameManager {
 
   private:
     void rearrangeComputerSeat(int seat);
+    // A card's straight glide; on arrival it shows the side `state` says and, for a take-up
+    // (takeUpSlot 0..4), joins the dealer's hand in that slot.
+    stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
+    void takenUp(int no);
     void park(const char* tag);
     // Shows a dialog at the screen centre over the dimming layer.
     void showDialog(const char* tag);

@@ -2,7 +2,6 @@
 
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/seats.h"
 
 namespace {
@@ -28,7 +27,8 @@ struct Glide {
 };
 }  // namespace
 
-stage::Routine GameManager::MoveTo(int card, stage::Vec2 position, float time, int state) {
+stage::Routine GameManager::glide(int card, stage::Vec2 position, float time, int state,
+                                  int takeUpSlot) {
     Card& c = this->card(card);
     Glide glide{c.object(), c.object().position(), position, time};
     do {
@@ -36,18 +36,21 @@ stage::Routine GameManager::MoveTo(int card, stage::Vec2 position, float time, i
     } while (!glide.advance(stage_.frameTime()));
     c.state = state;
     c.flipCard();
+    if (takeUpSlot >= 0) {
+        takenUp(takeUpSlot);
+    }
+}
+
+stage::Routine GameManager::MoveTo(int card, stage::Vec2 position, float time, int state) {
+    return glide(card, position, time, state, -1);
 }
 
 stage::Routine GameManager::MoveToDiscard(int card, stage::Vec2 position, float time, int state,
                                           int no) {
-    Card& c = this->card(card);
-    Glide glide{c.object(), c.object().position(), position, time};
-    do {
-        co_await stage::nextFrame();
-    } while (!glide.advance(stage_.frameTime()));
-    c.state = state;
-    c.flipCard();
+    return glide(card, position, time, state, no);
+}
 
+void GameManager::takenUp(int no) {
     // The turned-up card joins the dealer's hand in the slot of the card given up.
     const int dealer = dealerSeat();
     std::vector<int>& hand = this->*seatFields(dealer).cardsList;
@@ -56,10 +59,9 @@ stage::Routine GameManager::MoveToDiscard(int card, stage::Vec2 position, float 
         rearrangeComputerSeat(dealer);
         if (maker == 1 && !choiceAlone) {
             // The user made trump and has not answered yet: ask (again) about playing alone.
-            stage_.find("darkPanel").setPosition(centre());
-            stage_.find("alonePanel").setPosition(centre());
+            showDialog("alonePanel");
         }
-        co_return;
+        return;
     }
     sortMe();
     rearrangeMine();

@@ -5,6 +5,7 @@
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
+#include "trump/suits.h"
 
 void GameManager::resetHand() {
     GameOver = false;
@@ -32,8 +33,8 @@ void GameManager::resetHand() {
     myCardCtr = ai1CardCtr = ai2CardCtr = ai3CardCtr = 5;
     stage_.find("bHands").text = std::to_string(ai1HandCtr + ai3HandCtr);
     stage_.find("aHands").text = std::to_string(myHandCtr + ai2HandCtr);
-    for (const char* button : {"hBtn", "sBtn", "cBtn", "dBtn"}) {
-        stage_.find(button).interactable = true;
+    for (const SuitFacts& suit : kSuitFacts) {
+        stage_.find(suit.button).interactable = true;
     }
     for (int seat = 1; seat <= 4; ++seat) {
         (this->*seatFields(seat).cardsList).clear();

@@ -5,11 +5,11 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
-#include "trump/bidding.h"
+#include "trump/suits.h"
 
 void GameManager::displayTrumpInPos(const std::string& str) {
-    if (const char* picture = suitPicture(str)) {
-        stage_.find(picture).setPosition(trumpPos);
+    if (const SuitFacts* suit = suitFacts(str)) {
+        stage_.find(suit->picture).setPosition(trumpPos);
     }
     auto rank = [this](int index) {
         Card& c = card(index);

@@ -27,35 +27,3 @@ int computerDiscard(const Hand& hand, std::string_view trump) {
     }
     return candidate;
 }
-
-std::string suitName(std::string_view suit) {
-    if (suit == "h") {
-        return "Heart";
-    }
-    if (suit == "d") {
-        return "Diamond";
-    }
-    if (suit == "s") {
-        return "Spade";
-    }
-    if (suit == "c") {
-        return "Club";
-    }
-    return "";
-}
-
-const char* suitPicture(std::string_view suit) {
-    if (suit == "h") {
-        return "heart";
-    }
-    if (suit == "d") {
-        return "diamond";
-    }
-    if (suit == "c") {
-        return "club";
-    }
-    if (suit == "s") {
-        return "spade";
-    }
-    return nullptr;
-}

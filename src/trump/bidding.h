@@ -24,8 +24,3 @@ std::string computerNamesSuit(const Hand& hand);
 // cards not of trump's letter, unless slot 0 ranks lower still (then slot 0 goes, trump or
 // not); on equal ranks the earlier slot stays.
 int computerDiscard(const Hand& hand, std::string_view trump);
-
-// "h" -> "Heart" and so on, for the calls made at the table.
-std::string suitName(std::string_view suit);
-// The tag of a suit's picture: "h" -> "heart" ...; null for anything else.
-const char* suitPicture(std::string_view suit);

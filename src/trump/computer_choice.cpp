@@ -5,6 +5,7 @@
 #include "table/timing.h"
 #include "trump/bidding.h"
 #include "trump/hand_of.h"
+#include "trump/suits.h"
 
 stage::Routine GameManager::aiToChooseTrump() {
     co_await stage::waitSeconds(timing::computerThinks);
@@ -40,7 +41,7 @@ stage::Routine GameManager::aiToChooseTrump() {
     if (!named.empty()) {
         trump = named;
         trumpSelected = true;
-        popup("I Set " + suitName(named), f.marker);
+        popup(std::string("I Set ") + suitFacts(named)->name, f.marker);
         play(openSnd);
         maker = seat;
         showBadges(seat);

@@ -2,20 +2,12 @@
 #include "table/game_manager.h"
 #include "table/parking.h"
 #include "table/table_observer.h"
-#include "trump/bidding.h"
-
-namespace {
-// setTrump's codes 1..4 name hearts, diamonds, clubs, spades.
-const char* namedSuit(int i) {
-    static const char* const kSuits[] = {"h", "d", "c", "s"};
-    return kSuits[i - 1];
-}
-}  // namespace
+#include "trump/suits.h"
 
 void GameManager::showTrumpSelectionMsg() {
     showDialog("msgPanel");
-    if (const char* picture = suitPicture(card(23).suit())) {
-        stage_.find(picture).setPosition(centre());
+    if (const SuitFacts* suit = suitFacts(card(23).suit())) {
+        stage_.find(suit->picture).setPosition(centre());
     }
 }
 
@@ -28,10 +20,10 @@ void GameManager::setTrump(int i) {
                                : "name",
                       pass     ? ""
                       : i == 5 ? card(23).suit()
-                               : namedSuit(i));
+                               : suitByCode(i)->letter);
     }
     if (i >= 1 && i <= 4) {
-        trump = namedSuit(i);
+        trump = suitByCode(i)->letter;
         trumpSelected = true;
         stage_.find("darkPanel").setPosition(kDarkParked);
         park("trumpPanel");

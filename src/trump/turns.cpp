@@ -1,25 +1,7 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/timing.h"
-#include "trump/bidding.h"
-
-namespace {
-const char* suitButton(const std::string& suit) {
-    if (suit == "h") {
-        return "hBtn";
-    }
-    if (suit == "s") {
-        return "sBtn";
-    }
-    if (suit == "c") {
-        return "cBtn";
-    }
-    if (suit == "d") {
-        return "dBtn";
-    }
-    return nullptr;
-}
-}  // namespace
+#include "trump/suits.h"
 
 void GameManager::whoNext() {
     if (LevelOver || GameOver) {
@@ -54,8 +36,8 @@ void GameManager::whoNext() {
             turnDown();
             showDialog("trumpPanel");
             // The turned-down suit cannot be named by the user.
-            if (const char* button = suitButton(turned.suit())) {
-                stage_.find(button).interactable = false;
+            if (const SuitFacts* suit = suitFacts(turned.suit())) {
+                stage_.find(suit->button).interactable = false;
             }
         } else if (faceupRound) {
             showTrumpSelectionMsg();

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "trump/suits.h"
 
 namespace {
 
@@ -146,18 +147,11 @@ std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
     }
     if (shown(NameSuit)) {
         const std::string turnedDown = t.card(23).suit();
-        // setTrump's codes: 1 hearts, 2 diamonds, 3 clubs, 4 spades.
-        struct Name {
-            const char* suit;
-            int code;
-            const char* tag;
-        };
-        const Name order[] = {
-            {"h", 1, "hBtn"}, {"d", 2, "dBtn"}, {"s", 4, "sBtn"}, {"c", 3, "cBtn"}};
-        for (const Name& n : order) {
-            if (n.suit != turnedDown && countSuit(t, n.suit) >= 2) {
-                const int code = n.code;
-                return Decision{[&t, code] { t.setTrump(code); }, &t.stageRef().find(n.tag)};
+        for (const char* letter : {"h", "d", "s", "c"}) {
+            const SuitFacts& suit = *suitFacts(letter);
+            if (turnedDown != letter && countSuit(t, letter) >= 2) {
+                const int code = suit.code;
+                return Decision{[&t, code] { t.setTrump(code); }, &t.stageRef().find(suit.button)};
             }
         }
         return Decision{[&t] { t.setTrump(6); }, button(t, "trumpPanel", "Pass")};
