@@ -104,14 +104,23 @@ bool beforeTheTable(App& app) {
     return table == nullptr || app.stage().find("adPanel").position() == table->centre();
 }
 
+// Opens `path` for writing when one was given; says so in one line when it cannot.
+bool openOutput(std::ofstream& out, const std::string& path, const char* what) {
+    if (path.empty()) {
+        return true;
+    }
+    out.open(path);
+    if (!out) {
+        std::cerr << "partners: cannot write " << what << " to " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
 int runSimulation(const Options& o, std::uint32_t seed) {
     std::ofstream trace;
-    if (!o.trace.empty()) {
-        trace.open(o.trace);
-        if (!trace) {
-            std::cerr << "partners: cannot write the trace to " << o.trace << '\n';
-            return 1;
-        }
+    if (!openOutput(trace, o.trace, "the trace")) {
+        return 1;
     }
     SimulationOptions options;
     options.games = *o.simulate;
@@ -192,12 +201,8 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
         };
     }
     std::ofstream frameTimes;
-    if (!o.frameTimes.empty()) {
-        frameTimes.open(o.frameTimes);
-        if (!frameTimes) {
-            std::cerr << "partners: cannot write the frame times to " << o.frameTimes << '\n';
-            return 1;
-        }
+    if (!openOutput(frameTimes, o.frameTimes, "the frame times")) {
+        return 1;
     }
     MeasuredWindow measured(*window, app, frameTimes.is_open() ? &frameTimes : nullptr,
                             o.exitAfterFirstFrame);
