@@ -184,6 +184,7 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
     window->onPause([&platform](bool paused) { platform.pause(paused); });
+    window->afterFirstPresent([&platform] { platform.openAudio(); });
     App app(platform, seed, window->outputWidth(), window->outputHeight(), settings, "Menu");
     SeatOnePlayer player;
     std::function<void()> autotap;

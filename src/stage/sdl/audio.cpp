@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <future>
 
 namespace stage::sdl {
 
@@ -28,10 +29,22 @@ std::size_t index(SoundId clip) {
 
 }  // namespace
 
-Audio::Audio(bool mute) {
-    if (mute) {
+Audio::Audio(bool mute) : opened_(mute), loaded_(mute) {}
+
+void Audio::open() {
+    if (opened_) {
         return;
     }
+    opened_ = true;
+    // The synthesis touches nothing but its own samples, so it is safe on another thread, where
+    // it runs while the device opens and the game goes on.
+    making_ = std::async(std::launch::async, [] {
+        Clips clips;
+        for (const SoundId clip : kAllSounds) {
+            clips[index(clip)] = synthesize(clip, kFrequency);
+        }
+        return clips;
+    });
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure_ = SDL_GetError();
         return;
@@ -42,25 +55,37 @@ Audio::Audio(bool mute) {
         return;
     }
     active_ = true;
-    bool loaded = false;
-    try {
-        loaded = load(failure_);
-    } catch (const std::exception& e) {
-        // The game plays on without sound rather than stop for it.
-        failure_ = e.what();
+}
+
+bool Audio::ready() {
+    open();
+    if (!loaded_) {
+        loaded_ = true;
+        bool loaded = false;
+        if (active_) {
+            try {
+                loaded = load(making_.get(), failure_);
+            } catch (const std::exception& e) {
+                // The game plays on without sound rather than stop for it.
+                failure_ = e.what();
+            }
+        }
+        if (active_ && !loaded) {
+            close();
+        }
     }
-    if (!loaded) {
-        close();
-    }
+    return active_;
 }
 
 Audio::~Audio() {
     if (active_) {
         close();
     }
+    // A future from std::async waits for its thread as it goes, should the clips never have
+    // been asked for.
 }
 
-bool Audio::load(std::string& error) {
+bool Audio::load(Clips clips, std::string& error) {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -70,11 +95,11 @@ bool Audio::load(std::string& error) {
     }
     Mix_AllocateChannels(kMixChannels);
     for (const SoundId clip : kAllSounds) {
-        // Made at the device's own rate and laid out in its own format, so nothing is
-        // resampled or converted while the game runs.
-        const std::vector<std::int16_t> pcm = synthesize(clip, frequency);
+        // Laid out once in the device's own rate and format, so that nothing is resampled or
+        // converted while the game runs.
+        const std::vector<std::int16_t>& pcm = clips[index(clip)];
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, format,
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, kFrequency, format,
                               static_cast<Uint8>(channels), frequency) < 0) {
             error = SDL_GetError();
             return false;
@@ -113,7 +138,7 @@ void Audio::close() {
 }
 
 void Audio::play(SoundId clip, float volume) {
-    if (!active_ || paused_) {
+    if (!ready() || paused_) {
         return;
     }
     // The channel is chosen and its volume set while it is idle: set after the start, the
@@ -128,10 +153,13 @@ void Audio::play(SoundId clip, float volume) {
 }
 
 void Audio::pause(bool paused) {
-    if (!active_ || paused == paused_) {
+    if (paused == paused_) {
         return;
     }
     paused_ = paused;
+    if (!active_) {
+        return;
+    }
     if (paused) {
         Mix_Pause(-1);
     } else {

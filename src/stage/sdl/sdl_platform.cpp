@@ -6,8 +6,12 @@ namespace stage::sdl {
 
 SdlPlatform::SdlPlatform(bool mute) : mute_(mute), audio_(mute) {}
 
+void SdlPlatform::openAudio() {
+    audio_.open();
+}
+
 void SdlPlatform::playSound(SoundId clip, float volume) {
-    if (audio_.active()) {
+    if (audio_.ready()) {
         audio_.play(clip, volume);
         return;
     }

@@ -14,6 +14,9 @@ class SdlPlatform : public stage::Platform {
   public:
     // Muted, the audio device is left closed.
     explicit SdlPlatform(bool mute = false);
+    // Opens the audio device, which the first sound would otherwise do; best called once the
+    // first frame is up, since it takes longer than the frame.
+    void openAudio();
 
     void playSound(stage::SoundId clip, float volume) override;
     void log(std::string_view line) override;

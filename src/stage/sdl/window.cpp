@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "stage/sdl/canvas.h"
 #include "stage/sdl/screenshot.h"
@@ -281,6 +282,9 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
 void Window::present(const Stage& stage) {
     painter_->draw(stage);
     SDL_RenderPresent(renderer_);
+    if (afterFirstPresent_) {
+        std::exchange(afterFirstPresent_, nullptr)();
+    }
     // At most 60 frames a second: with vsync the present has waited already, but some renderers
     // report vsync and do not wait.
     const Uint64 frame = SDL_GetPerformanceFrequency() / 60;

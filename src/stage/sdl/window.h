@@ -37,6 +37,8 @@ class Window : public stage::FrameDriver {
     void pause(bool paused) override;
     // Told when game time stops and resumes, so that sounds pause with it.
     void onPause(std::function<void(bool)> listener) { pauseListener_ = std::move(listener); }
+    // Work that should not hold up the first picture, run once right after it is presented.
+    void afterFirstPresent(std::function<void()> task) { afterFirstPresent_ = std::move(task); }
     // Puts a left click at this stage position (output pixels, origin bottom-left) into SDL's
     // event queue, as the mouse would: it arrives through pollInput like any click.
     void pushClick(stage::Vec2 point);
@@ -59,6 +61,7 @@ class Window : public stage::FrameDriver {
     Uint64 lastPresent_ = 0;
     std::optional<SDL_Event> waited_;  // taken out by a wait, not yet handed on
     std::function<void(bool)> pauseListener_;
+    std::function<void()> afterFirstPresent_;
     std::unique_ptr<Painter> painter_;
 };
 
