@@ -2,6 +2,7 @@
 // start-up and its idle table are measured against it (bench/frame_costs.sh).
 //
 // usage: bare_wait [--exit-after-first-present] [SECONDS]
+// --exit-after-first-present prints the wall-clock time of the present, as the game does.
 // Without SECONDS it waits until the window is closed.
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 int main(int argc, char** argv) {
     bool exitAfterFirstPresent = false;
@@ -34,6 +36,12 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 96, 48, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (exitAfterFirstPresent) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::printf("first frame presented at %lld.%06ld\n", static_cast<long long>(now.tv_sec),
+                    now.tv_nsec / 1000);
+    }
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
     SDL_Event event{};
     while (!exitAfterFirstPresent && event.type != SDL_QUIT) {

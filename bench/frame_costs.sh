@@ -79,10 +79,16 @@ echo "ours / bare_busy: $(ratio "$idle_ours" "$idle_busy") (goal <= 0.05)"
 echo "ours / bare_wait: $(ratio "$idle_ours" "$idle_wait") (goal <= 2)"
 
 echo "== Start-up to the first presented frame, wall time"
-TIMEFORMAT=%3R
+# From just before the launch to the present, which both programs report as a moment: the
+# process's exit, with the audio device closing, is no part of the start-up.
+startup() {
+    local launched=$EPOCHREALTIME
+    "$@" 2>/dev/null | awk -v launched="$launched" \
+        '/first frame presented at/ { printf "%.6f\n", $NF - launched }'
+}
 for ((i = 1; i <= runs; i++)); do
-    { time "$game" --seed 4 --exit-after-first-frame >/dev/null 2>&1; } 2>>"$work/start_ours"
-    { time "$bare/bare_wait" --exit-after-first-present >/dev/null 2>&1; } 2>>"$work/start_wait"
+    startup "$game" --seed 4 --exit-after-first-frame >>"$work/start_ours"
+    startup "$bare/bare_wait" --exit-after-first-present >>"$work/start_wait"
 done
 start_ours=$(median <"$work/start_ours")
 start_wait=$(median <"$work/start_wait")

@@ -7,6 +7,7 @@
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 
 #include "app/app.h"
@@ -45,6 +46,11 @@ long peakResidentKiB() {
     return usage.ru_maxrss;
 }
 
+double wallClockSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 // The calling thread's CPU time: a frame's cost without the sleep that caps the frame rate, and
 // without the audio thread's.
 double threadCpuSeconds() {
@@ -78,6 +84,12 @@ class MeasuredWindow : public stage::FrameDriver {
     }
     void present(const stage::Stage& stage) override {
         window_.present(stage);
+        if (exitAfterFirstFrame_ && !presented_) {
+            // The moment itself, not a duration: the one timing the start-up knows when the
+            // process was launched, which this process cannot know as exactly.
+            std::cout << "first frame presented at " << std::fixed << std::setprecision(6)
+                      << wallClockSeconds() << '\n';
+        }
         presented_ = true;
         if (frameTimes_ != nullptr) {
             const double end = threadCpuSeconds();

@@ -71,7 +71,8 @@ Options parseOptions(int argc, char** argv) {
                    "With a window: write one line per presented frame to FILE: the screen, its "
                    "clock in seconds, and the CPU milliseconds the main thread spent on the frame");
     cli.add_flag("--exit-after-first-frame", o.exitAfterFirstFrame,
-                 "With a window: exit once the first frame is presented, to time the start-up");
+                 "With a window: exit once the first frame is presented, printing the wall-clock "
+                 "time it was presented at (seconds since 1970), to time the start-up");
     cli.add_option("--ads", o.ads, "Advertisements: local (a stand-in) or off")
         ->check(CLI::IsMember({"local", "off"}))
         ->default_str("local");
