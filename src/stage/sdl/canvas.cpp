@@ -10,11 +10,6 @@ namespace stage::sdl {
 
 namespace {
 
-std::uint32_t pack(Color c) {
-    return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
-           std::uint32_t{c.b};
-}
-
 Color unpack(std::uint32_t p) {
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
             static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
@@ -60,10 +55,6 @@ Canvas Canvas::copyOf(SDL_Surface* surface) {
 
 Color Canvas::at(int x, int y) const {
     return unpack(pixels_[static_cast<std::size_t>(y * width_ + x)]);
-}
-
-void Canvas::put(int x, int y, Color c) {
-    pixels_[static_cast<std::size_t>(y * width_ + x)] = pack(c);
 }
 
 void Canvas::blend(int x, int y, Color c, float coverage) {
@@ -185,20 +176,18 @@ Canvas Canvas::cropped() const {
     return part;
 }
 
-SurfacePtr Canvas::toSurface() const {
-    SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        throw std::runtime_error(std::string("could not make a picture: ") + SDL_GetError());
+SDL_Texture* Canvas::toTexture(SDL_Renderer* renderer) const {
+    // Straight from the pixels into the texture: by way of a surface, a screen-sized picture
+    // would be copied once more and held twice.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (texture == nullptr ||
+        SDL_UpdateTexture(texture, nullptr, pixels_.data(), width_ * 4) != 0) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyTexture(texture);
+        throw std::runtime_error("could not make a texture: " + error);
     }
-    SDL_LockSurface(surface.get());
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
-                    &pixels_[static_cast<std::size_t>(y * width_)],
-                    static_cast<std::size_t>(width_) * 4);
-    }
-    SDL_UnlockSurface(surface.get());
-    return surface;
+    return texture;
 }
 
 }  // namespace stage::sdl

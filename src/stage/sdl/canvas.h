@@ -67,10 +67,19 @@ class Canvas {
     Canvas narrowed(int width) const;
     // The smallest part that holds every pixel that is not fully transparent.
     Canvas cropped() const;
-    SurfacePtr toSurface() const;
+    // A texture of `renderer` with these pixels; throws when SDL cannot make it.
+    SDL_Texture* toTexture(SDL_Renderer* renderer) const;
 
   private:
-    void put(int x, int y, Color c);
+    static std::uint32_t pack(Color c) {
+        return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
+               std::uint32_t{c.b};
+    }
+    // Inline, since a background calls it for every pixel of the screen.
+    void put(int x, int y, Color c) {
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)] = pack(c);
+    }
     // Blends paint(x, y) over the box's pixels with the coverage that `signedDistance`
     // (negative inside the shape) gives at each pixel's centre.
     template <class Paint, class Distance>

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace stage::sdl {
 
@@ -311,11 +312,23 @@ Canvas drawFelt(int width, int height) {
     Canvas felt(width, height);
     const float hw = static_cast<float>(width) / 2;
     const float hh = static_cast<float>(height) / 2;
+    // Lit from above the table's centre: brightest there, darker toward the corners. The light
+    // falls off with the square of the distance, a sum of a term for the column and one for the
+    // row, which are worked out once each for a picture of a whole screen.
+    auto falloff = [](int i, float half) {
+        const float n = (static_cast<float>(i) + 0.5f - half) / half;
+        return 0.21f * n * n;
+    };
+    std::vector<float> across(static_cast<std::size_t>(std::max(width, 0)));
+    for (int x = 0; x < width; ++x) {
+        across[static_cast<std::size_t>(x)] = falloff(x, hw);
+    }
+    std::vector<float> down(static_cast<std::size_t>(std::max(height, 0)));
+    for (int y = 0; y < height; ++y) {
+        down[static_cast<std::size_t>(y)] = 1.08f - falloff(y, hh);
+    }
     felt.fill([&](int x, int y) {
-        const float nx = (static_cast<float>(x) + 0.5f - hw) / hw;
-        const float ny = (static_cast<float>(y) + 0.5f - hh) / hh;
-        // Lit from above the table's centre: brightest there, darker toward the corners.
-        const float shade = 1.08f - 0.21f * (nx * nx + ny * ny);
+        const float shade = down[static_cast<std::size_t>(y)] - across[static_cast<std::size_t>(x)];
         // A fixed hash of the position for the weave: the same cloth at every run.
         auto n =
             static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
@@ -347,11 +360,7 @@ Canvas drawDisc(int width, int height) {
 }
 
 SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
-    const SurfacePtr surface = picture.toSurface();
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-    if (texture == nullptr) {
-        throw std::runtime_error(std::string("could not make a texture: ") + SDL_GetError());
-    }
+    SDL_Texture* texture = picture.toTexture(renderer_);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
