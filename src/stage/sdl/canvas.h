@@ -67,8 +67,10 @@ class Canvas {
     Canvas narrowed(int width) const;
     // The smallest part that holds every pixel that is not fully transparent.
     Canvas cropped() const;
-    // A texture of `renderer` with these pixels; throws when SDL cannot make it.
-    SDL_Texture* toTexture(SDL_Renderer* renderer) const;
+    // A texture of `renderer` with these pixels; throws when SDL cannot make it. The format must
+    // lay out its pixels as ARGB8888 does: that one, or RGB888 for a picture with no
+    // transparency.
+    SDL_Texture* toTexture(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_ARGB8888) const;
 
   private:
     static std::uint32_t pack(Color c) {

@@ -365,6 +365,23 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
     return texture;
 }
 
+SDL_Texture* SpriteTextures::uploadOpaque(const Canvas& picture) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    // XRGB8888 lays out its pixels as ARGB8888 does, its alpha byte unread.
+    if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+        try {
+            SDL_Texture* texture = picture.toTexture(renderer_, SDL_PIXELFORMAT_RGB888);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            return texture;
+        } catch (const std::runtime_error&) {
+            // A renderer without that format takes the picture as it is.
+        }
+    }
+    SDL_Texture* texture = picture.toTexture(renderer_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
+}
+
 void SpriteTextures::drawDeck(int width, int height) {
     for (int value = 1; value <= 24; ++value) {
         const Key key{SpriteKind::CardFace, value, width, height, 0};
@@ -411,9 +428,7 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
         case SpriteKind::Felt: {
             // The felt is opaque and covers the screen: copied without blending, it costs a
             // fraction of a blended full-screen copy.
-            SDL_Texture* felt = upload(drawFelt(width, height));
-            SDL_SetTextureBlendMode(felt, SDL_BLENDMODE_NONE);
-            cache_.put(key, felt);
+            cache_.put(key, uploadOpaque(drawFelt(width, height)));
             break;
         }
         case SpriteKind::Rounded:

@@ -49,6 +49,9 @@ class SpriteTextures {
     };
 
     SDL_Texture* upload(const Canvas& picture);
+    // For a picture with no transparency: in the window's own format where that can be, which
+    // a CPU renderer copies row by row where it would otherwise convert every pixel.
+    SDL_Texture* uploadOpaque(const Canvas& picture);
     void drawDeck(int width, int height);
 
     SDL_Renderer* renderer_;

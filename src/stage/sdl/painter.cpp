@@ -44,11 +44,37 @@ void Painter::dropTextures() {
 void Painter::draw(const Stage& stage) {
     clip_ = {0, 0, stage.width(), stage.height()};
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Under a felt that covers the screen, clearing would paint every pixel twice: on a CPU
+    // renderer the dearest part of a frame.
+    if (!feltCoversScreen(stage)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     drawObject(stage, stage.root(), 1);
     sprites_.endFrame();
     texts_.endFrame();
+}
+
+bool Painter::feltCoversScreen(const Stage& stage) const {
+    const StageObject& root = stage.root();
+    if (!root.active || root.sprite.kind != SpriteKind::None) {
+        return false;
+    }
+    // Only the first object drawn can lie beneath everything else.
+    for (const StageObject* child : stage.childrenInDrawOrder(root)) {
+        if (!child->active) {
+            continue;
+        }
+        // The felt is copied without blending, so any alpha above nothing draws it opaque.
+        if (child->sprite.kind != SpriteKind::Felt || child->color.a == 0 ||
+            root.alpha * child->alpha <= 0 || child->scale != 1 || child->rotation != 0) {
+            return false;
+        }
+        const SDL_Rect rect = pixelRect(*child, stage.height());
+        return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
+               rect.y + rect.h >= stage.height();
+    }
+    return false;
 }
 
 bool Painter::visible(const SDL_Rect& rect) const {

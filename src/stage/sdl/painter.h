@@ -48,6 +48,8 @@ class Painter {
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
     bool visible(const SDL_Rect& rect) const;
+    // True when the first thing drawn is an opaque felt over the whole screen.
+    bool feltCoversScreen(const stage::Stage& stage) const;
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
