@@ -36,16 +36,6 @@ class Canvas {
 
     // Lays `c` over the pixel with `coverage` (0..1) of it covered.
     void blend(int x, int y, Color c, float coverage);
-    // Sets every pixel to shade(x, y): for backgrounds computed per pixel.
-    template <class Shade>
-    void fill(Shade&& shade) {
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                put(x, y, shade(x, y));
-            }
-        }
-    }
-
     void fillRoundedRect(float x, float y, float w, float h, float radius, Color c);
     // Fills the rounded rectangle with paint(x, y), a colour computed per pixel (a pattern).
     template <class Paint>
@@ -67,17 +57,14 @@ class Canvas {
     Canvas narrowed(int width) const;
     // The smallest part that holds every pixel that is not fully transparent.
     Canvas cropped() const;
-    // A texture of `renderer` with these pixels; throws when SDL cannot make it. The format must
-    // lay out its pixels as ARGB8888 does: that one, or RGB888 for a picture with no
-    // transparency.
-    SDL_Texture* toTexture(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_ARGB8888) const;
+    // A texture of `renderer` with these pixels; throws when SDL cannot make it.
+    SDL_Texture* toTexture(SDL_Renderer* renderer) const;
 
   private:
     static std::uint32_t pack(Color c) {
         return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
                std::uint32_t{c.b};
     }
-    // Inline, since a background calls it for every pixel of the screen.
     void put(int x, int y, Color c) {
         pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                 static_cast<std::size_t>(x)] = pack(c);

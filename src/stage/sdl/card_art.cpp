@@ -308,13 +308,12 @@ Canvas drawSuit(Fonts& fonts, int suit, int width, int height) {
     return picture;
 }
 
-Canvas drawFelt(int width, int height) {
-    Canvas felt(width, height);
+void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out) {
     const float hw = static_cast<float>(width) / 2;
     const float hh = static_cast<float>(height) / 2;
     // Lit from above the table's centre: brightest there, darker toward the corners. The light
     // falls off with the square of the distance, a sum of a term for the column and one for the
-    // row, which are worked out once each for a picture of a whole screen.
+    // row, each worked out once.
     auto falloff = [](int i, float half) {
         const float n = (static_cast<float>(i) + 0.5f - half) / half;
         return 0.21f * n * n;
@@ -323,25 +322,28 @@ Canvas drawFelt(int width, int height) {
     for (int x = 0; x < width; ++x) {
         across[static_cast<std::size_t>(x)] = falloff(x, hw);
     }
-    std::vector<float> down(static_cast<std::size_t>(std::max(height, 0)));
-    for (int y = 0; y < height; ++y) {
-        down[static_cast<std::size_t>(y)] = 1.08f - falloff(y, hh);
+    for (int row = 0; row < rows; ++row) {
+        const int y = top + row;
+        const float down = 1.08f - falloff(y, hh);
+        const std::uint32_t rowHash = static_cast<std::uint32_t>(y) * 668265263u;
+        std::uint32_t* line = out + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            const float shade = down - across[static_cast<std::size_t>(x)];
+            // A fixed hash of the position for the weave: the same cloth at every run.
+            std::uint32_t n = static_cast<std::uint32_t>(x) * 374761393u + rowHash;
+            n = (n ^ (n >> 13)) * 1274126177u;
+            n ^= n >> 16;
+            // By way of int: between float and int the CPU converts in one step, between float
+            // and unsigned in several, which keeps this loop from running several pixels at once.
+            const float grain = (static_cast<float>(static_cast<int>(n & 255u)) / 255 - 0.5f) * 7;
+            auto channel = [&](std::uint8_t c) {
+                return static_cast<std::uint32_t>(static_cast<int>(
+                    std::clamp(static_cast<float>(c) * shade + grain, 0.0f, 255.0f)));
+            };
+            line[x] =
+                0xFF000000u | channel(kFelt.r) << 16 | channel(kFelt.g) << 8 | channel(kFelt.b);
+        }
     }
-    felt.fill([&](int x, int y) {
-        const float shade = down[static_cast<std::size_t>(y)] - across[static_cast<std::size_t>(x)];
-        // A fixed hash of the position for the weave: the same cloth at every run.
-        auto n =
-            static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
-        n = (n ^ (n >> 13)) * 1274126177u;
-        n ^= n >> 16;
-        const float grain = (static_cast<float>(n & 255u) / 255 - 0.5f) * 7;
-        auto channel = [&](std::uint8_t c) {
-            return static_cast<std::uint8_t>(
-                std::clamp(static_cast<float>(c) * shade + grain, 0.0f, 255.0f));
-        };
-        return Color{channel(kFelt.r), channel(kFelt.g), channel(kFelt.b), 255};
-    });
-    return felt;
 }
 
 Canvas drawRounded(int width, int height, float radius) {
@@ -365,19 +367,36 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
     return texture;
 }
 
-SDL_Texture* SpriteTextures::uploadOpaque(const Canvas& picture) {
+SDL_Texture* SpriteTextures::makeFelt(int width, int height) {
+    // Opaque, so best in the window's own format, which a CPU renderer copies row by row where
+    // it would otherwise convert every pixel; XRGB8888 lays out its pixels as ARGB8888 does.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    // XRGB8888 lays out its pixels as ARGB8888 does, its alpha byte unread.
+    SDL_Texture* texture = nullptr;
     if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
-        try {
-            SDL_Texture* texture = picture.toTexture(renderer_, SDL_PIXELFORMAT_RGB888);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            return texture;
-        } catch (const std::runtime_error&) {
-            // A renderer without that format takes the picture as it is.
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                    width, height);
+    }
+    if (texture == nullptr) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    width, height);
+    }
+    // The size of the screen: drawn a band of rows at a time, with no whole picture of it held
+    // on the side.
+    constexpr int kBand = 32;
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * kBand);
+    for (int top = 0; texture != nullptr && top < height; top += kBand) {
+        const int rows = std::min(kBand, height - top);
+        drawFeltRows(width, height, top, rows, band.data());
+        const SDL_Rect part{0, top, width, rows};
+        if (SDL_UpdateTexture(texture, &part, band.data(), width * 4) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
         }
     }
-    SDL_Texture* texture = picture.toTexture(renderer_);
+    if (texture == nullptr) {
+        throw std::runtime_error(std::string("could not make the felt: ") + SDL_GetError());
+    }
+    // Copied without blending, it costs a fraction of a blended copy of the whole screen.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return texture;
 }
@@ -425,12 +444,9 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             }
             cache_.put(key, upload(drawSuit(fonts_, index, width, height)));
             break;
-        case SpriteKind::Felt: {
-            // The felt is opaque and covers the screen: copied without blending, it costs a
-            // fraction of a blended full-screen copy.
-            cache_.put(key, uploadOpaque(drawFelt(width, height)));
+        case SpriteKind::Felt:
+            cache_.put(key, makeFelt(width, height));
             break;
-        }
         case SpriteKind::Rounded:
             cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius))));
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 
 #include <SDL.h>
 
@@ -21,7 +22,9 @@ Canvas drawCardFace(Fonts& fonts, int value, int width, int height);
 Canvas drawCardBack(int width, int height);
 // The suit's symbol in its colour on transparent, as large as fits.
 Canvas drawSuit(Fonts& fonts, int suit, int width, int height);
-Canvas drawFelt(int width, int height);
+// Rows top .. top + rows - 1 of a felt of width x height, opaque ARGB8888, one row after
+// another into `out`.
+void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out);
 Canvas drawRounded(int width, int height, float radius);
 Canvas drawDisc(int width, int height);
 
@@ -49,9 +52,7 @@ class SpriteTextures {
     };
 
     SDL_Texture* upload(const Canvas& picture);
-    // For a picture with no transparency: in the window's own format where that can be, which
-    // a CPU renderer copies row by row where it would otherwise convert every pixel.
-    SDL_Texture* uploadOpaque(const Canvas& picture);
+    SDL_Texture* makeFelt(int width, int height);
     void drawDeck(int width, int height);
 
     SDL_Renderer* renderer_;
