@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
 #include "stage/headless/headless_platform.h"
 #include "stage/sdl/canvas.h"
+#include "stage/sdl/card_art.h"
 #include "stage/sdl/painter.h"
 #include "stage/stage.h"
 
@@ -23,8 +27,8 @@ struct RendererDeleter {
 // covers a pixel shows the one before it there: what a window would show too, as garbage.
 class PainterFrames : public ::testing::Test {
   protected:
-    static constexpr int kWidth = 64;
-    static constexpr int kHeight = 48;
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 360;
 
     stage::HeadlessPlatform platform;
     stage::Random random{1};
@@ -70,20 +74,20 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
         bool cornerCleared;  // the top-left pixel, which only the felt in place covers
     };
     const Case cases[] = {
-        {"the felt over the whole screen", {32, 24}, true, 1, false},
-        {"the felt a pixel to the right", {33, 24}, true, 1, true},
-        {"the felt a pixel too low", {32, 23}, true, 1, true},
-        {"the felt hidden", {32, 24}, false, 1, true},
-        {"the felt faded out", {32, 24}, true, 0, true},
+        {"the felt over the whole screen", {240, 180}, true, 1, false},
+        {"the felt a pixel to the right", {241, 180}, true, 1, true},
+        {"the felt a pixel too low", {240, 179}, true, 1, true},
+        {"the felt hidden", {240, 180}, false, 1, true},
+        {"the felt faded out", {240, 180}, true, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        stage::StageObject& white = picture("white", SpriteKind::Rounded, {32, 24}, {64, 48});
+        stage::StageObject& white = picture("white", SpriteKind::Rounded, {240, 180}, {480, 360});
         draw();
         ASSERT_EQ(rgbAt(0, 0), 0xFFFFFFu);
         s.destroy(white);
 
-        stage::StageObject& felt = picture("felt", SpriteKind::Felt, c.feltCentre, {64, 48});
+        stage::StageObject& felt = picture("felt", SpriteKind::Felt, c.feltCentre, {480, 360});
         felt.active = c.feltActive;
         felt.alpha = c.feltAlpha;
         draw();
@@ -97,6 +101,94 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
         EXPECT_EQ(stale, 0) << "pixels of the frame before";
         s.destroy(felt);
     }
+}
+
+// Rounded rectangles are drawn in pieces; together they must look as the whole picture would.
+TEST_F(PainterFrames, ARoundedRectangleLooksAsItsWholePictureWould) {
+    struct Case {
+        const char* what;
+        stage::Vec2 size;
+        float radius;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"a panel", {300, 230}, 24, 1},
+        {"a pill", {400, 180}, 90, 1},
+        {"odd sides", {333, 211}, 25, 1},
+        {"square corners", {31, 17}, 0, 1},
+        {"a veil faded by half", {480, 360}, 0, 0.5f},
+        {"corners too large for the sides", {300, 230}, 120, 1},
+        {"a faded panel", {300, 230}, 24, 0.4f},
+        {"a small panel, drawn whole", {40, 30}, 8, 1},
+    };
+    const stage::Color colour{200, 100, 50, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::StageObject& panel = picture("panel", SpriteKind::Rounded, {240, 180}, c.size);
+        panel.color = colour;
+        panel.radius = c.radius;
+        panel.alpha = c.alpha;
+        draw();
+        // Over the cleared black screen each pixel is the colour in the share the picture
+        // covers.
+        const int w = static_cast<int>(c.size.x);
+        const int h = static_cast<int>(c.size.y);
+        const auto left = static_cast<int>(std::lround(240 - c.size.x / 2));
+        const auto top = static_cast<int>(std::lround(kHeight - 180 - c.size.y / 2));
+        const stage::sdl::Canvas whole = stage::sdl::drawRounded(w, h, c.radius);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inside = x >= left && x < left + w && y >= top && y < top + h;
+                const float share =
+                    inside ? static_cast<float>(whole.at(x - left, y - top).a) / 255 * c.alpha : 0;
+                const std::uint32_t got = rgbAt(x, y);
+                const auto near = [share](std::uint32_t channel, std::uint8_t full) {
+                    return std::abs(static_cast<float>(channel & 255u) -
+                                    static_cast<float>(full) * share) <= 2;
+                };
+                if (!near(got >> 16, colour.r) || !near(got >> 8, colour.g) ||
+                    !near(got, colour.b)) {
+                    ++wrong;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        s.destroy(panel);
+    }
+}
+
+TEST_F(PainterFrames, AScaledRoundedRectangleStaysInsideItsBox) {
+    // Half of 400 x 300 about (240, 180): columns 140 to 339, rows 105 to 254 from the top.
+    stage::StageObject& panel = picture("panel", SpriteKind::Rounded, {240, 180}, {400, 300});
+    panel.radius = 40;
+    panel.scale = 0.5f;
+    draw();
+    EXPECT_EQ(rgbAt(240, 180), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(141, 180), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(139, 180), 0u);
+    EXPECT_EQ(rgbAt(340, 180), 0u);
+    EXPECT_EQ(rgbAt(240, 104), 0u);
+    EXPECT_EQ(rgbAt(240, 106), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(141, 106), 0u) << "a corner stays round";
+}
+
+TEST(Felt, DrawnInBandsItIsTheSameClothAsDrawnWhole) {
+    constexpr int kWidth = 97;
+    constexpr int kHeight = 61;
+    std::vector<std::uint32_t> whole(kWidth * kHeight);
+    stage::sdl::drawFeltRows(kWidth, kHeight, 0, kHeight, whole.data());
+    std::vector<std::uint32_t> band(kWidth * 7);
+    for (int top = 0; top < kHeight; top += 7) {
+        const int rows = std::min(7, kHeight - top);
+        stage::sdl::drawFeltRows(kWidth, kHeight, top, rows, band.data());
+        for (int i = 0; i < rows * kWidth; ++i) {
+            ASSERT_EQ(band[i], whole[top * kWidth + i]) << "row " << top + i / kWidth;
+        }
+    }
+    // Lit from the middle: the centre is brighter than a corner, and nothing is transparent.
+    EXPECT_GT(whole[30 * kWidth + 48] & 0xFF00u, whole[0] & 0xFF00u);
+    EXPECT_EQ(whole[0] >> 24, 0xFFu);
 }
 
 }  // namespace

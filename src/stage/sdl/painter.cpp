@@ -126,6 +126,9 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
         if (!visible(rect)) {
             return;
         }
+        if (drawRounded(object, rect, 1, colour, alpha)) {
+            return;
+        }
         SDL_Texture* texture = tinted(object, rect, colour, alpha);
         if (texture != nullptr) {
             SDL_RenderCopy(renderer_, texture, nullptr, &rect);
@@ -146,6 +149,9 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
     if (drawn.w <= 0 || drawn.h <= 0 || !visible(bound)) {
         return;
     }
+    if (!turned && drawRounded(object, drawn, object.scale, colour, alpha)) {
+        return;
+    }
     // The texture stays at the object's own size and SDL stretches it: a size that changes
     // every frame would otherwise draw a new picture every frame (a whole deck for a card).
     SDL_Texture* texture = tinted(object, rect, colour, alpha);
@@ -154,6 +160,60 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
         SDL_RenderCopyEx(renderer_, texture, nullptr, &drawn, -object.rotation, nullptr,
                          SDL_FLIP_NONE);
     }
+}
+
+bool Painter::drawRounded(const StageObject& object, const SDL_Rect& box, float scale, Color colour,
+                          float alpha) {
+    const int radius = static_cast<int>(std::lround(object.radius));
+    const auto shortSide = static_cast<int>(std::lround(std::min(object.size.x, object.size.y)));
+    if (object.sprite.kind != SpriteKind::Rounded || 2 * radius > shortSide) {
+        return false;
+    }
+    // Seven pieces cost more to draw than one picture: worth it only where the picture would
+    // be large. Square corners need no picture at all.
+    constexpr float kLargePicture = 256 * 256;
+    if (radius > 0 && object.size.x * object.size.y < kLargePicture) {
+        return false;
+    }
+    // The corners at the scale drawn, never so large that two would overlap.
+    const int corner = std::min(
+        {static_cast<int>(std::lround(static_cast<float>(radius) * scale)), box.w / 2, box.h / 2});
+    if (radius > 0 && corner > 0) {
+        SDL_Texture* corners = sprites_.get(object.sprite, 2 * radius, 2 * radius, radius);
+        SDL_SetTextureColorMod(corners, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(corners, toByte(static_cast<float>(colour.a) * alpha));
+        const int right = box.x + box.w - corner;
+        const int bottom = box.y + box.h - corner;
+        const SDL_Rect from[] = {{0, 0, radius, radius},
+                                 {radius, 0, radius, radius},
+                                 {0, radius, radius, radius},
+                                 {radius, radius, radius, radius}};
+        const SDL_Rect to[] = {{box.x, box.y, corner, corner},
+                               {right, box.y, corner, corner},
+                               {box.x, bottom, corner, corner},
+                               {right, bottom, corner, corner}};
+        for (int i = 0; i < 4; ++i) {
+            SDL_RenderCopy(renderer_, corners, &from[i], &to[i]);
+        }
+    }
+    const int inner = radius > 0 ? corner : 0;
+    // The middle from top to bottom, then the two sides between the corners.
+    fill({box.x + inner, box.y, box.w - 2 * inner, box.h}, colour, alpha);
+    if (inner > 0) {
+        fill({box.x, box.y + inner, inner, box.h - 2 * inner}, colour, alpha);
+        fill({box.x + box.w - inner, box.y + inner, inner, box.h - 2 * inner}, colour, alpha);
+    }
+    return true;
+}
+
+void Painter::fill(const SDL_Rect& rect, Color colour, float alpha) {
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b,
+                           toByte(static_cast<float>(colour.a) * alpha));
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 SDL_Texture* Painter::tinted(const StageObject& object, const SDL_Rect& rect, Color colour,

@@ -42,6 +42,14 @@ class Painter {
     void drawObject(const stage::Stage& stage, const stage::StageObject& object, float alpha);
     void drawSprite(const stage::StageObject& object, const SDL_Rect& rect, float alpha,
                     bool greyed);
+    // A large Rounded sprite drawn over `box` as its four corners, from a picture two corners
+    // across, and the rest filled: all of a rounded rectangle but its corners is one colour,
+    // and a picture of the whole would take as many bytes as a panel has pixels. False, having
+    // drawn nothing, for a small one and for any other sprite.
+    bool drawRounded(const stage::StageObject& object, const SDL_Rect& box, float scale,
+                     stage::Color colour, float alpha);
+    // Blends `colour`, faded by `alpha`, over the rectangle.
+    void fill(const SDL_Rect& rect, stage::Color colour, float alpha);
     // The object's picture at the size of `rect`, tinted and faded for drawing.
     SDL_Texture* tinted(const stage::StageObject& object, const SDL_Rect& rect, stage::Color colour,
                         float alpha);
