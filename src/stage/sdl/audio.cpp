@@ -4,10 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <future>
+#include <stdexcept>
 
 namespace stage::sdl {
 
@@ -27,50 +29,77 @@ std::size_t index(SoundId clip) {
     return static_cast<std::size_t>(clip);
 }
 
+struct DeviceSpec {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+
+// Every clip, made and laid out in the device's own rate and format, so that nothing is
+// resampled or converted while the game runs. It touches nothing but its own buffers, so it is
+// safe on a thread of its own; SDL keeps each thread's last error apart.
+Audio::Samples makeSamples(DeviceSpec device) {
+    Audio::Samples samples;
+    for (const SoundId clip : kAllSounds) {
+        const std::vector<std::int16_t> pcm = synthesize(clip, kFrequency);
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, kFrequency, device.format,
+                              static_cast<Uint8>(device.channels), device.frequency) < 0) {
+            throw std::runtime_error(SDL_GetError());
+        }
+        const int bytes = static_cast<int>(pcm.size() * sizeof(std::int16_t));
+        std::vector<std::uint8_t>& buffer = samples[index(clip)];
+        buffer.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult));
+        std::memcpy(buffer.data(), pcm.data(), static_cast<std::size_t>(bytes));
+        cvt.buf = buffer.data();
+        cvt.len = bytes;
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            throw std::runtime_error(SDL_GetError());
+        }
+        buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    return samples;
+}
+
 }  // namespace
 
-Audio::Audio(bool mute) : opened_(mute), loaded_(mute) {}
+Audio::Audio(bool mute) : opened_(mute) {}
 
 void Audio::open() {
     if (opened_) {
         return;
     }
     opened_ = true;
-    // The synthesis touches nothing but its own samples, so it is safe on another thread, where
-    // it runs while the device opens and the game goes on.
-    making_ = std::async(std::launch::async, [] {
-        Clips clips;
-        for (const SoundId clip : kAllSounds) {
-            clips[index(clip)] = synthesize(clip, kFrequency);
-        }
-        return clips;
-    });
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure_ = SDL_GetError();
         return;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kDeviceChannels, kBufferFrames) != 0) {
+    DeviceSpec device;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kDeviceChannels, kBufferFrames) != 0 ||
+        Mix_QuerySpec(&device.frequency, &device.format, &device.channels) == 0) {
         failure_ = Mix_GetError();
+        Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    Mix_AllocateChannels(kMixChannels);
     active_ = true;
+    making_ = std::async(std::launch::async, makeSamples, device);
 }
 
 bool Audio::ready() {
     open();
-    if (!loaded_) {
-        loaded_ = true;
-        bool loaded = false;
-        if (active_) {
-            try {
-                loaded = load(making_.get(), failure_);
-            } catch (const std::exception& e) {
-                // The game plays on without sound rather than stop for it.
-                failure_ = e.what();
-            }
+    if (active_ && !loaded_) {
+        // Still being made: this sound goes unheard rather than hold up the frame.
+        if (making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
         }
-        if (active_ && !loaded) {
+        try {
+            samples_ = making_.get();
+            load();
+        } catch (const std::exception& e) {
+            // The game plays on without sound rather than stop for it.
+            failure_ = e.what();
             close();
         }
     }
@@ -81,47 +110,19 @@ Audio::~Audio() {
     if (active_) {
         close();
     }
-    // A future from std::async waits for its thread as it goes, should the clips never have
-    // been asked for.
+    // A future from std::async waits for its thread as it goes, should the clips still be in
+    // the making.
 }
 
-bool Audio::load(Clips clips, std::string& error) {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
-        error = Mix_GetError();
-        return false;
-    }
-    Mix_AllocateChannels(kMixChannels);
+void Audio::load() {
     for (const SoundId clip : kAllSounds) {
-        // Laid out once in the device's own rate and format, so that nothing is resampled or
-        // converted while the game runs.
-        const std::vector<std::int16_t>& pcm = clips[index(clip)];
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, kFrequency, format,
-                              static_cast<Uint8>(channels), frequency) < 0) {
-            error = SDL_GetError();
-            return false;
-        }
-        const int bytes = static_cast<int>(pcm.size() * sizeof(std::int16_t));
         std::vector<std::uint8_t>& buffer = samples_[index(clip)];
-        buffer.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult));
-        std::memcpy(buffer.data(), pcm.data(), static_cast<std::size_t>(bytes));
-        cvt.buf = buffer.data();
-        cvt.len = bytes;
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
-        buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
         chunks_[index(clip)] = Mix_QuickLoad_RAW(buffer.data(), static_cast<Uint32>(buffer.size()));
         if (chunks_[index(clip)] == nullptr) {
-            error = Mix_GetError();
-            return false;
+            throw std::runtime_error(Mix_GetError());
         }
     }
-    return true;
+    loaded_ = true;
 }
 
 void Audio::close() {

@@ -11,12 +11,9 @@ void SdlPlatform::openAudio() {
 }
 
 void SdlPlatform::playSound(SoundId clip, float volume) {
-    if (audio_.ready()) {
-        audio_.play(clip, volume);
-        return;
-    }
+    audio_.play(clip, volume);
     // Once is enough to explain the silence; a line per sound would drown the log.
-    if (!toldSilent_) {
+    if (audio_.silent() && !toldSilent_) {
         toldSilent_ = true;
         log(mute_ ? std::string("sound: muted (--mute); playing silently")
                   : "sound: no audio device (" + audio_.failure() + "); playing silently");
