@@ -47,8 +47,8 @@ class PainterFrames : public ::testing::Test {
     void TearDown() override { painter.reset(); }
 
     stage::StageObject& picture(const std::string& tag, SpriteKind kind, stage::Vec2 centre,
-                                stage::Vec2 size) {
-        stage::StageObject& object = s.create(ObjectKind::Picture, tag);
+                                stage::Vec2 size, stage::StageObject* parent = nullptr) {
+        stage::StageObject& object = s.create(ObjectKind::Picture, tag, parent);
         object.sprite = {kind, 0};
         object.size = size;
         object.setPosition(centre);
@@ -71,14 +71,16 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
         stage::Vec2 feltCentre;
         bool feltActive;
         float feltAlpha;
+        float holderAlpha;
         bool cornerCleared;  // the top-left pixel, which only the felt in place covers
     };
     const Case cases[] = {
-        {"the felt over the whole screen", {240, 180}, true, 1, false},
-        {"the felt a pixel to the right", {241, 180}, true, 1, true},
-        {"the felt a pixel too low", {240, 179}, true, 1, true},
-        {"the felt hidden", {240, 180}, false, 1, true},
-        {"the felt faded out", {240, 180}, true, 0, true},
+        {"the felt over the whole screen", {240, 180}, true, 1, 1, false},
+        {"the felt a pixel to the right", {241, 180}, true, 1, 1, true},
+        {"the felt a pixel too low", {240, 179}, true, 1, 1, true},
+        {"the felt hidden", {240, 180}, false, 1, 1, true},
+        {"the felt faded out", {240, 180}, true, 0, 1, true},
+        {"the felt's holder faded out", {240, 180}, true, 1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +89,11 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
         ASSERT_EQ(rgbAt(0, 0), 0xFFFFFFu);
         s.destroy(white);
 
-        stage::StageObject& felt = picture("felt", SpriteKind::Felt, c.feltCentre, {480, 360});
+        // As on the table, the felt lies in a holder that draws nothing itself.
+        stage::StageObject& holder = s.create(ObjectKind::Empty, "holder");
+        holder.alpha = c.holderAlpha;
+        stage::StageObject& felt =
+            picture("felt", SpriteKind::Felt, c.feltCentre, {480, 360}, &holder);
         felt.active = c.feltActive;
         felt.alpha = c.feltAlpha;
         draw();
@@ -99,7 +105,7 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
             }
         }
         EXPECT_EQ(stale, 0) << "pixels of the frame before";
-        s.destroy(felt);
+        s.destroy(holder);
     }
 }
 

@@ -56,23 +56,36 @@ void Painter::draw(const Stage& stage) {
 }
 
 bool Painter::feltCoversScreen(const Stage& stage) const {
-    const StageObject& root = stage.root();
-    if (!root.active || root.sprite.kind != SpriteKind::None) {
-        return false;
-    }
-    // Only the first object drawn can lie beneath everything else.
-    for (const StageObject* child : stage.childrenInDrawOrder(root)) {
-        if (!child->active) {
-            continue;
-        }
-        // The felt is copied without blending, so any alpha above nothing draws it opaque.
-        if (child->sprite.kind != SpriteKind::Felt || child->color.a == 0 ||
-            root.alpha * child->alpha <= 0 || child->scale != 1 || child->rotation != 0) {
+    // The first thing drawn lies beneath everything else: down the first active object of each
+    // level, past the holders that draw nothing themselves.
+    const StageObject* object = &stage.root();
+    float alpha = 1;
+    while (object != nullptr) {
+        alpha *= object->alpha;
+        if (!object->active || alpha <= 0 || object->kind() == ObjectKind::ScrollView) {
             return false;
         }
-        const SDL_Rect rect = pixelRect(*child, stage.height());
-        return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
-               rect.y + rect.h >= stage.height();
+        if (object->sprite.kind != SpriteKind::None) {
+            // The felt is copied without blending, so any alpha above nothing draws it opaque.
+            if (object->sprite.kind != SpriteKind::Felt || object->color.a == 0 ||
+                object->scale != 1 || object->rotation != 0) {
+                return false;
+            }
+            const SDL_Rect rect = pixelRect(*object, stage.height());
+            return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
+                   rect.y + rect.h >= stage.height();
+        }
+        if (!object->text.empty()) {
+            return false;
+        }
+        const StageObject* first = nullptr;
+        for (const StageObject* child : stage.childrenInDrawOrder(*object)) {
+            if (child->active) {
+                first = child;
+                break;
+            }
+        }
+        object = first;
     }
     return false;
 }
