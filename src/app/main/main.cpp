@@ -84,12 +84,6 @@ class MeasuredWindow : public stage::FrameDriver {
     }
     void present(const stage::Stage& stage) override {
         window_.present(stage);
-        if (exitAfterFirstFrame_ && !presented_) {
-            // The moment itself, not a duration: the one timing the start-up knows when the
-            // process was launched, which this process cannot know as exactly.
-            std::cout << "first frame presented at " << std::fixed << std::setprecision(6)
-                      << wallClockSeconds() << '\n';
-        }
         presented_ = true;
         if (frameTimes_ != nullptr) {
             const double end = threadCpuSeconds();
@@ -196,7 +190,17 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
     window->onPause([&platform](bool paused) { platform.pause(paused); });
-    window->afterFirstPresent([&platform] { platform.openAudio(); });
+    window->afterFirstPresent([&platform, &o] {
+        if (o.exitAfterFirstFrame) {
+            // The moment itself, not a duration: the one timing the start-up knows when the
+            // process was launched, which this process cannot know as exactly. Taken before
+            // the work that waits for the first picture, which a run that ends here skips.
+            std::cout << "first frame presented at " << std::fixed << std::setprecision(6)
+                      << wallClockSeconds() << '\n';
+            return;
+        }
+        platform.openAudio();
+    });
     App app(platform, seed, window->outputWidth(), window->outputHeight(), settings, "Menu");
     SeatOnePlayer player;
     std::function<void()> autotap;
