@@ -109,13 +109,15 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
     }
 }
 
-// Rounded rectangles are drawn in pieces; together they must look as the whole picture would.
+// Rounded rectangles are drawn in pieces, or whole in their own colour, or filled; every way
+// must look as the whole white picture tinted would.
 TEST_F(PainterFrames, ARoundedRectangleLooksAsItsWholePictureWould) {
     struct Case {
         const char* what;
         stage::Vec2 size;
         float radius;
         float alpha;
+        std::uint8_t opacity = 255;  // of the colour
     };
     const Case cases[] = {
         {"a panel", {300, 230}, 24, 1},
@@ -125,11 +127,13 @@ TEST_F(PainterFrames, ARoundedRectangleLooksAsItsWholePictureWould) {
         {"a veil faded by half", {480, 360}, 0, 0.5f},
         {"corners too large for the sides", {300, 230}, 120, 1},
         {"a faded panel", {300, 230}, 24, 0.4f},
+        {"a see-through panel", {300, 230}, 24, 1, 110},
         {"a small panel, drawn whole", {40, 30}, 8, 1},
+        {"a small see-through pill, faded", {162, 46}, 23, 0.5f, 110},
     };
-    const stage::Color colour{200, 100, 50, 255};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const stage::Color colour{200, 100, 50, c.opacity};
         stage::StageObject& panel = picture("panel", SpriteKind::Rounded, {240, 180}, c.size);
         panel.color = colour;
         panel.radius = c.radius;
@@ -146,8 +150,9 @@ TEST_F(PainterFrames, ARoundedRectangleLooksAsItsWholePictureWould) {
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 const bool inside = x >= left && x < left + w && y >= top && y < top + h;
-                const float share =
-                    inside ? static_cast<float>(whole.at(x - left, y - top).a) / 255 * c.alpha : 0;
+                const float share = inside ? static_cast<float>(whole.at(x - left, y - top).a) /
+                                                 255 * c.alpha * static_cast<float>(c.opacity) / 255
+                                           : 0;
                 const std::uint32_t got = rgbAt(x, y);
                 const auto near = [share](std::uint32_t channel, std::uint8_t full) {
                     return std::abs(static_cast<float>(channel & 255u) -

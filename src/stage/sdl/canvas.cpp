@@ -179,8 +179,8 @@ Canvas Canvas::cropped() const {
 SDL_Texture* Canvas::toTexture(SDL_Renderer* renderer) const {
     // Straight from the pixels into the texture: by way of a surface, a screen-sized picture
     // would be copied once more and held twice.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (texture == nullptr ||
         SDL_UpdateTexture(texture, nullptr, pixels_.data(), width_ * 4) != 0) {
         const std::string error = SDL_GetError();

@@ -17,6 +17,10 @@ constexpr Color kBlack{22, 22, 28, 255};
 constexpr Color kPaper{255, 255, 255, 255};
 constexpr Color kEdge{150, 150, 156, 255};
 constexpr Color kWhite{255, 255, 255, 255};
+
+std::uint32_t packed(Color c) {
+    return std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+}
 constexpr Color kBackBlue{24, 40, 102, 255};
 constexpr Color kLattice{66, 96, 182, 255};
 constexpr Color kLatticeDot{150, 174, 232, 255};
@@ -346,18 +350,18 @@ void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out) 
     }
 }
 
-Canvas drawRounded(int width, int height, float radius) {
+Canvas drawRounded(int width, int height, float radius, Color colour) {
     Canvas picture(width, height);
     picture.fillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius,
-                            kWhite);
+                            colour);
     return picture;
 }
 
-Canvas drawDisc(int width, int height) {
+Canvas drawDisc(int width, int height, Color colour) {
     Canvas picture(width, height);
     const float rx = static_cast<float>(width) / 2;
     const float ry = static_cast<float>(height) / 2;
-    picture.fillEllipse(rx, ry, rx, ry, kWhite);
+    picture.fillEllipse(rx, ry, rx, ry, colour);
     return picture;
 }
 
@@ -403,26 +407,34 @@ SDL_Texture* SpriteTextures::makeFelt(int width, int height) {
 
 void SpriteTextures::drawDeck(int width, int height) {
     for (int value = 1; value <= 24; ++value) {
-        const Key key{SpriteKind::CardFace, value, width, height, 0};
+        const Key key{SpriteKind::CardFace, value, width, height, 0, packed(kWhite)};
         if (cache_.find(key) == nullptr) {
             cache_.put(key, upload(drawCardFace(fonts_, value, width, height)));
         }
     }
-    const Key back{SpriteKind::CardBack, 0, width, height, 0};
+    const Key back{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite)};
     if (cache_.find(back) == nullptr) {
         cache_.put(back, upload(drawCardBack(width, height)));
     }
 }
 
-SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radius) {
+bool SpriteTextures::paintsOwnColour(Sprite sprite, int radius) {
+    return (sprite.kind == SpriteKind::Rounded && radius > 0) || sprite.kind == SpriteKind::Disc;
+}
+
+SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radius, Color colour) {
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
     // Only what changes the picture tells pictures apart.
     const int index =
         sprite.kind == SpriteKind::CardFace || sprite.kind == SpriteKind::Suit ? sprite.index : 0;
-    const Key key{sprite.kind, index, width, height,
-                  sprite.kind == SpriteKind::Rounded ? radius : 0};
+    if (!paintsOwnColour(sprite, radius)) {
+        colour = kWhite;
+    }
+    const Key key{
+        sprite.kind,   index, width, height, sprite.kind == SpriteKind::Rounded ? radius : 0,
+        packed(colour)};
     if (SDL_Texture* texture = cache_.find(key)) {
         return texture;
     }
@@ -448,10 +460,10 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             cache_.put(key, makeFelt(width, height));
             break;
         case SpriteKind::Rounded:
-            cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius))));
+            cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius), colour)));
             break;
         case SpriteKind::Disc:
-            cache_.put(key, upload(drawDisc(width, height)));
+            cache_.put(key, upload(drawDisc(width, height, colour)));
             break;
     }
     return cache_.find(key);

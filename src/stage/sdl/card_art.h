@@ -25,8 +25,8 @@ Canvas drawSuit(Fonts& fonts, int suit, int width, int height);
 // Rows top .. top + rows - 1 of a felt of width x height, opaque ARGB8888, one row after
 // another into `out`.
 void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out);
-Canvas drawRounded(int width, int height, float radius);
-Canvas drawDisc(int width, int height);
+Canvas drawRounded(int width, int height, float radius, Color colour = {});
+Canvas drawDisc(int width, int height, Color colour = {});
 
 // The pictures of one renderer, drawn when first asked for at a size and kept for reuse. The
 // first card asked for at a size draws the whole deck at that size, so that turning a card
@@ -35,9 +35,15 @@ class SpriteTextures {
   public:
     SpriteTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
+    // Whether the picture is drawn in its object's own colour, to be copied untinted, rather
+    // than white and tinted as it is copied: a CPU renderer takes several times as long over a
+    // tinted copy. Rounded rectangles with round corners and discs keep one colour for life
+    // (or two, when a button greys out); square ones are confetti, which change theirs on every
+    // frame.
+    static bool paintsOwnColour(Sprite sprite, int radius);
     // Null for SpriteKind::None and for an index out of range; throws when SDL cannot make
-    // the texture.
-    SDL_Texture* get(Sprite sprite, int width, int height, int radius);
+    // the texture. `colour` tells pictures apart only where they paint their own.
+    SDL_Texture* get(Sprite sprite, int width, int height, int radius, Color colour = {});
     void endFrame() { cache_.endFrame(); }
     void drop() { cache_.clear(); }
 
@@ -48,6 +54,7 @@ class SpriteTextures {
         int width;
         int height;
         int radius;
+        std::uint32_t colour;  // ARGB
         auto operator<=>(const Key&) const = default;
     };
 

@@ -192,9 +192,8 @@ bool Painter::drawRounded(const StageObject& object, const SDL_Rect& box, float 
     const int corner = std::min(
         {static_cast<int>(std::lround(static_cast<float>(radius) * scale)), box.w / 2, box.h / 2});
     if (radius > 0 && corner > 0) {
-        SDL_Texture* corners = sprites_.get(object.sprite, 2 * radius, 2 * radius, radius);
-        SDL_SetTextureColorMod(corners, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(corners, toByte(static_cast<float>(colour.a) * alpha));
+        SDL_Texture* corners =
+            picture(object.sprite, 2 * radius, 2 * radius, radius, colour, alpha);
         const int right = box.x + box.w - corner;
         const int bottom = box.y + box.h - corner;
         const SDL_Rect from[] = {{0, 0, radius, radius},
@@ -234,13 +233,19 @@ SDL_Texture* Painter::tinted(const StageObject& object, const SDL_Rect& rect, Co
     if (rect.w <= 0 || rect.h <= 0) {
         return nullptr;
     }
-    SDL_Texture* texture =
-        sprites_.get(object.sprite, rect.w, rect.h, static_cast<int>(std::lround(object.radius)));
+    return picture(object.sprite, rect.w, rect.h, static_cast<int>(std::lround(object.radius)),
+                   colour, alpha);
+}
+
+SDL_Texture* Painter::picture(Sprite sprite, int width, int height, int radius, Color colour,
+                              float alpha) {
+    SDL_Texture* texture = sprites_.get(sprite, width, height, radius, colour);
     if (texture == nullptr) {
         return nullptr;
     }
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(colour.a) * alpha));
+    const Color tint = SpriteTextures::paintsOwnColour(sprite, radius) ? Color{} : colour;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(tint.a) * alpha));
     return texture;
 }
 

@@ -53,6 +53,9 @@ class Painter {
     // The object's picture at the size of `rect`, tinted and faded for drawing.
     SDL_Texture* tinted(const stage::StageObject& object, const SDL_Rect& rect, stage::Color colour,
                         float alpha);
+    // The sprite's picture at this size, made ready to copy in `colour` faded by `alpha`.
+    SDL_Texture* picture(stage::Sprite sprite, int width, int height, int radius,
+                         stage::Color colour, float alpha);
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
     bool visible(const SDL_Rect& rect) const;
