@@ -1,9 +1,9 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/table_layout.h"
 #include "run_program.h"
@@ -19,23 +19,33 @@ struct Rgb {
 
 class Picture {
   public:
-    explicit Picture(const std::string& path) : surface_(IMG_Load(path.c_str()), SDL_FreeSurface) {
-        if (surface_) {
-            surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGB888, 0));
+    explicit Picture(const std::string& path) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+            error_ = image.message;
+            return;
         }
+        image.format = PNG_FORMAT_RGB;
+        pixels_.resize(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr) == 0) {
+            error_ = image.message;
+            pixels_.clear();
+            return;
+        }
+        width_ = static_cast<int>(image.width);
+        height_ = static_cast<int>(image.height);
     }
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
+    bool loaded() const { return !pixels_.empty(); }
+    const std::string& error() const { return error_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     // A pixel at a table position (origin bottom-left, as the game lays out).
     Rgb at(float x, float y) const {
         const int px = static_cast<int>(x);
-        const int py = surface_->h - 1 - static_cast<int>(y);
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch;
-        Uint32 value = reinterpret_cast<const Uint32*>(row)[px];
-        Uint8 r, g, b;
-        SDL_GetRGB(value, surface_->format, &r, &g, &b);
-        return {r, g, b};
+        const int py = height_ - 1 - static_cast<int>(y);
+        const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(py) * width_ + px) * 3];
+        return {p[0], p[1], p[2]};
     }
     // The share of pixels in a card-sized box around a table position that are near white.
     double whiteShare(stage::Vec2 centre, stage::Vec2 size) const {
@@ -52,7 +62,10 @@ class Picture {
     }
 
   private:
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
+    std::vector<std::uint8_t> pixels_;
+    std::string error_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 bool felt(Rgb c) {
@@ -63,7 +76,7 @@ bool felt(Rgb c) {
 // the bottom, the partner's backs at the top, the felt around them.
 void expectDealtTable(const std::string& png) {
     const Picture picture(png);
-    ASSERT_TRUE(picture.loaded()) << png << ": " << IMG_GetError();
+    ASSERT_TRUE(picture.loaded()) << png << ": " << picture.error();
     ASSERT_EQ(picture.width(), kWidth);
     ASSERT_EQ(picture.height(), kHeight);
     const TableLayout l = layoutTable(kWidth, kHeight);

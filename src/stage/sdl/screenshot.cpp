@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "stage/sdl/canvas.h"
 #include "stage/sdl/painter.h"
@@ -19,9 +19,20 @@ struct RendererDeleter {
 }  // namespace
 
 bool savePng(SDL_Surface* surface, const std::string& file, std::string& error) {
-    // IMG_SavePNG starts the PNG writer it needs by itself; no IMG_Init is required.
-    if (IMG_SavePNG(surface, file.c_str()) != 0) {
-        error = IMG_GetError();
+    // A picture of the screen, which is opaque: red, green and blue, bytes in that order on
+    // any machine, as PNG lays them out.
+    const SurfacePtr rgb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0));
+    if (!rgb) {
+        error = std::string("could not convert the picture: ") + SDL_GetError();
+        return false;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(rgb->w);
+    image.height = static_cast<png_uint_32>(rgb->h);
+    image.format = PNG_FORMAT_RGB;
+    if (png_image_write_to_file(&image, file.c_str(), 0, rgb->pixels, rgb->pitch, nullptr) == 0) {
+        error = image.message;
         return false;
     }
     return true;

@@ -13,7 +13,8 @@ namespace stage::sdl {
 // when the picture cannot be drawn or written.
 bool writeScreenshot(const stage::Stage& stage, const std::string& file, std::string& error);
 
-// Writes the surface as a PNG file; false, with the reason in `error`, when it cannot.
+// Writes the surface as an opaque PNG file, its alpha left out; false, with the reason in
+// `error`, when it cannot.
 bool savePng(SDL_Surface* surface, const std::string& file, std::string& error);
 
 }  // namespace stage::sdl

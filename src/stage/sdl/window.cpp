@@ -311,14 +311,6 @@ bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::st
         return false;
     }
     SDL_RenderPresent(renderer_);
-    // A window's framebuffer may have no alpha channel and read back as transparent.
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                     y * surface->pitch);
-        for (int x = 0; x < w; ++x) {
-            row[x] |= 0xFF000000u;
-        }
-    }
     return savePng(surface.get(), file, error);
 }
 
