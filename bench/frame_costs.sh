@@ -7,7 +7,7 @@
 #
 # Every figure is the median of 11 runs. The programs run under SDL's dummy video and audio
 # drivers, so neither a display nor a sound card is needed; SDL then draws with its software
-# renderer. It takes about five minutes.
+# renderer; one figure is measured again under Xvfb. It takes about eight minutes.
 set -euo pipefail
 
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build-rel}
@@ -77,6 +77,52 @@ echo "frames presented while waiting: $(median <"$work/idle_frames") (goal 0)"
 echo "CPU seconds: ours $idle_ours, bare_busy $idle_busy, bare_wait $idle_wait"
 echo "ours / bare_busy: $(ratio "$idle_ours" "$idle_busy") (goal <= 0.05)"
 echo "ours / bare_wait: $(ratio "$idle_ours" "$idle_wait") (goal <= 2)"
+
+echo "== The same wait under an X server (Xvfb), where SDL sleeps until an event comes"
+# The dummy driver has no events to wait for, so SDL looks for input every millisecond and
+# even bare_wait spends most of bare_busy's CPU. A real display server shows the waiting
+# itself; Xvfb is one that needs no screen. The rounds are as above.
+if command -v Xvfb >/dev/null; then
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    # Xvfb names its display once it is ready for clients.
+    for ((tries = 0; tries < 50; tries++)); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    for ((i = 1; i <= runs; i++)); do
+        DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11 \
+            "$game" --seed 4 --autotap-menu-only --seconds 16 >/dev/null 2>&1 &
+        ours=$!
+        DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11 "$bare/bare_wait" 16 &
+        waiting=$!
+        DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11 "$bare/bare_busy" 16 &
+        busy=$!
+        sleep 5
+        ours0=$(cpu_seconds $ours)
+        waiting0=$(cpu_seconds $waiting)
+        busy0=$(cpu_seconds $busy)
+        sleep 10
+        ours1=$(cpu_seconds $ours)
+        waiting1=$(cpu_seconds $waiting)
+        busy1=$(cpu_seconds $busy)
+        wait $ours $waiting $busy
+        awk -v a="$ours0" -v b="$ours1" 'BEGIN { print b - a }' >>"$work/x_ours"
+        awk -v a="$waiting0" -v b="$waiting1" 'BEGIN { print b - a }' >>"$work/x_wait"
+        awk -v a="$busy0" -v b="$busy1" 'BEGIN { print b - a }' >>"$work/x_busy"
+    done
+    kill $xvfb
+    x_ours=$(median <"$work/x_ours")
+    x_wait=$(median <"$work/x_wait")
+    x_busy=$(median <"$work/x_busy")
+    echo "CPU seconds: ours $x_ours, bare_busy $x_busy, bare_wait $x_wait"
+    echo "ours / bare_busy: $(ratio "$x_ours" "$x_busy") (goal <= 0.05)"
+    echo "ours / bare_wait: $(ratio "$x_ours" "$x_wait") (goal <= 2)"
+else
+    echo "skipped: no Xvfb"
+fi
 
 echo "== Start-up to the first presented frame, wall time"
 # From just before the launch to the present, which both programs report as a moment: the
