@@ -33,6 +33,9 @@ class Audio {
 
     // Opens the device and starts making the clips. Only the first call does anything.
     void open();
+    // Opens the device if need be and hands it the clips once they are made. False until
+    // then, and when silent.
+    bool ready();
     // True once no sound will ever be heard: muted, no device, the clips not loadable.
     bool silent() const { return opened_ && !active_; }
     // Why the device could not be opened or the clips not loaded into it, mostly in SDL's own
@@ -47,9 +50,6 @@ class Audio {
     void pause(bool paused);
 
   private:
-    // Opens the device if need be and hands it the clips once they are made. False until
-    // then, and when silent.
-    bool ready();
     // Throws when SDL_mixer will not take a clip.
     void load();
     void close();
