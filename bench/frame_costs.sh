@@ -41,47 +41,60 @@ cpu_seconds() {
         awk '{ ns += $1 } END { printf "%.6f\n", ns / 1e9 }'
 }
 
-echo "== The table waiting for the user's tap after the deal, 10 s"
-# With seed 4 the table waits for the user from 3.3 s of game time on. Each round starts the
-# game and the two bare programs together and reads from /proc the CPU time each has used 5 s
-# and 15 s after its start: the difference is the cost of ten seconds of waiting alone, free of
-# the start-up and the deal, which vary from run to run by more than the waiting costs in all.
-# The frames presented meanwhile are those of --frame-times whose table clock lies in the same
-# ten seconds (the table's clock is the run's game time, the menu having lasted one frame).
-for ((i = 1; i <= runs; i++)); do
-    "$game" --seed 4 --autotap-menu-only --seconds 16 --frame-times "$work/idle.txt" \
+# One round of the waiting measure. With seed 4 the table waits for the user from 3.3 s of game
+# time on. The round starts the game and the two bare programs together, under the environment
+# settings given after the tag, and reads from /proc the CPU time each has used 5 s and 15 s
+# after its start: the difference is the cost of ten seconds of waiting alone, free of the
+# start-up and the deal, which vary from run to run by more than the waiting costs in all. It
+# appends the three costs to $work/TAG_ours, TAG_wait and TAG_busy, and leaves the game's frame
+# times in $work/TAG.txt. (env runs each program in its own place, so $! is the program.)
+idle_round() {
+    local tag=$1
+    shift
+    env "$@" "$game" --seed 4 --autotap-menu-only --seconds 16 --frame-times "$work/$tag.txt" \
         >/dev/null 2>&1 &
-    ours=$!
-    "$bare/bare_wait" 16 &
-    waiting=$!
-    "$bare/bare_busy" 16 &
-    busy=$!
+    local ours=$!
+    env "$@" "$bare/bare_wait" 16 &
+    local waiting=$!
+    env "$@" "$bare/bare_busy" 16 &
+    local busy=$!
     sleep 5
+    local ours0 waiting0 busy0
     ours0=$(cpu_seconds $ours)
     waiting0=$(cpu_seconds $waiting)
     busy0=$(cpu_seconds $busy)
     sleep 10
-    ours1=$(cpu_seconds $ours)
-    waiting1=$(cpu_seconds $waiting)
-    busy1=$(cpu_seconds $busy)
+    awk -v a="$ours0" -v b="$(cpu_seconds $ours)" 'BEGIN { print b - a }' >>"$work/${tag}_ours"
+    awk -v a="$waiting0" -v b="$(cpu_seconds $waiting)" 'BEGIN { print b - a }' \
+        >>"$work/${tag}_wait"
+    awk -v a="$busy0" -v b="$(cpu_seconds $busy)" 'BEGIN { print b - a }' >>"$work/${tag}_busy"
     wait $ours $waiting $busy
-    awk -v a="$ours0" -v b="$ours1" 'BEGIN { print b - a }' >>"$work/idle_ours"
-    awk -v a="$waiting0" -v b="$waiting1" 'BEGIN { print b - a }' >>"$work/idle_wait"
-    awk -v a="$busy0" -v b="$busy1" 'BEGIN { print b - a }' >>"$work/idle_busy"
+}
+# Prints the medians of the rounds tagged TAG and their ratios.
+idle_report() {
+    local ours waiting busy
+    ours=$(median <"$work/$1_ours")
+    waiting=$(median <"$work/$1_wait")
+    busy=$(median <"$work/$1_busy")
+    echo "CPU seconds: ours $ours, bare_busy $busy, bare_wait $waiting"
+    echo "ours / bare_busy: $(ratio "$ours" "$busy") (goal <= 0.05)"
+    echo "ours / bare_wait: $(ratio "$ours" "$waiting") (goal <= 2)"
+}
+
+echo "== The table waiting for the user's tap after the deal, 10 s"
+# The frames presented meanwhile are those of --frame-times whose table clock lies in the same
+# ten seconds (the table's clock is the run's game time, the menu having lasted one frame).
+for ((i = 1; i <= runs; i++)); do
+    idle_round idle
     awk '$1 == "Game" && $2 >= 5 && $2 < 15' "$work/idle.txt" | wc -l >>"$work/idle_frames"
 done
-idle_ours=$(median <"$work/idle_ours")
-idle_wait=$(median <"$work/idle_wait")
-idle_busy=$(median <"$work/idle_busy")
 echo "frames presented while waiting: $(median <"$work/idle_frames") (goal 0)"
-echo "CPU seconds: ours $idle_ours, bare_busy $idle_busy, bare_wait $idle_wait"
-echo "ours / bare_busy: $(ratio "$idle_ours" "$idle_busy") (goal <= 0.05)"
-echo "ours / bare_wait: $(ratio "$idle_ours" "$idle_wait") (goal <= 2)"
+idle_report idle
 
 echo "== The same wait under an X server (Xvfb), where SDL sleeps until an event comes"
 # The dummy driver has no events to wait for, so SDL looks for input every millisecond and
 # even bare_wait spends most of bare_busy's CPU. A real display server shows the waiting
-# itself; Xvfb is one that needs no screen. The rounds are as above.
+# itself; Xvfb is one that needs no screen.
 if command -v Xvfb >/dev/null; then
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
@@ -93,33 +106,10 @@ if command -v Xvfb >/dev/null; then
         sleep 0.1
     done
     for ((i = 1; i <= runs; i++)); do
-        DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11 \
-            "$game" --seed 4 --autotap-menu-only --seconds 16 >/dev/null 2>&1 &
-        ours=$!
-        DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11 "$bare/bare_wait" 16 &
-        waiting=$!
-        DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11 "$bare/bare_busy" 16 &
-        busy=$!
-        sleep 5
-        ours0=$(cpu_seconds $ours)
-        waiting0=$(cpu_seconds $waiting)
-        busy0=$(cpu_seconds $busy)
-        sleep 10
-        ours1=$(cpu_seconds $ours)
-        waiting1=$(cpu_seconds $waiting)
-        busy1=$(cpu_seconds $busy)
-        wait $ours $waiting $busy
-        awk -v a="$ours0" -v b="$ours1" 'BEGIN { print b - a }' >>"$work/x_ours"
-        awk -v a="$waiting0" -v b="$waiting1" 'BEGIN { print b - a }' >>"$work/x_wait"
-        awk -v a="$busy0" -v b="$busy1" 'BEGIN { print b - a }' >>"$work/x_busy"
+        idle_round x DISPLAY=:"$(cat "$work/display")" SDL_VIDEODRIVER=x11
     done
     kill $xvfb
-    x_ours=$(median <"$work/x_ours")
-    x_wait=$(median <"$work/x_wait")
-    x_busy=$(median <"$work/x_busy")
-    echo "CPU seconds: ours $x_ours, bare_busy $x_busy, bare_wait $x_wait"
-    echo "ours / bare_busy: $(ratio "$x_ours" "$x_busy") (goal <= 0.05)"
-    echo "ours / bare_wait: $(ratio "$x_ours" "$x_wait") (goal <= 2)"
+    idle_report x
 else
     echo "skipped: no Xvfb"
 fi
