@@ -10,10 +10,7 @@
 void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     using namespace design;
     PlainScreen screen(stage);
-    const TableLayout& l = screen.layout;
-    Designer& d = screen.designer;
-    const float w = screen.width;
-    const float h = screen.height;
+    auto& [l, d, w, h] = screen;
 
     d.label("", stage.root(), "How to play", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
         .setPosition({w / 2, h - l.margin - l.font(48)});

@@ -6,10 +6,7 @@
 void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
     using namespace design;
     PlainScreen screen(stage);
-    const TableLayout& l = screen.layout;
-    Designer& d = screen.designer;
-    const float w = screen.width;
-    const float h = screen.height;
+    auto& [l, d, w, h] = screen;
 
     StageObject& title = d.label("title", stage.root(), "Partners", {w / 2, h * 0.7f},
                                  {w, l.font(110) * 1.3f}, 110, kWhite, true);

@@ -149,15 +149,18 @@ float edgeWidth(int width) {
     return std::max(1.0f, std::round(static_cast<float>(width) / 90));
 }
 
-// White card stock with a thin grey edge, so that a card stands out from a light one below.
-Canvas paper(int width, int height) {
+// Card stock with a thin grey edge, so that a card stands out from a light one below: white
+// within it, or left grey for a pattern that covers all of it.
+Canvas paper(int width, int height, bool white = true) {
     Canvas card(width, height);
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     const float r = cornerRadius(width);
     const float e = edgeWidth(width);
     card.fillRoundedRect(0, 0, w, h, r, kEdge);
-    card.fillRoundedRect(e, e, w - 2 * e, h - 2 * e, r - e, kPaper);
+    if (white) {
+        card.fillRoundedRect(e, e, w - 2 * e, h - 2 * e, r - e, kPaper);
+    }
     return card;
 }
 
@@ -262,18 +265,14 @@ Canvas drawCardFace(Fonts& fonts, int value, int width, int height) {
 }
 
 Canvas drawCardBack(int width, int height) {
-    Canvas card(width, height);
     const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
-    const float r = cornerRadius(width);
-    const float e = edgeWidth(width);
-    card.fillRoundedRect(0, 0, w, h, r, kEdge);
     // Large backs keep a white margin like printed cards; small ones need all their area for
     // the pattern to read as one.
     const float margin = width < kSmallestFullFace ? 0 : std::round(0.045f * w);
-    if (margin > 0) {
-        card.fillRoundedRect(e, e, w - 2 * e, h - 2 * e, r - e, kPaper);
-    }
+    Canvas card = paper(width, height, margin > 0);
+    const auto h = static_cast<float>(height);
+    const float r = cornerRadius(width);
+    const float e = edgeWidth(width);
     const float inset = e + margin;
     const float spacing = std::max(4.0f, w / 7);
     const float lineWidth = std::max(1.0f, spacing * 0.12f);
