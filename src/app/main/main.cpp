@@ -1,14 +1,18 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
+#include <vector>
 
 #include "app/app.h"
 #include "app/frame_loop.h"
@@ -16,12 +20,14 @@
 #include "app/main/options.h"
 #include "app/sim/seat_one_player.h"
 #include "app/sim/simulator.h"
+#include "app/sim/trace.h"
 #include "stage/frame_driver.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_platform.h"
 #include "stage/sdl/window.h"
 #include "stage/stage.h"
+#include "stage/whole_file.h"
 #include "table/game_manager.h"
 
 namespace {
@@ -110,42 +116,110 @@ bool beforeTheTable(App& app) {
     return table == nullptr || app.stage().find("adPanel").position() == table->centre();
 }
 
-// Opens `path` for writing when one was given; says so in one line when it cannot.
-bool openOutput(std::ofstream& out, const std::string& path, const char* what) {
-    if (path.empty()) {
+// An output file of the run: opened before the run, so that a path that cannot be written
+// fails at once rather than after the whole run; finished after it, with every write checked.
+class Output {
+  public:
+    Output(std::string path, const char* what) : path_(std::move(path)), what_(what) {}
+
+    // True when no file was asked for or it could be opened; else says why in one line.
+    bool open() {
+        std::string error;
+        return path_.empty() || file_.open(path_, error) || tell(error);
+    }
+    // The file's stream, or null when no file was asked for.
+    std::ostream* stream() { return file_.isOpen() ? &file_.stream() : nullptr; }
+    // True when every byte reached the file under its name; else says why in one line.
+    bool finish() {
+        std::string error;
+        return !file_.isOpen() || file_.commit(error) || tell(error);
+    }
+
+  private:
+    bool tell(const std::string& error) const {
+        std::cerr << "partners: cannot write " << what_ << " to " << path_ << ": " << error << '\n';
+        return false;
+    }
+
+    std::string path_;
+    const char* what_;
+    stage::WholeFile file_;
+};
+
+// What the run prints on the standard output goes out at its end in one piece, written and
+// closed with every failure told: a full disk or a closed pipe must not pass for success.
+bool writeStandardOutput(const std::string& text) {
+    if (text.empty()) {
         return true;
     }
-    out.open(path);
-    if (!out) {
-        std::cerr << "partners: cannot write " << what << " to " << path << '\n';
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < text.size() && failure == 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n >= 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (errno != EINTR) {
+            failure = errno;
+        }
+    }
+    if (::close(STDOUT_FILENO) != 0 && failure == 0) {
+        failure = errno;
+    }
+    if (failure != 0) {
+        std::cerr << "partners: cannot write the standard output: " << std::strerror(failure)
+                  << '\n';
         return false;
     }
     return true;
 }
 
-int runSimulation(const Options& o, std::uint32_t seed) {
-    std::ofstream trace;
-    if (!openOutput(trace, o.trace, "the trace")) {
+// Writes the picture into the screenshot file and finishes it.
+bool saveScreenshot(Output& screenshot, bool drawn, const std::vector<unsigned char>& png,
+                    const std::string& error, const std::string& path) {
+    if (!drawn) {
+        std::cerr << "partners: could not draw the screenshot for " << path << ": " << error
+                  << '\n';
+        return false;
+    }
+    screenshot.stream()->write(reinterpret_cast<const char*>(png.data()),
+                               static_cast<std::streamsize>(png.size()));
+    return screenshot.finish();
+}
+
+int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
+    Output trace(o.trace, "the trace");
+    if (!trace.open()) {
         return 1;
     }
     SimulationOptions options;
     options.games = *o.simulate;
     options.seed = seed;
-    options.trace = trace.is_open() ? &trace : nullptr;
+    options.trace = trace.stream();
     const SimulationSummary summary = simulate(options);
-    std::cout << "seed: " << seed << '\n';
-    printSummary(std::cout, summary);
+    if (options.trace != nullptr) {
+        writeTraceEnd(*options.trace, summary.games);
+    }
+    if (!trace.finish()) {
+        return 1;
+    }
+    out << "seed: " << seed << '\n';
+    printSummary(out, summary);
     if (!summary.finished) {
         std::cerr << "partners: a game did not end; replay it with --seed " << seed << '\n';
         return 1;
     }
     if (o.stats) {
-        std::cout << "max RSS: " << peakResidentKiB() << " KiB\n";
+        out << "max RSS: " << peakResidentKiB() << " KiB\n";
     }
     return 0;
 }
 
-int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& settings) {
+int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& settings,
+                std::ostream& out) {
+    Output screenshot(o.screenshot, "the screenshot");
+    if (!screenshot.open()) {
+        return 1;
+    }
     stage::HeadlessPlatform platform(/*echoLog=*/true);
     platform.log("seed " + std::to_string(seed));
     App app(platform, seed, o.width, o.height, settings);
@@ -168,19 +242,26 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
         } while (app.stage().nextWake() && ++f < kHeadlessFrameLimit);
     }
     if (!o.screenshot.empty()) {
+        std::vector<unsigned char> png;
         std::string error;
-        if (!stage::sdl::writeScreenshot(app.stage(), o.screenshot, error)) {
-            std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
+        const bool drawn = stage::sdl::drawScreenshot(app.stage(), png, error);
+        if (!saveScreenshot(screenshot, drawn, png, error, o.screenshot)) {
             return 1;
         }
     }
     if (o.stats) {
-        std::cout << "max RSS: " << peakResidentKiB() << " KiB\n";
+        out << "max RSS: " << peakResidentKiB() << " KiB\n";
     }
     return 0;
 }
 
-int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings) {
+int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings,
+              std::ostream& out) {
+    Output screenshot(o.screenshot, "the screenshot");
+    Output frameTimes(o.frameTimes, "the frame times");
+    if (!screenshot.open() || !frameTimes.open()) {
+        return 1;
+    }
     std::string error;
     auto window = stage::sdl::Window::open(o.width, o.height, o.fullscreen, error);
     if (!window) {
@@ -190,13 +271,13 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
     window->onPause([&platform](bool paused) { platform.pause(paused); });
-    window->afterFirstPresent([&platform, &o] {
+    window->afterFirstPresent([&platform, &o, &out] {
         if (o.exitAfterFirstFrame) {
             // The moment itself, not a duration: the one timing the start-up knows when the
             // process was launched, which this process cannot know as exactly. Taken before
             // the work that waits for the first picture, which a run that ends here skips.
-            std::cout << "first frame presented at " << std::fixed << std::setprecision(6)
-                      << wallClockSeconds() << '\n';
+            out << "first frame presented at " << std::fixed << std::setprecision(6)
+                << wallClockSeconds() << '\n';
             return;
         }
         platform.openAudio();
@@ -217,20 +298,21 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
             }
         };
     }
-    std::ofstream frameTimes;
-    if (!openOutput(frameTimes, o.frameTimes, "the frame times")) {
-        return 1;
-    }
-    MeasuredWindow measured(*window, app, frameTimes.is_open() ? &frameTimes : nullptr,
-                            o.exitAfterFirstFrame);
+    MeasuredWindow measured(*window, app, frameTimes.stream(), o.exitAfterFirstFrame);
     const FrameLoopCounts counts = runFrameLoop(app, measured, o.seconds, autotap);
-    if (o.stats) {
-        std::cout << "frames presented: " << counts.frames << ", waits: " << counts.waits
-                  << ", max RSS: " << peakResidentKiB() << " KiB\n";
-    }
-    if (!o.screenshot.empty() && !window->saveScreenshot(app.stage(), o.screenshot, error)) {
-        std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
+    if (!frameTimes.finish()) {
         return 1;
+    }
+    if (o.stats) {
+        out << "frames presented: " << counts.frames << ", waits: " << counts.waits
+            << ", max RSS: " << peakResidentKiB() << " KiB\n";
+    }
+    if (!o.screenshot.empty()) {
+        std::vector<unsigned char> png;
+        const bool drawn = window->screenshot(app.stage(), png, error);
+        if (!saveScreenshot(screenshot, drawn, png, error, o.screenshot)) {
+            return 1;
+        }
     }
     return 0;
 }
@@ -240,18 +322,22 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     const std::uint32_t seed = seedFrom(options);
+    std::ostringstream out;
+    int status = 1;
     try {
         if (options.simulate) {
-            return runSimulation(options, seed);
+            status = runSimulation(options, seed, out);
+        } else {
+            AppSettings settings;
+            settings.helpDocumentAddress =
+                helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
+            settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
+            status = options.headless ? runHeadless(options, seed, settings, out)
+                                      : runWindow(options, seed, settings, out);
         }
-        AppSettings settings;
-        settings.helpDocumentAddress =
-            helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
-        settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
-        return options.headless ? runHeadless(options, seed, settings)
-                                : runWindow(options, seed, settings);
     } catch (const std::exception& e) {
         std::cerr << "partners: " << e.what() << '\n';
-        return 1;
     }
+    // What was printed before a failure still goes out: a summary of games that ran is true.
+    return writeStandardOutput(out.str()) ? status : 1;
 }
