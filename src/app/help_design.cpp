@@ -52,4 +52,9 @@ void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     d.button("guideBtn", stage.root(), "Full guide", {}, 220, kButtonColour, [&help] {
          help.OpenURL();
      }).setPosition({w / 2 + 140 * l.unit, buttonsY});
+
+    // Shown over the rules when no browser opens: the address, to open by hand.
+    StageObject& note = d.panel("guideNote", stage.root(), {820, 320}, "Full guide");
+    d.label("guideNoteText", note, "", {0, -l.font(34) / 2}, {note.size.x, note.size.y / 2}, 22,
+            kSoftWhite);
 }

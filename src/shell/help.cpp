@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 #include "stage/stage.h"
 
@@ -37,5 +38,27 @@ void HelpBehaviourScript::OpenURL() {
     }
     if (!stage_.openUrl(address_)) {
         stage_.logError("help: the browser could not be started for " + address_);
+        showAddressToOpenByHand();
     }
+}
+
+void HelpBehaviourScript::showAddressToOpenByHand() {
+    // The label does not wrap, so a long address is broken into lines here, never inside a
+    // character of more than one byte.
+    constexpr std::size_t kLineBytes = 44;
+    std::string lines;
+    std::size_t start = 0;
+    while (start < address_.size()) {
+        std::size_t end = std::min(start + kLineBytes, address_.size());
+        while (end < address_.size() &&
+               (static_cast<unsigned char>(address_[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        lines += '\n' + address_.substr(start, end - start);
+        start = end;
+    }
+    stage_.find("guideNoteText").text = "No browser could be opened. Open this address:" + lines;
+    stage_.find("guideNote")
+        .setPosition(
+            {static_cast<float>(stage_.width()) / 2, static_cast<float>(stage_.height()) / 2});
 }

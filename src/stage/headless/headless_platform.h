@@ -28,6 +28,8 @@ class HeadlessPlatform : public Platform {
     const std::vector<PlayedSound>& sounds() const { return sounds_; }
     const std::vector<std::string>& logLines() const { return logLines_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // From now on every address is asked for and none opens, as on a system without a browser.
+    void failOpeningUrls() { failOpeningUrls_ = true; }
     void clear();
 
   private:
@@ -36,6 +38,7 @@ class HeadlessPlatform : public Platform {
     std::vector<PlayedSound> sounds_;
     std::vector<std::string> logLines_;
     std::vector<std::string> openedUrls_;
+    bool failOpeningUrls_ = false;
 };
 
 }  // namespace stage
