@@ -54,7 +54,14 @@ void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
      }).setPosition({w / 2 + 140 * l.unit, buttonsY});
 
     // Shown over the rules when no browser opens: the address, to open by hand.
-    StageObject& note = d.panel("guideNote", stage.root(), {820, 320}, "Full guide");
-    d.label("guideNoteText", note, "", {0, -l.font(34) / 2}, {note.size.x, note.size.y / 2}, 22,
-            kSoftWhite);
+    // Opaque and lighter than the rules' panel, so that it stands out and nothing shows through.
+    // Room for the title and eight lines of text, however small the screen makes the fonts.
+    const float noteText = 8 * l.font(22) * 1.3f;
+    const float noteHeight = 2.5f * l.font(34) + noteText;
+    StageObject& note =
+        d.panel("guideNote", stage.root(), {820, noteHeight / l.unit}, "Full guide");
+    note.size.x = view.size.x * 0.9f;
+    note.color = {44, 58, 78, 255};
+    d.label("guideNoteText", note, "", {0, noteHeight / 2 - 2 * l.font(34) - noteText / 2},
+            {note.size.x * 0.9f, noteText}, 22, kSoftWhite);
 }

@@ -113,7 +113,7 @@ TEST_F(ScreensTest, WhenNoBrowserOpensTheHelpScreenShowsTheAddressToOpenByHand) 
     // Broken into lines to fit, the address reads whole again without the breaks.
     std::string text = object("guideNoteText").text;
     ASSERT_NE(text.find('\n'), std::string::npos);
-    text = text.substr(text.find('\n'));
+    text = text.substr(text.find(":\n") + 1);
     std::erase(text, '\n');
     EXPECT_EQ(text, address);
 }
