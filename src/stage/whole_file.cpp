@@ -68,7 +68,8 @@ std::string reason(int error) {
     return std::strerror(error);
 }
 
-// The permissions a new file gets from this process, as if it had been created in place.
+// The permissions a new file gets from this process, as if it had been created in place. The
+// mask can only be read by setting it; output files are opened before the run's threads start.
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -93,7 +94,6 @@ std::ostream& WholeFile::stream() {
 
 bool WholeFile::open(const std::string& target, std::string& error) {
     discard();
-    target_ = target;
     std::error_code ec;
     fs::path path(target);
     if (fs::is_symlink(fs::symlink_status(path, ec))) {

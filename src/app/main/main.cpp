@@ -1,11 +1,8 @@
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <functional>
@@ -18,6 +15,7 @@
 #include "app/frame_loop.h"
 #include "app/help_address.h"
 #include "app/main/options.h"
+#include "app/main/output_file.h"
 #include "app/sim/seat_one_player.h"
 #include "app/sim/simulator.h"
 #include "app/sim/trace.h"
@@ -27,7 +25,6 @@
 #include "stage/sdl/sdl_platform.h"
 #include "stage/sdl/window.h"
 #include "stage/stage.h"
-#include "stage/whole_file.h"
 #include "table/game_manager.h"
 
 namespace {
@@ -116,65 +113,8 @@ bool beforeTheTable(App& app) {
     return table == nullptr || app.stage().find("adPanel").position() == table->centre();
 }
 
-// An output file of the run: opened before the run, so that a path that cannot be written
-// fails at once rather than after the whole run; finished after it, with every write checked.
-class Output {
-  public:
-    Output(std::string path, const char* what) : path_(std::move(path)), what_(what) {}
-
-    // True when no file was asked for or it could be opened; else says why in one line.
-    bool open() {
-        std::string error;
-        return path_.empty() || file_.open(path_, error) || tell(error);
-    }
-    // The file's stream, or null when no file was asked for.
-    std::ostream* stream() { return file_.isOpen() ? &file_.stream() : nullptr; }
-    // True when every byte reached the file under its name; else says why in one line.
-    bool finish() {
-        std::string error;
-        return !file_.isOpen() || file_.commit(error) || tell(error);
-    }
-
-  private:
-    bool tell(const std::string& error) const {
-        std::cerr << "partners: cannot write " << what_ << " to " << path_ << ": " << error << '\n';
-        return false;
-    }
-
-    std::string path_;
-    const char* what_;
-    stage::WholeFile file_;
-};
-
-// What the run prints on the standard output goes out at its end in one piece, written and
-// closed with every failure told: a full disk or a closed pipe must not pass for success.
-bool writeStandardOutput(const std::string& text) {
-    if (text.empty()) {
-        return true;
-    }
-    std::size_t done = 0;
-    int failure = 0;
-    while (done < text.size() && failure == 0) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
-        if (n >= 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (errno != EINTR) {
-            failure = errno;
-        }
-    }
-    if (::close(STDOUT_FILENO) != 0 && failure == 0) {
-        failure = errno;
-    }
-    if (failure != 0) {
-        std::cerr << "partners: cannot write the standard output: " << std::strerror(failure)
-                  << '\n';
-        return false;
-    }
-    return true;
-}
-
 // Writes the picture into the screenshot file and finishes it.
-bool saveScreenshot(Output& screenshot, bool drawn, const std::vector<unsigned char>& png,
+bool saveScreenshot(OutputFile& screenshot, bool drawn, const std::vector<unsigned char>& png,
                     const std::string& error, const std::string& path) {
     if (!drawn) {
         std::cerr << "partners: could not draw the screenshot for " << path << ": " << error
@@ -187,7 +127,7 @@ bool saveScreenshot(Output& screenshot, bool drawn, const std::vector<unsigned c
 }
 
 int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
-    Output trace(o.trace, "the trace");
+    OutputFile trace(o.trace, "the trace");
     if (!trace.open()) {
         return 1;
     }
@@ -216,7 +156,7 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
 
 int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& settings,
                 std::ostream& out) {
-    Output screenshot(o.screenshot, "the screenshot");
+    OutputFile screenshot(o.screenshot, "the screenshot");
     if (!screenshot.open()) {
         return 1;
     }
@@ -257,8 +197,8 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
 
 int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings,
               std::ostream& out) {
-    Output screenshot(o.screenshot, "the screenshot");
-    Output frameTimes(o.frameTimes, "the frame times");
+    OutputFile screenshot(o.screenshot, "the screenshot");
+    OutputFile frameTimes(o.frameTimes, "the frame times");
     if (!screenshot.open() || !frameTimes.open()) {
         return 1;
     }
