@@ -52,6 +52,9 @@ TEST(CommandLine, ANumberOutOfItsRangeIsRefusedInPlainWords) {
         {"--seed 4294967296",
          "--seed must be a whole number from 0 to 4294967295, got '4294967296'"},
         {"--seed -1", "--seed must be a whole number from 0 to 4294967295, got '-1'"},
+        // What was typed is quoted, a control character in it escaped.
+        {"--headless --seconds \"$(printf '1\\nerror: x')\"",
+         "--seconds must be a number from 0 to 10000000, got '1\\nerror: x'"},
         {"--size 99999999999x800",
          "--size must be WxH such as 1280x800, each side a whole number from 320 to 7680, got "
          "'99999999999x800'"},

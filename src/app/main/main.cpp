@@ -21,6 +21,7 @@
 #include "app/sim/trace.h"
 #include "stage/frame_driver.h"
 #include "stage/headless/headless_platform.h"
+#include "stage/log_text.h"
 #include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_platform.h"
 #include "stage/sdl/window.h"
@@ -117,8 +118,8 @@ bool beforeTheTable(App& app) {
 bool saveScreenshot(OutputFile& screenshot, bool drawn, const std::vector<unsigned char>& png,
                     const std::string& error, const std::string& path) {
     if (!drawn) {
-        std::cerr << "partners: could not draw the screenshot for " << path << ": " << error
-                  << '\n';
+        std::cerr << "partners: could not draw the screenshot for " << stage::logText(path) << ": "
+                  << error << '\n';
         return false;
     }
     screenshot.stream()->write(reinterpret_cast<const char*>(png.data()),

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "stage/log_text.h"
+
 namespace {
 
 constexpr int kMinSide = 320;
@@ -215,7 +217,8 @@ Options parseOptions(int argc, char** argv) {
         }
     }
     if (!problem.empty()) {
-        std::cerr << "partners: " << problem << '\n' << usage(cli) << '\n';
+        // The message quotes what was typed, which must not make a line of its own.
+        std::cerr << "partners: " << stage::logText(problem) << '\n' << usage(cli) << '\n';
         std::exit(2);
     }
     if (const std::string refused = refusedCombination(cli); !refused.empty()) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "stage/log_text.h"
+
 bool OutputFile::open() {
     std::string error;
     return path_.empty() || file_.open(path_, error) || tell(error);
@@ -17,7 +19,9 @@ bool OutputFile::finish() {
 }
 
 bool OutputFile::tell(const std::string& error) const {
-    std::cerr << "partners: cannot write " << what_ << " to " << path_ << ": " << error << '\n';
+    // The path as typed, but with no control character that could make a line of its own.
+    std::cerr << "partners: cannot write " << what_ << " to " << stage::logText(path_) << ": "
+              << error << '\n';
     return false;
 }
 
