@@ -115,7 +115,10 @@ bool WholeFile::open(const std::string& target, std::string& error) {
         fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, newFileMode());
     } else {
         const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-        std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        // Appended piece by piece: g++ 12 at -O3 sees a false overlap in `"." + name + ...`.
+        std::string pattern = (folder / ".").string();
+        pattern += path.filename().string();
+        pattern += ".XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         fd_ = ::mkstemp(name.data());

@@ -17,36 +17,29 @@ constexpr double kMaxSeconds = 1e7;          // some four months of game time
 constexpr long long kMaxGames = 1000000000;  // some ten days of simulating
 constexpr long long kMaxSeed = 4294967295;
 
-// A whole number of digits alone, no sign, no spaces, within `max`; nothing when it is not.
-std::optional<long long> wholeNumber(const std::string& text, long long max) {
-    if (text.empty() || text.size() > 19 ||
+// A whole number of digits alone, no sign, no spaces, up to `max`; -1 when it is not one.
+long long wholeNumber(const std::string& text, long long max) {
+    if (text.empty() || text.size() > 18 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
+        return -1;
     }
     const long long value = std::stoll(text);
-    if (value > max) {
-        return std::nullopt;
-    }
-    return value;
+    return value <= max ? value : -1;
 }
 
 // "WxH" with both sides in range, or a message saying what is wrong.
 std::string parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
-    const auto w = wholeNumber(text.substr(0, x), kMaxSide * 10LL);
-    const auto h =
-        x == std::string::npos ? std::nullopt : wholeNumber(text.substr(x + 1), kMaxSide * 10LL);
+    const long long w = wholeNumber(text.substr(0, x), kMaxSide);
+    const long long h = x == std::string::npos ? -1 : wholeNumber(text.substr(x + 1), kMaxSide);
     const std::string range =
         "from " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide);
-    if (!w || !h) {
+    if (w < kMinSide || h < kMinSide) {
         return "--size must be WxH such as 1280x800, each side a whole number " + range +
                ", got '" + text + "'";
     }
-    if (*w < kMinSide || *w > kMaxSide || *h < kMinSide || *h > kMaxSide) {
-        return "--size must have each side " + range + " pixels, got '" + text + "'";
-    }
-    width = static_cast<int>(*w);
-    height = static_cast<int>(*h);
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return {};
 }
 
@@ -198,8 +191,8 @@ Options parseOptions(int argc, char** argv) {
         problem = parseSize(size, o.width, o.height);
     }
     if (problem.empty() && cli.count("--seed") > 0) {
-        if (const auto value = wholeNumber(seed, kMaxSeed)) {
-            o.seed = static_cast<std::uint32_t>(*value);
+        if (const long long value = wholeNumber(seed, kMaxSeed); value >= 0) {
+            o.seed = static_cast<std::uint32_t>(value);
         } else {
             problem = "--seed must be a whole number from 0 to 4294967295, got '" + seed + "'";
         }
@@ -210,8 +203,8 @@ Options parseOptions(int argc, char** argv) {
         o.seconds = value;
     }
     if (problem.empty() && cli.count("--simulate") > 0) {
-        if (const auto value = wholeNumber(games, kMaxGames); value && *value > 0) {
-            o.simulate = static_cast<int>(*value);
+        if (const long long value = wholeNumber(games, kMaxGames); value > 0) {
+            o.simulate = static_cast<int>(value);
         } else {
             problem = "--simulate must be a whole number from 1 to 1000000000, got '" + games + "'";
         }
