@@ -97,6 +97,7 @@ TEST_P(FullDiskTest, EachOutputThatCannotBeWrittenFailsWithTheReasonAndLeavesNoF
         std::string args;
         std::string stdoutTo;  // empty: the usual collected file
         std::string message;
+        const char* prefix = "env -u DISPLAY";
     };
     const std::string trace = target("trace.jsonl");
     const std::string shot = target("shot.png");
@@ -108,12 +109,16 @@ TEST_P(FullDiskTest, EachOutputThatCannotBeWrittenFailsWithTheReasonAndLeavesNoF
          "partners: cannot write the screenshot to " + shot + ": No space left on device\n"},
         {"stdout", "--simulate 2 --seed 1", out,
          "partners: cannot write the standard output: No space left on device\n"},
+        // A window on SDL's dummy driver, which needs no display.
+        {"frame-times", "--seconds 0.5 --mute --frame-times " + target("frames.txt"), "",
+         "partners: cannot write the frame times to " + target("frames.txt") +
+             ": No space left on device\n",
+         "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"},
     };
     const std::set<std::string> before = contents();
     for (const Case& c : cases) {
-        const ProgramRun run =
-            runPartners(c.args, folder.substr(folder.rfind('/') + 1) + "-" + c.name,
-                        "env -u DISPLAY", c.stdoutTo);
+        const ProgramRun run = runPartners(
+            c.args, folder.substr(folder.rfind('/') + 1) + "-" + c.name, c.prefix, c.stdoutTo);
         EXPECT_EQ(run.status, 1) << c.name;
         // The headless run logs the seed first; the failure is the last line.
         EXPECT_TRUE(run.err.ends_with(c.message)) << c.name << ": " << run.err;
@@ -123,6 +128,9 @@ TEST_P(FullDiskTest, EachOutputThatCannotBeWrittenFailsWithTheReasonAndLeavesNoF
                 expected.insert("out.txt");  // the shell made it, for the run to fail on
             }
             EXPECT_EQ(contents(), expected) << c.name;
+            if (!c.stdoutTo.empty()) {
+                fs::remove(c.stdoutTo);
+            }
         } else {
             EXPECT_TRUE(deviceStands()) << c.name;
         }
