@@ -189,6 +189,10 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
     }
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
+    AppSettings kept = settings;
+    if (kept.dataFolder.empty()) {
+        kept.dataFolder = platform.dataFolder();
+    }
     window->onPause([&platform](bool paused) { platform.pause(paused); });
     window->afterFirstPresent([&platform, &o] {
         if (o.exitAfterFirstFrame) {
@@ -201,7 +205,7 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
         }
         platform.openAudio();
     });
-    App app(platform, seed, window->outputWidth(), window->outputHeight(), settings, "Menu");
+    App app(platform, seed, window->outputWidth(), window->outputHeight(), kept, "Menu");
     SeatOnePlayer player;
     std::function<void()> autotap;
     if (o.autotap || o.autotapMenuOnly) {
@@ -248,6 +252,8 @@ int main(int argc, char** argv) {
         settings.helpDocumentAddress =
             helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
         settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
+        // A headless run keeps files only where it is told to, never among the player's own.
+        settings.dataFolder = options.dataDir;
         return options.headless ? runHeadless(options, seed, settings)
                                 : runWindow(options, seed, settings);
     } catch (const std::exception& e) {

@@ -76,6 +76,9 @@ Options parseOptions(int argc, char** argv) {
     cli.add_option("--ads", o.ads, "Advertisements: local (a stand-in) or off")
         ->check(CLI::IsMember({"local", "off"}))
         ->default_str("local");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder where the game keeps its settings and statistics, instead of the "
+                   "user's own data folder (which a headless run does not use)");
     cli.add_option("--help-url", o.helpUrl,
                    "Address of the help document (http, https or file); also PARTNERS_HELP_URL");
 
@@ -91,6 +94,7 @@ Options parseOptions(int argc, char** argv) {
         const std::string usage =
             "usage: partners [--size WxH] [--seed N] [--headless [--autoplay]] [--seconds S] "
             "[--screenshot FILE] [--fullscreen] [--mute] [--ads local|off] [--help-url URL] "
+            "[--data-dir DIR] "
             "[--simulate N [--trace FILE]] [--help]";
         std::cerr << "partners: " << e.what() << '\n' << usage << '\n';
         std::exit(2);
