@@ -45,7 +45,10 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
     StageObject& panel = stage.create(ObjectKind::Picture, "settingsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
     panel.color = kPanelColour;
-    panel.size = {std::min(w - 2 * l.margin, 900 * l.unit), rowStep * 5.4f};
+    // As wide as its texts need, which never shrink below a readable size, and no wider than
+    // the screen.
+    const float textScale = l.font(26) / 26;
+    panel.size = {std::min(w - 2 * l.margin, 900 * textScale), rowStep * 5.4f};
     panel.radius = 18 * l.unit;
     panel.setPosition({w / 2, (top + bottom) / 2});
 

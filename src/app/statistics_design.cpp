@@ -84,7 +84,10 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
     StageObject& panel = stage.create(ObjectKind::Picture, "statisticsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
     panel.color = kPanelColour;
-    panel.size = {std::min(w - 2 * l.margin, 900 * l.unit), rowStep * (count + 0.8f)};
+    // As wide as its texts need, which never shrink below a readable size, and no wider than
+    // the screen.
+    const float textScale = l.font(26) / 26;
+    panel.size = {std::min(w - 2 * l.margin, 900 * textScale), rowStep * (count + 0.8f)};
     panel.radius = 18 * l.unit;
     panel.setPosition({w / 2, (top + bottom) / 2});
 
