@@ -32,7 +32,11 @@ std::string speedTag(float speed) {
 
 void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
     PlainScreen screen(stage);
-    auto& [l, d, w, h] = screen;
+    // Named, not bound as a structure, since the row builders below capture them.
+    const TableLayout& l = screen.layout;
+    Designer& d = screen.designer;
+    const float w = screen.width;
+    const float h = screen.height;
 
     d.label("", stage.root(), "Settings", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
         .setPosition({w / 2, h - l.margin - l.font(48)});

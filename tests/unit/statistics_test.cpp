@@ -133,7 +133,7 @@ TEST_F(StatisticsScreenTest, AResetAsksFirstAndThenClearsEveryCountForGood) {
     EXPECT_EQ(at("resetPanel"), kParked);
 
     tap("resetBtn");
-    EXPECT_EQ(at("resetPanel"), stage::Vec2(640, 400));
+    EXPECT_EQ(at("resetPanel"), (stage::Vec2{640, 400}));
     EXPECT_EQ(app->statistics().played, 2);  // nothing yet: it asks first
     tap("backBtn");                          // under the question: not reached
     EXPECT_EQ(app->screenName(), "Statistics");
