@@ -162,7 +162,7 @@ App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, A
 App::~App() = default;
 
 void App::setTableObserver(TableObserver* observer) {
-    observers_.set(1, observer);
+    observers_.set(kAttachedObserver, observer);
     if (table() != nullptr && observer != nullptr) {
         observer->newTable();
     }

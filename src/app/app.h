@@ -82,6 +82,7 @@ class App {
     Statistics keptStatistics_;
     StatisticsRecorder recorder_{statistics_};
     // Every table's observer: the statistics first, then the one attached from outside.
+    static constexpr std::size_t kAttachedObserver = 1;
     TableObservers observers_{{&recorder_, nullptr}};
     std::string screenName_;
     long visit_ = 0;

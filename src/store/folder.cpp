@@ -73,13 +73,14 @@ void Folder::read(const std::string& name, int version,
         setAside(name, "is not a plain file");
         return;
     }
-    if (fs::file_size(file, error) > kLargestFile) {
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error && size > kLargestFile) {
         setAside(name, "is far too large to be the game's");
         return;
     }
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.is_open()) {
+    if (error || in.bad() || !in.is_open()) {
         // Not the file's fault, so it stays where it is.
         platform_.log("data: cannot read " + file.string() + "; starting it fresh");
         return;

@@ -132,6 +132,7 @@ int runSimulation(const Options& o, std::uint32_t seed) {
     options.games = *o.simulate;
     options.seed = seed;
     options.trace = trace.is_open() ? &trace : nullptr;
+    options.dataFolder = o.dataDir;
     const SimulationSummary summary = simulate(options);
     std::cout << "seed: " << seed << '\n';
     printSummary(std::cout, summary);
