@@ -234,6 +234,25 @@ TEST_F(KeptFiles, AFolderThatCannotBeMadeIsSaidOnce) {
     EXPECT_EQ(folder.read("taken"), "a file where the folder should be");
 }
 
+TEST_F(KeptFiles, AWriteThatFailsLaterIsSaidOnceAndKeepsTheFileItWouldReplace) {
+    store::Folder f(platform, folder.path());
+    ASSERT_TRUE(f.keeping());
+    // A folder with something in it cannot be renamed over: the write fails at its last step.
+    fs::create_directory(folder / "settings.json");
+    folder.write("settings.json/inside", "kept");
+    f.save<SettingsFile>(chosenSettings());
+    EXPECT_FALSE(f.keeping());
+    f.save<SettingsFile>(PlayerSettings{});
+    f.save<StatisticsFile>(someRecord());
+    ASSERT_EQ(dataLines().size(), 1u);
+    EXPECT_NE(dataLines()[0].find("settings.json: cannot rename"), std::string::npos)
+        << dataLines()[0];
+    EXPECT_NE(dataLines()[0].find("nothing will be kept"), std::string::npos) << dataLines()[0];
+    EXPECT_EQ(folder.read("settings.json/inside"), "kept");
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "statistics.json"));
+}
+
 TEST_F(KeptFiles, NoFolderKeepsNothingAndSaysNothing) {
     store::Folder f(platform, "");
     f.save<SettingsFile>(chosenSettings());
