@@ -6,11 +6,16 @@
 #include "app/help_design.h"
 #include "app/menu_design.h"
 #include "app/popup_design.h"
+#include "app/settings_design.h"
+#include "app/settings_file.h"
+#include "app/statistics_design.h"
 #include "app/table_design.h"
 #include "shell/help.h"
 #include "shell/local_ads.h"
 #include "shell/menu.h"
+#include "shell/settings_controller.h"
 #include "shell/show_ad.h"
+#include "shell/statistics_controller.h"
 #include "shell/ui_particle_system.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
@@ -21,17 +26,22 @@ namespace {
 class TableScreen : public Screen {
   public:
     TableScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-                FloatingTextController& floatingText, const AppSettings& settings, int width,
-                int height)
+                FloatingTextController& floatingText, AppSettings& settings, int width, int height)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
           table_(std::make_unique<GameManager>(*stage_, floatingText)),
           adService_(settings.ads == AdsMode::Local
                          ? std::unique_ptr<stage::AdService>(std::make_unique<LocalAds>(*stage_))
                          : std::make_unique<NoAds>()),
-          ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)) {
+          ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)),
+          settings_(settings) {
         buildTableScreen(*stage_, *table_, *ads_, layoutTable(width, height));
         effect_ = &stage_->find("PE");
+        table_->pace = timing::Pace{settings.speed};
+        table_->groupTrumps = settings.groupTrumps;
         table_->start();
+        if (!settings.soundOn) {
+            table_->handleSoundOff();
+        }
     }
     ~TableScreen() override {
         // The routines go first: they belong to the table and touch its objects.
@@ -41,6 +51,8 @@ class TableScreen : public Screen {
     stage::Stage& stage() override { return *stage_; }
     void tick() override {
         table_->update();
+        // The table's sound switch is the player's sound setting.
+        settings_.soundOn = table_->isSoundOn;
         // The effect comes to life when the table moves it on screen (the user's team won).
         if (!confetti_ && effect_->position().x >= 0) {
             confetti_ = makeConfetti(*stage_, *effect_);
@@ -53,6 +65,7 @@ class TableScreen : public Screen {
     std::unique_ptr<GameManager> table_;
     std::unique_ptr<stage::AdService> adService_;
     std::unique_ptr<ShowAd> ads_;
+    AppSettings& settings_;
     stage::StageObject* effect_ = nullptr;  // "PE", which carries the confetti
     std::unique_ptr<UIParticleSystem> confetti_;
 };
@@ -90,6 +103,40 @@ class HelpScreen : public Screen {
     HelpBehaviourScript help_;
 };
 
+class SettingsScreen : public Screen {
+  public:
+    SettingsScreen(stage::Platform& platform, stage::Random& random,
+                   const stage::Resources& resources, int width, int height,
+                   PlayerSettings& settings)
+        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
+          settings_(*stage_, settings) {
+        buildSettingsScreen(*stage_, settings_);
+    }
+    stage::Stage& stage() override { return *stage_; }
+    void tick() override {}
+
+  private:
+    std::unique_ptr<stage::Stage> stage_;
+    SettingsController settings_;
+};
+
+class StatisticsScreen : public Screen {
+  public:
+    StatisticsScreen(stage::Platform& platform, stage::Random& random,
+                     const stage::Resources& resources, int width, int height,
+                     Statistics& statistics)
+        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
+          statistics_(*stage_, statistics) {
+        buildStatisticsScreen(*stage_, statistics_);
+    }
+    stage::Stage& stage() override { return *stage_; }
+    void tick() override {}
+
+  private:
+    std::unique_ptr<stage::Stage> stage_;
+    StatisticsController statistics_;
+};
+
 }  // namespace
 
 App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, AppSettings settings,
@@ -98,20 +145,26 @@ App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, A
       random_(seed),
       width_(width),
       height_(height),
+      folder_(platform, settings.dataFolder),
       settings_(std::move(settings)) {
     addAppResources(resources_);
+    if (const auto kept = folder_.load<SettingsFile>()) {
+        static_cast<PlayerSettings&>(settings_) = *kept;
+    }
+    keptSettings_ = settings_;
+    if (const auto kept = folder_.load<StatisticsFile>()) {
+        statistics_ = *kept;
+    }
+    keptStatistics_ = statistics_;
     enter(firstScreen);
 }
 
 App::~App() = default;
 
 void App::setTableObserver(TableObserver* observer) {
-    observer_ = observer;
-    if (GameManager* t = table()) {
-        t->observer = observer;
-        if (observer != nullptr) {
-            observer->newTable();
-        }
+    observers_.set(kAttachedObserver, observer);
+    if (table() != nullptr && observer != nullptr) {
+        observer->newTable();
     }
 }
 
@@ -122,13 +175,27 @@ void App::updateScreen(float dt) {
 void App::finishFrame() {
     stage::Stage& s = screen_->stage();
     s.endFrame();
+    keepChanges();
     if (const auto& next = s.requestedScreen()) {
         enter(std::string(*next));
     }
 }
 
+void App::keepChanges() {
+    const PlayerSettings& settings = settings_;
+    if (!(settings == keptSettings_)) {
+        folder_.save<SettingsFile>(settings);
+        keptSettings_ = settings;
+    }
+    if (!(statistics_ == keptStatistics_)) {
+        folder_.save<StatisticsFile>(statistics_);
+        keptStatistics_ = statistics_;
+    }
+}
+
 void App::enter(const std::string& name) {
-    if (name != "Game" && name != "Menu" && name != "Help") {
+    if (name != "Game" && name != "Menu" && name != "Help" && name != "Settings" &&
+        name != "Statistics") {
         throw std::logic_error("no screen named '" + name + "'");
     }
     // The old screen goes first, its routines and objects with it.
@@ -136,16 +203,22 @@ void App::enter(const std::string& name) {
     if (name == "Game") {
         screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
                                                 settings_, width_, height_);
-        screen_->table()->observer = observer_;
-        if (observer_ != nullptr) {
-            observer_->newTable();
-        }
+        screen_->table()->observer = &observers_;
+        observers_.newTable();
     } else if (name == "Menu") {
         screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
+    } else if (name == "Settings") {
+        screen_ = std::make_unique<SettingsScreen>(platform_, random_, resources_, width_, height_,
+                                                   settings_);
+    } else if (name == "Statistics") {
+        screen_ = std::make_unique<StatisticsScreen>(platform_, random_, resources_, width_,
+                                                     height_, statistics_);
     } else {
         screen_ = std::make_unique<HelpScreen>(platform_, random_, resources_, width_, height_,
                                                settings_.helpDocumentAddress);
     }
+    screen_->stage().setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
+                                                             : stage::DeckColours::Two);
     screenName_ = name;
     ++visit_;
 }

@@ -15,10 +15,19 @@ void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
             {w, l.font(30) * 1.4f}, 30, kSoftWhite)
         .setPosition({w / 2, h * 0.58f});
 
+    // The buttons stand in one column, Play first.
+    const float step = l.buttonHeight() * 1.3f;
+    const float firstY = h * 0.46f;
     d.button("playBtn", stage.root(), "Play", {}, 320, kButtonColour, [&menu] {
          menu.triggerButton(0);
-     }).setPosition({w / 2, h * 0.40f});
+     }).setPosition({w / 2, firstY});
     d.button("helpBtn", stage.root(), "How to play", {}, 320, kQuietButtonColour, [&menu] {
          menu.triggerButton(1);
-     }).setPosition({w / 2, h * 0.40f - l.buttonHeight() * 1.4f});
+     }).setPosition({w / 2, firstY - step});
+    d.button("settingsBtn", stage.root(), "Settings", {}, 320, kQuietButtonColour, [&menu] {
+         menu.triggerButton(2);
+     }).setPosition({w / 2, firstY - 2 * step});
+    d.button("statisticsBtn", stage.root(), "Statistics", {}, 320, kQuietButtonColour, [&menu] {
+         menu.triggerButton(3);
+     }).setPosition({w / 2, firstY - 3 * step});
 }

@@ -31,6 +31,9 @@ class Stage {
     int height() const { return height_; }
     StageObject& root() { return *root_; }
     const StageObject& root() const { return *root_; }
+    // The suit colours the back-end paints the cards and suit signs of this screen in.
+    DeckColours deckColours() const { return deckColours_; }
+    void setDeckColours(DeckColours colours) { deckColours_ = colours; }
 
     // --- objects ---
     // A new object, drawn above everything created before it. A non-empty tag must be unique.
@@ -112,6 +115,7 @@ class Stage {
     const Resources& resources_;
     int width_;
     int height_;
+    DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
     struct TagHash {

@@ -76,6 +76,18 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// A rename is only durable once the folder's entry is on the disk too. A folder that cannot be
+// opened or flushed still holds the whole new file, so that is no failure.
+void syncFolderOf(const std::string& file) {
+    const fs::path path(file);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 WholeFile::WholeFile() = default;
@@ -159,6 +171,9 @@ bool WholeFile::commit(std::string& error) {
         error = reason(failure);
         discard();
         return false;
+    }
+    if (!temporary_.empty()) {
+        syncFolderOf(target_);
     }
     temporary_.clear();
     stream_.reset();

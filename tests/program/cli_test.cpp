@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "run_program.h"
@@ -135,6 +137,38 @@ TEST(CommandLine, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST(CommandLine, DataDirIsWhereTheGameKeepsItsFilesAndABadOneIsSaidOnce) {
+    namespace fs = std::filesystem;
+    const fs::path root = outputPath("data-dir");
+    fs::remove_all(root);
+    fs::create_directories(root / "good");
+    std::ofstream(root / "good" / "settings.json") << "{\"version\": 1, \"soundOn\": tr";
+    std::ofstream(root / "a-file") << "not a folder";
+    struct Case {
+        fs::path dir;
+        const char* said;
+    };
+    const Case cases[] = {
+        {root / "good", "is damaged or cut short"},
+        {root / "a-file", "nothing will be kept"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const ProgramRun run = runPartners("--headless --seconds 0.5 --data-dir " + c.dir.string(),
+                                           "datadir" + std::to_string(n++));
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::size_t lines = 0;
+        for (std::size_t at = run.err.find("data: "); at != std::string::npos;
+             at = run.err.find("data: ", at + 1)) {
+            ++lines;
+        }
+        EXPECT_EQ(lines, 1u) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(root / "good" / "settings.json"));
+    EXPECT_EQ(readFile((root / "a-file").string()), "not a folder");
 }
 
 }  // namespace

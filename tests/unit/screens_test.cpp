@@ -21,22 +21,26 @@ class ScreensTest : public TableTest {
     }
 };
 
-TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheHelp) {
+TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheOtherScreensAndBack) {
     openAt("Menu");
     tap("playBtn");
     EXPECT_EQ(app->screenName(), "Game");
-    openAt("Menu");
-    tap("helpBtn");
-    EXPECT_EQ(app->screenName(), "Help");
-    tap("backBtn");
-    EXPECT_EQ(app->screenName(), "Menu");
+    const std::pair<const char*, const char*> others[] = {
+        {"helpBtn", "Help"}, {"settingsBtn", "Settings"}, {"statisticsBtn", "Statistics"}};
+    for (const auto& [button, screen] : others) {
+        openAt("Menu");
+        tap(button);
+        EXPECT_EQ(app->screenName(), screen);
+        tap("backBtn");
+        EXPECT_EQ(app->screenName(), "Menu") << screen;
+    }
 }
 
-TEST_F(ScreensTest, AMenuCodeOtherThanZeroOrOneDoesNothing) {
+TEST_F(ScreensTest, AMenuCodeOutsideZeroToThreeDoesNothing) {
     openAt("Menu");
     stage::Stage& menu = stage();
     MenuBehaviourScript script(menu);
-    for (int code : {-1, 2, 7}) {
+    for (int code : {-1, 4, 7}) {
         script.triggerButton(code);
         EXPECT_FALSE(menu.requestedScreen().has_value()) << code;
     }

@@ -136,6 +136,7 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
     options.games = *o.simulate;
     options.seed = seed;
     options.trace = trace.stream();
+    options.dataFolder = o.dataDir;
     const SimulationSummary summary = simulate(options);
     if (options.trace != nullptr) {
         writeTraceEnd(*options.trace, summary.games);
@@ -211,6 +212,10 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings,
     }
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
+    AppSettings kept = settings;
+    if (kept.dataFolder.empty()) {
+        kept.dataFolder = platform.dataFolder();
+    }
     window->onPause([&platform](bool paused) { platform.pause(paused); });
     window->afterFirstPresent([&platform, &o, &out] {
         if (o.exitAfterFirstFrame) {
@@ -223,7 +228,7 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings,
         }
         platform.openAudio();
     });
-    App app(platform, seed, window->outputWidth(), window->outputHeight(), settings, "Menu");
+    App app(platform, seed, window->outputWidth(), window->outputHeight(), kept, "Menu");
     SeatOnePlayer player;
     std::function<void()> autotap;
     if (o.autotap || o.autotapMenuOnly) {
@@ -273,6 +278,8 @@ int main(int argc, char** argv) {
             settings.helpDocumentAddress =
                 helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
             settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
+            // A headless run keeps files only where it is told to, never among the player's own.
+            settings.dataFolder = options.dataDir;
             status = options.headless ? runHeadless(options, seed, settings, out)
                                       : runWindow(options, seed, settings, out);
         }

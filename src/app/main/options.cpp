@@ -174,6 +174,9 @@ Options parseOptions(int argc, char** argv) {
         ->check(CLI::IsMember({"local", "off"}))
         ->type_name("local|off")
         ->default_str("local");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder where the game keeps its settings and statistics, instead of the "
+                   "user's own data folder (which a headless run or a simulation does not use)");
     cli.add_option("--help-url", o.helpUrl,
                    "Address of the help document (http, https or file); also PARTNERS_HELP_URL")
         ->type_name("URL");

@@ -19,6 +19,7 @@ struct Options {
     bool autotap = false;         // with a window: the built-in player taps through real input
     std::string ads = "local";    // "local" (the stand-in) or "off"
     std::string helpUrl;          // overrides the help document's address, when set
+    std::string dataDir;          // the folder for the kept files, instead of the user's own
 
     // What bench/frame_costs.sh measures the game with.
     bool autotapMenuOnly = false;      // autotap only on the menu and the first offer

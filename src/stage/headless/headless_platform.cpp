@@ -41,6 +41,7 @@ void HeadlessPlatform::clear() {
     sounds_.clear();
     logLines_.clear();
     openedUrls_.clear();
+    persistCalls_ = 0;
 }
 
 }  // namespace stage

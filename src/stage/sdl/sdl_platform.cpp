@@ -70,4 +70,17 @@ bool SdlPlatform::openUrl(const std::string& address) {
     return openerFound() && SDL_OpenURL(address.c_str()) == 0;
 }
 
+std::string SdlPlatform::dataFolder() {
+    // No organisation: the folder is named after the game alone.
+    char* path = SDL_GetPrefPath("", "partners");
+    if (path == nullptr) {
+        log(std::string("data: the system gives the game no folder of its own (") + SDL_GetError() +
+            ")");
+        return {};
+    }
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
 }  // namespace stage::sdl
