@@ -2,12 +2,17 @@
 
 #include <stdexcept>
 
+#include "rules/legal.h"
+#include "rules/turns.h"
+
 #include "shell/floating_text.h"
 #include "stage/stage.h"
 #include "table/parking.h"
+#include "table/seats.h"
 
 GameManager::GameManager(stage::Stage& stage, FloatingTextController& floatingText)
     : stage_(stage), floatingText_(floatingText) {
+    seatPlayers_.fill(&computerRules_);
     for (int i = 0; i < 24; ++i) {
         oDeck[static_cast<std::size_t>(i)] = i + 1;
         cardFace[static_cast<std::size_t>(i)] = {stage::SpriteKind::CardFace, i + 1};
@@ -52,4 +57,49 @@ void GameManager::showDialog(const char* tag) {
 
 void GameManager::popup(const std::string& text, const char* tag) {
     floatingText_.CreateFloatingText(text, stage_.find(tag));
+}
+
+rules::SeatView GameManager::seatView(int seat) {
+    rules::SeatView view;
+    view.seat = seat;
+    const std::vector<int>& list = this->*seatFields(seat).cardsList;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const int index = list.at(slot);
+        view.hand.entries[slot] = index;
+        if (index != kPlayed) {
+            view.hand.suits[slot] = card(index).suit();
+            view.hand.franks[slot] = card(index).frank;
+        }
+    }
+    view.turnedSuit = card(23).suit();
+    view.trump = trump;
+    view.turner = turner;
+    if (dealDone && turner >= 1 && turner <= 4) {
+        const std::array<int, 4> thrown = {myThrow, ai1Throw, ai2Throw, ai3Throw};
+        std::array<ThrownCard, 4> onTable;
+        std::array<const ThrownCard*, 4> played{};
+        for (std::size_t at = 0; at < 4; ++at) {
+            if (thrown[at] != kNoCard) {
+                onTable[at] = {card(thrown[at]).suit(), card(thrown[at]).frank};
+                played[at] = &onTable[at];
+            }
+        }
+        view.trick = trickSoFar(played, turner, seat, meAlone);
+        const int led = thrown[static_cast<std::size_t>(turner - 1)];
+        if (turner != seat && led != kNoCard && !rules::sitsOut(turner, meAlone)) {
+            view.led = card(led).suit();
+        }
+    }
+    view.legal = rules::legalSlots(view.hand, view.led);
+    return view;
+}
+
+rules::SeatDecisions& GameManager::seatDecisions(int seat) {
+    seatFields(seat);  // refuses a seat outside 1..4
+    return *seatPlayers_[static_cast<std::size_t>(seat - 1)];
+}
+
+void GameManager::seatPlayer(int seat, rules::SeatDecisions& decisions) {
+    seatFields(seat);
+    seatPlayers_[static_cast<std::size_t>(seat - 1)] = &decisions;
 }

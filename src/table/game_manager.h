@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "rules/seat_decisions.h"
 #include "stage/geometry.h"
 #include "stage/routine.h"
 #include "stage/sound.h"
@@ -106,6 +107,12 @@ class GameManager {
     }
     // The seat that deals this hand: 2, 3 or 4 by its flag, else the user.
     int dealerSeat() const;
+    // What seat 1..4 sees now, for its decisions: its hand, the turned card, trump, the trick so
+    // far and its legal cards.
+    rules::SeatView seatView(int seat);
+    // Who decides for seat 2..4 (the computer seats' rules unless another player was seated).
+    rules::SeatDecisions& seatDecisions(int seat);
+    void seatPlayer(int seat, rules::SeatDecisions& decisions);
     // Plays a clip once through the table's sound player, while sound is on.
     void play(stage::SoundId clip);
     stage::Stage& stageRef() { return stage_; }
@@ -237,5 +244,7 @@ class GameManager {
 
     stage::Stage& stage_;
     FloatingTextController& floatingText_;
+    rules::ComputerSeat computerRules_;
+    std::array<rules::SeatDecisions*, 4> seatPlayers_{};
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
 };

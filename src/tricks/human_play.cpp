@@ -1,3 +1,4 @@
+#include "rules/legal.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
@@ -57,12 +58,7 @@ void GameManager::handleCards(int i) {
     play(table);
     stage_.start(MoveTo(i, stackPos[0], timing::userCardGlide, Card::kFaceUp));
     myCardsList[slot] = kPlayed;
-    if (turner == 1 || turner == 3 || turner == 4) {
-        turn = 2;
-        stage_.start(playNow());
-    } else if (turner == 2) {
-        checkHand();
-    }
+    nextInTrick();
     --myCardCtr;
     rearrangeMine();
 }
@@ -72,25 +68,18 @@ bool GameManager::checkMyDeck(int sel) {
         play(error);
         return false;
     }
-    // The led card; the partner of a user playing alone never leads.
-    const int led = turner == 2   ? ai1Throw
-                    : turner == 3 ? (meAlone ? kNoCard : ai2Throw)
-                                  : ai3Throw;
-    if (led == kNoCard) {
-        return true;
-    }
-    // Suits are the printed ones here: a led jack of trump's colour asks for its own suit.
-    const std::string& ledSuit = card(led).suit();
-    bool canFollow = false;
-    for (std::size_t k = 0; k < 5; ++k) {
-        const int index = myCardsList.at(k);
-        canFollow = canFollow || (index != kPlayed && card(index).suit() == ledSuit);
+    const rules::SeatView view = seatView(1);
+    if (view.led.empty()) {
+        return true;  // nothing to follow: the partner of a user playing alone never leads
     }
     if (!meAlone) {
         stage_.log("3333333333333333333333333333333 " + std::to_string(turner));
     }
-    if (!canFollow || card(sel).suit() == ledSuit) {
-        return true;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (view.hand.entries[static_cast<std::size_t>(slot)] == sel &&
+            rules::mayPlay(view.hand, view.led, slot)) {
+            return true;
+        }
     }
     play(error);
     return false;

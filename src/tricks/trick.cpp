@@ -1,11 +1,12 @@
 #include <array>
 #include <string>
 
+#include "rules/trick_rules.h"
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
-#include "tricks/trick_rules.h"
 
 void GameManager::checkHand() {
     const std::array<int, 4> thrown = {myThrow, ai1Throw, ai2Throw, ai3Throw};
@@ -75,4 +76,46 @@ void GameManager::clearMeNow() {
     if (turn >= 2 && !LevelOver && !GameOver) {
         stage_.start(playNow());
     }
+}
+
+void GameManager::startPlay() {
+    turn = turner = rules::firstLeader(dealerSeat(), meAlone);
+    // The user's tap plays the first card when the user leads.
+    if (turn != 1) {
+        stage_.start(playNow());
+    }
+    faceupSwapped = true;
+    dealDone = true;
+}
+
+void GameManager::nextInTrick() {
+    if (turner < 1 || turner > 4 || turn < 1 || turn > 4) {
+        return;
+    }
+    const int next = rules::nextToPlay(turner, turn, meAlone);
+    if (next == 0) {
+        checkHand();
+    } else if (next == 1) {
+        turn = 1;  // the user's tap goes on
+    } else {
+        turn = next;
+        stage_.start(playNow());
+    }
+}
+
+void GameManager::resetTurn() {
+    const int seat = isAi1Hand ? 2 : isAi2Hand ? 3 : isAi3Hand ? 4 : isMyHand ? 1 : 0;
+    if (seat != 0) {
+        turn = turner = seat;
+    }
+}
+
+stage::Routine GameManager::hangOnforFewSeconds() {
+    co_await stage::waitSeconds(timing::trickOnShow);
+    clearMeNow();
+}
+
+stage::Routine GameManager::playNow() {
+    co_await stage::waitSeconds(timing::computerPlays);
+    playAI();
 }

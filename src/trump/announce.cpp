@@ -1,4 +1,4 @@
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"

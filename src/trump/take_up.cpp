@@ -4,8 +4,6 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
-#include "trump/bidding.h"
-#include "trump/hand_of.h"
 
 void GameManager::askUserToGiveUpACard() {
     stage_.find("swapCardMsg").setPosition(centre());
@@ -20,7 +18,7 @@ void GameManager::dealerSwapsTrump() {
     }
     const std::vector<int>& hand = this->*seatFields(dealer).cardsList;
     floatingText_.CreateFloatingText("Taking it up", card(hand.at(0)).object());
-    const int slot = computerDiscard(handOf(*this, hand), trump);
+    const int slot = seatDecisions(dealer).givesUp(seatView(dealer));
     const int discard = hand.at(static_cast<std::size_t>(slot));
     if (observer != nullptr) {
         observer->discard(dealer, discard);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/sim/simulator.h"
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "table/seats.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table_fixture.h"
-#include "tricks/score_rules.h"
-#include "tricks/trick_rules.h"
+#include "rules/score_rules.h"
+#include "rules/trick_rules.h"
 
 namespace {
 

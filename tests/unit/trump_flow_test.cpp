@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table_fixture.h"

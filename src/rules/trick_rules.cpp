@@ -1,4 +1,4 @@
-#include "tricks/trick_rules.h"
+#include "rules/trick_rules.h"
 
 TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, const std::string& trump,
                         int leader) {

@@ -1,4 +1,4 @@
-#include "ai/choose_card.h"
+#include "rules/choose_card.h"
 
 #include <array>
 

@@ -1,0 +1,22 @@
+#include "rules/legal.h"
+
+namespace rules {
+
+bool mayPlay(const SeatHand& hand, const std::string& led, int slot) {
+    if (slot < 0 || slot >= 5 || !hand.occupied(slot)) {
+        return false;
+    }
+    return led.empty() || hand.count(led) == 0 || hand.suit(slot) == led;
+}
+
+std::vector<int> legalSlots(const SeatHand& hand, const std::string& led) {
+    std::vector<int> slots;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (mayPlay(hand, led, slot)) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+}  // namespace rules
