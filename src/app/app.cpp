@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "app/confetti_design.h"
@@ -127,24 +129,42 @@ void App::finishFrame() {
     }
 }
 
+namespace {
+using ScreenMaker = std::unique_ptr<Screen> (*)(App::ScreenParts&);
+
+// Every screen by its name: a new screen is one line here and its class above.
+const std::map<std::string, ScreenMaker, std::less<>> kScreens = {
+    {"Game",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<TableScreen>(p.platform, p.random, p.resources, p.floatingText,
+                                              p.settings, p.width, p.height);
+     }},
+    {"Menu",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<MenuScreen>(p.platform, p.random, p.resources, p.width, p.height);
+     }},
+    {"Help",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<HelpScreen>(p.platform, p.random, p.resources, p.width, p.height,
+                                             p.settings.helpDocumentAddress);
+     }},
+};
+}  // namespace
+
 void App::enter(const std::string& name) {
-    if (name != "Game" && name != "Menu" && name != "Help") {
+    const auto maker = kScreens.find(name);
+    if (maker == kScreens.end()) {
         throw std::logic_error("no screen named '" + name + "'");
     }
     // The old screen goes first, its routines and objects with it.
     screen_.reset();
-    if (name == "Game") {
-        screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
-                                                settings_, width_, height_);
-        screen_->table()->observer = observer_;
+    ScreenParts parts{platform_, random_, resources_, floatingText_, settings_, width_, height_};
+    screen_ = maker->second(parts);
+    if (GameManager* table = screen_->table()) {
+        table->observer = observer_;
         if (observer_ != nullptr) {
             observer_->newTable();
         }
-    } else if (name == "Menu") {
-        screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
-    } else {
-        screen_ = std::make_unique<HelpScreen>(platform_, random_, resources_, width_, height_,
-                                               settings_.helpDocumentAddress);
     }
     screenName_ = name;
     ++visit_;

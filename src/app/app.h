@@ -54,6 +54,17 @@ class App {
     // Counts the screens entered: a new number means a new screen, its objects all new.
     long visit() const { return visit_; }
 
+    // What a screen is made from.
+    struct ScreenParts {
+        stage::Platform& platform;
+        stage::Random& random;
+        const stage::Resources& resources;
+        FloatingTextController& floatingText;
+        const AppSettings& settings;
+        int width;
+        int height;
+    };
+
   private:
     void updateScreen(float dt);
     void finishFrame();

@@ -50,9 +50,18 @@ void GameManager::park(const char* tag) {
     stage_.find(tag).setPosition(kParked);
 }
 
-void GameManager::showDialog(const char* tag) {
-    stage_.find("darkPanel").setPosition(centre());
-    stage_.find(tag).setPosition(centre());
+void GameManager::show(Dialog d) {
+    const DialogFacts& facts = factsOf(d);
+    if (facts.dims) {
+        stage_.find("darkPanel").setPosition(centre());
+    }
+    stage_.find(facts.tag).setPosition(centre());
+    shown_[static_cast<std::size_t>(d)] = true;
+}
+
+void GameManager::hide(Dialog d) {
+    park(factsOf(d).tag);
+    shown_[static_cast<std::size_t>(d)] = false;
 }
 
 void GameManager::popup(const std::string& text, const char* tag) {

@@ -11,6 +11,7 @@
 #include "stage/sound.h"
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
+#include "table/dialog.h"
 
 namespace stage {
 class Stage;
@@ -95,6 +96,13 @@ class GameManager {
     void handleSoundOff();
     void handleSoundOn();
     void triggerBack();
+
+    // --- the table's dialogs (table/game_manager.cpp) ---
+    // Puts the dialog at the screen centre, over the dimming layer when it has one.
+    void show(Dialog d);
+    // Parks the dialog; the dimming layer is put away by whoever answers the dialog.
+    void hide(Dialog d);
+    bool isShown(Dialog d) const { return shown_[static_cast<std::size_t>(d)]; }
 
     // --- pictures (cards/) ---
     stage::Sprite getCardFace(int i) const;
@@ -225,13 +233,13 @@ class GameManager {
     stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
     void takenUp(int no);
     void park(const char* tag);
-    // Shows a dialog at the screen centre over the dimming layer.
-    void showDialog(const char* tag);
     void popup(const std::string& text, const char* tag);
     // The maker's team shows "Maker", the other team "Defender".
     void showBadges(int makerSeat);
     // The per-hand part of a new deal, shared by the redeal and the next hand.
     void resetHand();
+    // The dealer's card given up for the turned card, face down onto the undealt pile.
+    void layDiscardOnPile(int seat, int no);
     // The user as dealer is to tap the card to give up for the turned card.
     void askUserToGiveUpACard();
     // After a card of a trick: the next seat plays, or the trick is complete.
@@ -246,5 +254,6 @@ class GameManager {
     FloatingTextController& floatingText_;
     rules::ComputerSeat computerRules_;
     std::array<rules::SeatDecisions*, 4> seatPlayers_{};
+    std::array<bool, kDialogCount> shown_{};
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
 };

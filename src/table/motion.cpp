@@ -59,7 +59,7 @@ void GameManager::takenUp(int no) {
         rearrangeComputerSeat(dealer);
         if (maker == 1 && !choiceAlone) {
             // The user made trump and has not answered yet: ask (again) about playing alone.
-            showDialog("alonePanel");
+            show(Dialog::Alone);
         }
         return;
     }

@@ -46,7 +46,8 @@ void GameManager::resetHand() {
 
 void GameManager::dealAgain() {
     stage_.find("darkPanel").setPosition(kDarkParked);
-    for (const char* tag : {"noTrumpPanel", "heart", "spade", "diamond", "club"}) {
+    hide(Dialog::NoTrump);
+    for (const char* tag : {"heart", "spade", "diamond", "club"}) {
         park(tag);
     }
     resetHand();
@@ -62,7 +63,8 @@ void GameManager::resetLevel() {
     ++adCtr;
     ++round;
     stage_.find("darkPanel").setPosition(kDarkParked);
-    for (const char* tag : {"loPanel", "heart", "spade", "diamond", "club"}) {
+    hide(Dialog::HandOver);
+    for (const char* tag : {"heart", "spade", "diamond", "club"}) {
         park(tag);
     }
     resetHand();

@@ -26,9 +26,9 @@ void GameManager::handleCards(int i) {
             stage_.start(
                 MoveTo(i, card(22).object().position(), timing::discardGlide, Card::kFaceUp));
             swapOn = false;
-            park("swapCardMsg");
+            hide(Dialog::GiveUp);
             if (maker == 1 && !choiceAlone) {
-                showDialog("alonePanel");
+                show(Dialog::Alone);
             }
             break;
         }
@@ -83,47 +83,4 @@ bool GameManager::checkMyDeck(int sel) {
     }
     play(error);
     return false;
-}
-
-void GameManager::throwMe(int no) {
-    int seat = 0;
-    if (turn >= 2 && turn <= 4) {
-        seat = turn;
-    } else if (!faceupSwapped && dealerSeat() != 1) {
-        seat = dealerSeat();
-    } else {
-        return;
-    }
-    const SeatFields& f = seatFields(seat);
-    int& onTable = seat == 2 ? ai1Throw : seat == 3 ? ai2Throw : ai3Throw;
-    Card& c = card(no);
-    onTable = no;
-    if (faceupSwapped) {
-        if (observer != nullptr) {
-            observer->play(seat, no);
-        }
-        c.state = Card::kFaceUp;
-        c.flipCard();
-        play(table);
-        stage_.start(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)],
-                            timing::computerCardGlide, Card::kFaceUp));
-        stage_.raiseToTop(c.object());
-        std::vector<int>& hand = this->*f.cardsList;
-        for (std::size_t slot = 0; slot < 5; ++slot) {
-            if (hand.at(slot) == no) {
-                hand[slot] = kPlayed;
-                --(this->*f.cardCtr);
-                rearrangeComputerSeat(seat);
-            }
-        }
-        return;
-    }
-    // The dealer's discard: seats 2 and 3 give it up in silence.
-    if (seat == 4) {
-        play(table);
-    }
-    c.state = Card::kFaceDown;
-    c.flipCard();
-    stage_.start(MoveTo(no, card(22).object().position(), timing::discardGlide, Card::kFaceDown));
-    faceupSwapped = true;
 }

@@ -9,7 +9,7 @@
 
 void GameManager::scoreHand() {
     LevelOver = true;
-    showDialog("loPanel");
+    show(Dialog::HandOver);
     const bool teamOneMade = maker == 1 || maker == 3;
     const bool alone = teamOneMade ? (meAlone || ai2Alone) : (ai1Alone || ai3Alone);
     const HandScore score =
@@ -47,7 +47,7 @@ void GameManager::endGameIfOver() {
     if (observer != nullptr) {
         observer->game({tot1, tot2}, rules::gameResult(tot1, tot2), round + 1);
     }
-    stage_.find("goPanel").setPosition(centre());
+    show(Dialog::GameOver);
     std::string heading = "Game Over (";
     heading += std::to_string(tot1);
     heading += " vs ";

@@ -5,6 +5,7 @@
 #include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
 
@@ -118,4 +119,40 @@ stage::Routine GameManager::hangOnforFewSeconds() {
 stage::Routine GameManager::playNow() {
     co_await stage::waitSeconds(timing::computerPlays);
     playAI();
+}
+
+void GameManager::throwMe(int no) {
+    int seat = 0;
+    if (turn >= 2 && turn <= 4) {
+        seat = turn;
+    } else if (!faceupSwapped && dealerSeat() != 1) {
+        seat = dealerSeat();
+    } else {
+        return;
+    }
+    int& onTable = seat == 2 ? ai1Throw : seat == 3 ? ai2Throw : ai3Throw;
+    onTable = no;
+    if (!faceupSwapped) {
+        layDiscardOnPile(seat, no);  // before the tricks: the dealer's discard
+        return;
+    }
+    if (observer != nullptr) {
+        observer->play(seat, no);
+    }
+    Card& c = card(no);
+    c.state = Card::kFaceUp;
+    c.flipCard();
+    play(table);
+    stage_.start(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)], timing::computerCardGlide,
+                        Card::kFaceUp));
+    stage_.raiseToTop(c.object());
+    const SeatFields& f = seatFields(seat);
+    std::vector<int>& hand = this->*f.cardsList;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        if (hand.at(slot) == no) {
+            hand[slot] = kPlayed;
+            --(this->*f.cardCtr);
+            rearrangeComputerSeat(seat);
+        }
+    }
 }

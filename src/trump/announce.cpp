@@ -24,7 +24,7 @@ void GameManager::displayTrumpInPos(const std::string& str) {
     rank(23);
     // Named by the user in the second round: there is no exchange to ask during.
     if (maker == 1 && !choiceAlone && passCtr >= 4) {
-        showDialog("alonePanel");
+        show(Dialog::Alone);
     }
 }
 
@@ -50,7 +50,7 @@ void GameManager::playAlone(bool sel) {
     }
     choiceAlone = true;
     stage_.find("darkPanel").setPosition(kDarkParked);
-    park("alonePanel");
+    hide(Dialog::Alone);
     if (!dealDone) {
         startPlay();
     }

@@ -6,7 +6,7 @@
 #include "table/timing.h"
 
 void GameManager::askUserToGiveUpACard() {
-    stage_.find("swapCardMsg").setPosition(centre());
+    show(Dialog::GiveUp);
     swapOn = true;
 }
 
@@ -29,6 +29,19 @@ void GameManager::dealerSwapsTrump() {
     if (maker != 1) {
         startPlay();
     } else if (!choiceAlone) {
-        showDialog("alonePanel");
+        show(Dialog::Alone);
     }
+}
+
+void GameManager::layDiscardOnPile(int seat, int no) {
+    Card& c = card(no);
+    // Seats 2 and 3 give it up in silence. `seat` is the seat in turn when a computer seat
+    // ordered up, else the dealer.
+    if (seat == 4) {
+        play(table);
+    }
+    c.state = Card::kFaceDown;
+    c.flipCard();
+    stage_.start(MoveTo(no, card(22).object().position(), timing::discardGlide, Card::kFaceDown));
+    faceupSwapped = true;
 }

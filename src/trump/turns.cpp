@@ -8,7 +8,7 @@ void GameManager::whoNext() {
     }
     if (passCtr >= 8) {
         // Nobody made trump: the user's tap on the panel redeals.
-        showDialog("noTrumpPanel");
+        show(Dialog::NoTrump);
         return;
     }
     if (!trump.empty()) {
@@ -33,7 +33,7 @@ void GameManager::whoNext() {
         play(turnSnd);
         if (passCtr >= 4) {
             turnDown();
-            showDialog("trumpPanel");
+            show(Dialog::NameSuit);
             // The turned-down suit cannot be named by the user.
             if (const SuitFacts* suit = suitFacts(turned.suit())) {
                 stage_.find(suit->button).interactable = false;

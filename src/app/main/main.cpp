@@ -107,7 +107,7 @@ class MeasuredWindow : public stage::FrameDriver {
 // that greets a new table.
 bool beforeTheTable(App& app) {
     GameManager* table = app.table();
-    return table == nullptr || app.stage().find("adPanel").position() == table->centre();
+    return table == nullptr || table->isShown(Dialog::Offer);
 }
 
 // Opens `path` for writing when one was given; says so in one line when it cannot.
