@@ -28,16 +28,21 @@ stage::Sprite GameManager::getCardFace(int i) const {
 }
 
 int GameManager::dealerSeat() const {
-    if (ai1Dealing) {
-        return 2;
-    }
-    if (ai2Dealing) {
-        return 3;
-    }
-    if (ai3Dealing) {
-        return 4;
+    for (int seat = 2; seat <= 4; ++seat) {
+        if (seatState(seat).dealing) {
+            return seat;
+        }
     }
     return 1;
+}
+
+int GameManager::trickWinner() const {
+    for (int seat : {2, 3, 4, 1}) {
+        if (seatState(seat).wonTrick) {
+            return seat;
+        }
+    }
+    return 0;
 }
 
 void GameManager::play(stage::SoundId clip) {
@@ -71,7 +76,7 @@ void GameManager::popup(const std::string& text, const char* tag) {
 rules::SeatView GameManager::seatView(int seat) {
     rules::SeatView view;
     view.seat = seat;
-    const std::vector<int>& list = this->*seatFields(seat).cardsList;
+    const std::vector<int>& list = seatState(seat).cardsList;
     for (std::size_t slot = 0; slot < 5; ++slot) {
         const int index = list.at(slot);
         view.hand.entries[slot] = index;
@@ -84,17 +89,17 @@ rules::SeatView GameManager::seatView(int seat) {
     view.trump = trump;
     view.turner = turner;
     if (dealDone && turner >= 1 && turner <= 4) {
-        const std::array<int, 4> thrown = {myThrow, ai1Throw, ai2Throw, ai3Throw};
         std::array<ThrownCard, 4> onTable;
         std::array<const ThrownCard*, 4> played{};
         for (std::size_t at = 0; at < 4; ++at) {
-            if (thrown[at] != kNoCard) {
-                onTable[at] = {card(thrown[at]).suit(), card(thrown[at]).frank};
+            const int thrown = seats[at].thrown;
+            if (thrown != kNoCard) {
+                onTable[at] = {card(thrown).suit(), card(thrown).frank};
                 played[at] = &onTable[at];
             }
         }
         view.trick = trickSoFar(played, turner, seat, meAlone);
-        const int led = thrown[static_cast<std::size_t>(turner - 1)];
+        const int led = seatState(turner).thrown;
         if (turner != seat && led != kNoCard && !rules::sitsOut(turner, meAlone)) {
             view.led = card(led).suit();
         }

@@ -53,7 +53,7 @@ stage::Routine GameManager::MoveToDiscard(int card, stage::Vec2 position, float 
 void GameManager::takenUp(int no) {
     // The turned-up card joins the dealer's hand in the slot of the card given up.
     const int dealer = dealerSeat();
-    std::vector<int>& hand = this->*seatFields(dealer).cardsList;
+    std::vector<int>& hand = seatState(dealer).cardsList;
     hand.at(static_cast<std::size_t>(no)) = 23;
     if (dealer != 1) {
         rearrangeComputerSeat(dealer);

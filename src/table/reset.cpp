@@ -37,11 +37,9 @@ void GameManager::resetHand() {
         stage_.find(suit.button).interactable = true;
     }
     for (int seat = 1; seat <= 4; ++seat) {
-        (this->*seatFields(seat).cardsList).clear();
+        seatState(seat).cardsList.clear();
     }
     suitSelected = false;
-    allPairsDiscarded.fill(false);
-    winner.clear();
 }
 
 void GameManager::dealAgain() {

@@ -10,11 +10,11 @@
 #include "table/timing.h"
 
 void GameManager::checkHand() {
-    const std::array<int, 4> thrown = {myThrow, ai1Throw, ai2Throw, ai3Throw};
     std::array<PlayedCard, 4> trick;
     for (std::size_t p = 0; p < 4; ++p) {
-        if (thrown[p] != kNoCard) {
-            trick[p] = {card(thrown[p]).suit(), card(thrown[p]).frank};
+        const int thrown = seats[p].thrown;
+        if (thrown != kNoCard) {
+            trick[p] = {card(thrown).suit(), card(thrown).frank};
         }
     }
     if (meAlone) {
@@ -25,8 +25,7 @@ void GameManager::checkHand() {
     stage_.log("checking Hand " + std::to_string(trick[0].frank) + " " +
                std::to_string(trick[1].frank) + " " + std::to_string(trick[2].frank) + " " +
                std::to_string(trick[3].frank) + " " + std::to_string(verdict.bestTrump));
-    bool* won[] = {&isMyHand, &isAi1Hand, &isAi2Hand, &isAi3Hand};
-    *won[verdict.winner] = true;
+    seatState(verdict.winner + 1).wonTrick = true;
     if (observer != nullptr) {
         observer->trick(verdict.winner + 1);
     }
@@ -34,7 +33,7 @@ void GameManager::checkHand() {
 }
 
 void GameManager::clearMeNow() {
-    const int winner = isAi1Hand ? 2 : isAi2Hand ? 3 : isAi3Hand ? 4 : isMyHand ? 1 : 0;
+    const int winner = trickWinner();
     if (winner != 0) {
         // Off the screen on the winner's side.
         const std::array<stage::Vec2, 4> piles = {{
@@ -51,17 +50,9 @@ void GameManager::clearMeNow() {
         }
         play(suitSel);
         resetTurn();
-        struct Won {
-            bool* flag;
-            int* tricks;
-        };
-        const std::array<Won, 4> seats = {{{&isMyHand, &myHandCtr},
-                                           {&isAi1Hand, &ai1HandCtr},
-                                           {&isAi2Hand, &ai2HandCtr},
-                                           {&isAi3Hand, &ai3HandCtr}}};
-        const Won& w = seats[static_cast<std::size_t>(winner - 1)];
-        ++*w.tricks;
-        *w.flag = false;
+        SeatState& won = seatState(winner);
+        ++won.handCtr;
+        won.wonTrick = false;
         if (winner == 2 || winner == 4) {
             stage_.find("bHands").text = std::to_string(ai1HandCtr + ai3HandCtr);
         } else {
@@ -105,7 +96,7 @@ void GameManager::nextInTrick() {
 }
 
 void GameManager::resetTurn() {
-    const int seat = isAi1Hand ? 2 : isAi2Hand ? 3 : isAi3Hand ? 4 : isMyHand ? 1 : 0;
+    const int seat = trickWinner();
     if (seat != 0) {
         turn = turner = seat;
     }
@@ -130,8 +121,7 @@ void GameManager::throwMe(int no) {
     } else {
         return;
     }
-    int& onTable = seat == 2 ? ai1Throw : seat == 3 ? ai2Throw : ai3Throw;
-    onTable = no;
+    seatState(seat).thrown = no;
     if (!faceupSwapped) {
         layDiscardOnPile(seat, no);  // before the tricks: the dealer's discard
         return;
@@ -147,11 +137,11 @@ void GameManager::throwMe(int no) {
                         Card::kFaceUp));
     stage_.raiseToTop(c.object());
     const SeatFields& f = seatFields(seat);
-    std::vector<int>& hand = this->*f.cardsList;
+    std::vector<int>& hand = seatState(f.seat).cardsList;
     for (std::size_t slot = 0; slot < 5; ++slot) {
         if (hand.at(slot) == no) {
             hand[slot] = kPlayed;
-            --(this->*f.cardCtr);
+            --seatState(f.seat).cardCtr;
             rearrangeComputerSeat(seat);
         }
     }

@@ -16,7 +16,7 @@ void GameManager::displayTrumpInPos(const std::string& str) {
         c.frank = cards::trumpRank(c.suit(), c.rank(), trump);
     };
     for (int seat = 1; seat <= 4; ++seat) {
-        const std::vector<int>& hand = this->*seatFields(seat).cardsList;
+        const std::vector<int>& hand = seatState(seat).cardsList;
         for (std::size_t slot = 0; slot < 5; ++slot) {
             rank(hand.at(slot));
         }

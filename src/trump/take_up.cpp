@@ -16,7 +16,7 @@ void GameManager::dealerSwapsTrump() {
         askUserToGiveUpACard();
         return;
     }
-    const std::vector<int>& hand = this->*seatFields(dealer).cardsList;
+    const std::vector<int>& hand = seatState(dealer).cardsList;
     floatingText_.CreateFloatingText("Taking it up", card(hand.at(0)).object());
     const int slot = seatDecisions(dealer).givesUp(seatView(dealer));
     const int discard = hand.at(static_cast<std::size_t>(slot));

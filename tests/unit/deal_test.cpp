@@ -43,7 +43,7 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
         EXPECT_EQ(t.myCardsList, c.userList);
         // Every list holds its five cards, then one undealt card; the dealer's ends with 23.
         for (int seat = 1; seat <= 4; ++seat) {
-            const std::vector<int>& list = t.*seatFields(seat).cardsList;
+            const std::vector<int>& list = t.seatState(seat).cardsList;
             ASSERT_EQ(list.size(), 6u);
             for (std::size_t slot = 0; slot < 5; ++slot) {
                 EXPECT_EQ(dealSeat(c.turner, list[slot]), seat);
@@ -55,7 +55,7 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
                 EXPECT_EQ(t.card(k).object().position(), (design + stage::Vec2{offset, 0}));
             }
         }
-        EXPECT_EQ((t.*seatFields(c.dealer).cardsList)[5], 23);
+        EXPECT_EQ(t.seatState(c.dealer).cardsList[5], 23);
 
         for (int k = 0; k < 24; ++k) {
             const bool faceUp = dealSeat(c.turner, k) == 1 || k == 23;

@@ -48,7 +48,7 @@ class TrumpFlowTest : public TableTest {
         ASSERT_TRUE(shown(panel)) << panel;
     }
     std::vector<int> hand(int seat) {
-        const std::vector<int>& list = table().*seatFields(seat).cardsList;
+        const std::vector<int>& list = table().seatState(seat).cardsList;
         return {list.begin(), list.begin() + 5};
     }
     bool holds(int seat, int card) {
@@ -231,7 +231,7 @@ TEST_F(TrumpFlowTest, EightPassesOfferARedealWithTheSameDealer) {
     EXPECT_EQ(t.maker, 0);
     deal();
     for (int seat = 1; seat <= 4; ++seat) {
-        EXPECT_EQ((t.*seatFields(seat).cardsList).size(), 6u);
+        EXPECT_EQ(t.seatState(seat).cardsList.size(), 6u);
     }
     EXPECT_EQ(t.ai2CardsList[5], 23);
 }

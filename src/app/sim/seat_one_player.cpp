@@ -91,8 +91,7 @@ std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
         return Decision{[&t, alone] { t.playAlone(alone); },
                         button(t, "alonePanel", alone ? "Alone" : "With partner")};
     }
-    const bool trickWaiting = t.isMyHand || t.isAi1Hand || t.isAi2Hand || t.isAi3Hand;
-    if (t.dealDone && t.turn == 1 && !t.LevelOver && !trickWaiting) {
+    if (t.dealDone && t.turn == 1 && !t.LevelOver && t.trickWinner() == 0) {
         const int slot = me.plays(t.seatView(1));
         if (slot >= 0) {
             const int card = t.myCardsList.at(static_cast<std::size_t>(slot));
