@@ -22,9 +22,9 @@ namespace {
 
 class TableScreen : public Screen {
   public:
-    TableScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-                FloatingTextController& floatingText, const AppSettings& settings, int width,
-                int height)
+    TableScreen(stage::Platform& platform, stage::RandomStreams& random,
+                const stage::Resources& resources, FloatingTextController& floatingText,
+                const AppSettings& settings, int width, int height)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
           table_(std::make_unique<GameManager>(*stage_, floatingText)),
           adService_(settings.ads == AdsMode::Local
@@ -61,8 +61,8 @@ class TableScreen : public Screen {
 
 class MenuScreen : public Screen {
   public:
-    MenuScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height)
+    MenuScreen(stage::Platform& platform, stage::RandomStreams& random,
+               const stage::Resources& resources, int width, int height)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
           menu_(*stage_) {
         buildMenuScreen(*stage_, menu_);
@@ -77,8 +77,8 @@ class MenuScreen : public Screen {
 
 class HelpScreen : public Screen {
   public:
-    HelpScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height, std::string address)
+    HelpScreen(stage::Platform& platform, stage::RandomStreams& random,
+               const stage::Resources& resources, int width, int height, std::string address)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
           help_(*stage_, std::move(address)) {
         buildHelpScreen(*stage_, help_);

@@ -57,7 +57,7 @@ class App {
     // What a screen is made from.
     struct ScreenParts {
         stage::Platform& platform;
-        stage::Random& random;
+        stage::RandomStreams& random;
         const stage::Resources& resources;
         FloatingTextController& floatingText;
         const AppSettings& settings;
@@ -71,7 +71,7 @@ class App {
     void enter(const std::string& name);
 
     stage::Platform& platform_;
-    stage::Random random_;
+    stage::RandomStreams random_;
     stage::Resources resources_;
     FloatingTextController floatingText_;  // lives for the run, as its template does
     int width_;

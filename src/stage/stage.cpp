@@ -6,7 +6,8 @@
 
 namespace stage {
 
-Stage::Stage(Platform& platform, Random& random, const Resources& resources, int width, int height)
+Stage::Stage(Platform& platform, RandomStreams& random, const Resources& resources, int width,
+             int height)
     : platform_(platform),
       random_(random),
       resources_(resources),

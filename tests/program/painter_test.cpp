@@ -31,7 +31,7 @@ class PainterFrames : public ::testing::Test {
     static constexpr int kHeight = 360;
 
     stage::HeadlessPlatform platform;
-    stage::Random random{1};
+    stage::RandomStreams random{1};
     stage::Resources resources;
     stage::Stage s{platform, random, resources, kWidth, kHeight};
     stage::sdl::SurfacePtr surface{
