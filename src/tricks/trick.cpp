@@ -10,24 +10,25 @@
 #include "table/timing.h"
 
 void GameManager::checkHand() {
-    std::array<PlayedCard, 4> trick;
-    for (std::size_t p = 0; p < 4; ++p) {
-        const int thrown = seats[p].thrown;
-        if (thrown != kNoCard) {
-            trick[p] = {card(thrown).suit(), card(thrown).frank};
+    std::vector<SeatCard> played;
+    for (int k = 0, seat = turner; k < 4; ++k, seat = seat % 4 + 1) {
+        const int thrown = seatState(seat).thrown;
+        if (!rules::sitsOut(seat, meAlone) && thrown != kNoCard) {
+            played.push_back({seat, {card(thrown).suit(), card(thrown).frank}});
         }
     }
-    if (meAlone) {
-        // The partner did not play: an entry that can never win.
-        trick[2] = {myThrow != kNoCard ? card(myThrow).suit() : "", 0};
+    const TrickVerdict verdict = judgeTrick(played, trump);
+    std::array<int, 4> franks{};
+    for (const SeatCard& c : played) {
+        franks.at(static_cast<std::size_t>(c.seat - 1)) = c.card.frank;
     }
-    const TrickVerdict verdict = judgeTrick(trick, trump, turner - 1);
-    stage_.log("checking Hand " + std::to_string(trick[0].frank) + " " +
-               std::to_string(trick[1].frank) + " " + std::to_string(trick[2].frank) + " " +
-               std::to_string(trick[3].frank) + " " + std::to_string(verdict.bestTrump));
-    seatState(verdict.winner + 1).wonTrick = true;
+    stage_.log("checking Hand " + std::to_string(franks[0]) + " " + std::to_string(franks[1]) +
+               " " + std::to_string(franks[2]) + " " + std::to_string(franks[3]) + " " +
+               std::to_string(verdict.bestTrump));
+    const int winner = verdict.winner + 1;
+    seatState(winner).wonTrick = true;
     if (observer != nullptr) {
-        observer->trick(verdict.winner + 1);
+        observer->trick(winner);
     }
     stage_.start(hangOnforFewSeconds());
 }
