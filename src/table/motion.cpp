@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
+#include "table/timing.h"
 
 namespace {
 // A straight glide with no easing. It moves for the first time one frame after its start and
@@ -53,6 +55,12 @@ stage::Routine GameManager::MoveToDiscard(int card, stage::Vec2 position, float 
 void GameManager::takenUp(int no) {
     // The turned-up card joins the dealer's hand in the slot of the card given up.
     const int dealer = dealerSeat();
+    if (rules::sitsOut(dealer, meAlone)) {
+        // The partner went out while the card was on its way: it follows the partner's cards.
+        stage_.start(
+            MoveTo(23, card(22).object().position(), timing::partnerLeaves, Card::kFaceDown));
+        return;
+    }
     std::vector<int>& hand = seatState(dealer).cardsList;
     hand.at(static_cast<std::size_t>(no)) = 23;
     if (dealer != 1) {

@@ -41,12 +41,15 @@ void GameManager::playAlone(bool sel) {
     if (sel) {
         meAlone = true;
         const stage::Vec2 pile = card(22).object().position();
+        // The partner's slots are played out, so that nothing lays them out again.
         for (std::size_t slot = 0; slot < 5; ++slot) {
             const int index = ai2CardsList.at(slot);
             if (index != kPlayed) {
                 stage_.start(MoveTo(index, pile, timing::partnerLeaves, Card::kFaceDown));
+                ai2CardsList[slot] = kPlayed;
             }
         }
+        ai2CardCtr = 0;
     }
     choiceAlone = true;
     stage_.find("darkPanel").setPosition(kDarkParked);
