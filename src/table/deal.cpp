@@ -87,9 +87,7 @@ stage::Routine GameManager::FixTimeToRun() {
             play(table);
             stage_.start(
                 MoveTo(xList[static_cast<std::size_t>(s)], endPos, timing::dealGlide, endState));
-            // The glide has taken its start point already, so this only settles where the
-            // card is recorded to stand; from the next frame on the glide carries it.
-            card(s).object().setPosition(endPositions[static_cast<std::size_t>(s)]);
+            // The card stays on the pile for this frame; its glide carries it from the next.
             ++s;
             if (s == 24) {
                 if (turn == 1 && turner == 1) {

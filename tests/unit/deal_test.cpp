@@ -136,6 +136,20 @@ TEST_F(DealTest, CardsLeaveOneEveryDealStep) {
     EXPECT_EQ(platform.sounds().size(), 24u);
 }
 
+TEST_F(DealTest, EachCardGlidesFromThePileWithoutShowingAtItsSlotFirst) {
+    // In the frame a card leaves, it is drawn where it lay, on the pile; from the next frame
+    // on it is on its way, and it never stands at its slot before its glide ends.
+    const stage::Vec2 pile = at("me");
+    frames(1);
+    for (int left = 0; left < 24;) {
+        frames(1);
+        GameManager& t = table();
+        for (; left < t.s; ++left) {
+            EXPECT_EQ(t.card(left).object().position(), pile) << "card " << left;
+        }
+    }
+}
+
 TEST_F(DealTest, NoSoundWhileSoundIsOff) {
     table().isSoundOn = false;
     deal();
