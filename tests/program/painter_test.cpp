@@ -109,6 +109,21 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
     }
 }
 
+TEST_F(PainterFrames, TheTablesFeltCoversTheScreenPastTheEmptyHolderBeforeIt) {
+    // As the table is built: an empty "Manager" first, then the holder with the felt. Covered,
+    // the frame needs no clear.
+    s.create(ObjectKind::Empty, "Manager");
+    stage::StageObject& canvas = s.create(ObjectKind::Empty, "Canvas");
+    stage::StageObject& felt = picture("felt", SpriteKind::Felt, {240, 180}, {480, 360}, &canvas);
+    picture("card", SpriteKind::Rounded, {100, 100}, {40, 60}, &canvas);
+    EXPECT_TRUE(painter->feltCoversScreen(s));
+    felt.setPosition({241, 180});
+    EXPECT_FALSE(painter->feltCoversScreen(s));
+    felt.setPosition({240, 180});
+    s.create(ObjectKind::Picture, "under", &s.find("Manager")).sprite = {SpriteKind::Rounded, 0};
+    EXPECT_FALSE(painter->feltCoversScreen(s)) << "something drawn before the felt";
+}
+
 // Rounded rectangles are drawn in pieces, or whole in their own colour, or filled; every way
 // must look as the whole white picture tinted would.
 TEST_F(PainterFrames, ARoundedRectangleLooksAsItsWholePictureWould) {
