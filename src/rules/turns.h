@@ -14,6 +14,19 @@ inline bool sitsOut(int seat, bool userAlone) {
 // or the one after that when it sits out.
 int firstLeader(int dealer, bool userAlone);
 
+// Trump making goes round the table twice at most: every seat may order up the turned card,
+// then every seat may name a suit; eight passes and the hand is dealt again.
+inline constexpr int kSeats = 4;
+inline int nextBidder(int seat) {
+    return seat % kSeats + 1;
+}
+inline bool secondRound(int passes) {
+    return passes >= kSeats;
+}
+inline bool nobodyMadeTrump(int passes) {
+    return passes >= 2 * kSeats;
+}
+
 // The seat to play after `turn` in a trick led by `turner`, skipping a seat that sits out; 0
 // when the card of `turn` completed the trick. This is the one place that decides that.
 int nextToPlay(int turner, int turn, bool userAlone);

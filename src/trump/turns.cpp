@@ -1,3 +1,4 @@
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "trump/suits.h"
@@ -6,7 +7,7 @@ void GameManager::whoNext() {
     if (LevelOver || GameOver) {
         return;
     }
-    if (passCtr >= 8) {
+    if (rules::nobodyMadeTrump(passCtr)) {
         // Nobody made trump: the user's tap on the panel redeals.
         show(Dialog::NoTrump);
         return;
@@ -21,17 +22,19 @@ void GameManager::whoNext() {
         turned.flipCard();
         faceupRound = false;
     };
-    if (turn >= 1 && turn <= 3) {
-        ++turn;
+    if (turn < 1 || turn > 4) {
+        return;
+    }
+    turn = rules::nextBidder(turn);
+    if (turn != 1) {
         // The computer seat decides only after its pause, so it already sees the second round.
         stage_.start(aiToChooseTrump());
-        if (passCtr >= 4) {
+        if (rules::secondRound(passCtr)) {
             turnDown();
         }
-    } else if (turn == 4) {
-        turn = 1;
+    } else {
         play(turnSnd);
-        if (passCtr >= 4) {
+        if (rules::secondRound(passCtr)) {
             turnDown();
             show(Dialog::NameSuit);
             // The turned-down suit cannot be named by the user.

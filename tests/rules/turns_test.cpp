@@ -58,6 +58,21 @@ TEST(NextToPlay, GoesRoundTheTableAndSaysWhenTheTrickIsComplete) {
     }
 }
 
+TEST(Bidding, GoesRoundTwiceThenTheHandIsDealtAgain) {
+    EXPECT_EQ(rules::nextBidder(1), 2);
+    EXPECT_EQ(rules::nextBidder(4), 1);
+    struct Case {
+        int passes;
+        bool second;
+        bool redeal;
+    };
+    for (const Case c : {Case{0, false, false}, Case{3, false, false}, Case{4, true, false},
+                         Case{7, true, false}, Case{8, true, true}}) {
+        EXPECT_EQ(rules::secondRound(c.passes), c.second) << c.passes << " passes";
+        EXPECT_EQ(rules::nobodyMadeTrump(c.passes), c.redeal) << c.passes << " passes";
+    }
+}
+
 TEST(TrickSize, IsThreeOnlyWhileThePartnerSitsOut) {
     EXPECT_EQ(rules::cardsInTrick(false), 4);
     EXPECT_EQ(rules::cardsInTrick(true), 3);
