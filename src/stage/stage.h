@@ -106,6 +106,8 @@ class Stage {
     void finishUpdate();
     void deliverTaps();
     void advanceAnimations(float dt);
+    // Offsets and fades the animated objects as their clocks now say.
+    void showAnimations();
     void destroyExpired();
     void unlink(StageObject& object);
     StageObject* hitTestIn(const StageObject& object, Vec2 point) const;

@@ -9,15 +9,17 @@
 namespace {
 // A straight glide with no easing. It moves for the first time one frame after its start and
 // its last step lands exactly on the end, however far a slow frame pushed t past 1.
-struct Glide {
+struct Glide : stage::Motion {
+    Glide(stage::StageObject& o, stage::Vec2 from, stage::Vec2 to, float seconds)
+        : object(o), start(from), end(to), time(seconds) {}
+
     stage::StageObject& object;
     stage::Vec2 start;
     stage::Vec2 end;
     float time;
     float t = 0;
 
-    // Returns true on arrival.
-    bool advance(float dt) {
+    bool step(float dt) override {
         t += dt / time;
         object.setPosition(start + (end - start) * std::min(t, 1.0f));
         if (t < 1) {
@@ -26,16 +28,28 @@ struct Glide {
         object.setPosition(end);
         return true;
     }
+    bool pass(float dt) override {
+        t += dt / time;
+        return t >= 1;
+    }
+    void show() override { object.setPosition(start + (end - start) * std::min(t, 1.0f)); }
+    int framesLeft(float dt) const override {
+        float u = t;
+        int frames = 0;
+        do {
+            u += dt / time;
+            ++frames;
+        } while (u < 1);
+        return frames;
+    }
 };
 }  // namespace
 
 stage::Routine GameManager::glide(int card, stage::Vec2 position, float time, int state,
                                   int takeUpSlot) {
     Card& c = this->card(card);
-    Glide glide{c.object(), c.object().position(), position, time};
-    do {
-        co_await stage::nextFrame();
-    } while (!glide.advance(stage_.frameTime()));
+    Glide motion(c.object(), c.object().position(), position, time);
+    co_await stage::untilArrived(motion);
     c.state = state;
     c.flipCard();
     if (takeUpSlot >= 0) {
