@@ -10,9 +10,11 @@ bool mayPlay(const SeatHand& hand, const std::string& led, int slot) {
 }
 
 std::vector<int> legalSlots(const SeatHand& hand, const std::string& led) {
+    const bool mustFollow = !led.empty() && hand.count(led) > 0;
     std::vector<int> slots;
+    slots.reserve(5);
     for (int slot = 0; slot < 5; ++slot) {
-        if (mayPlay(hand, led, slot)) {
+        if (hand.occupied(slot) && (!mustFollow || hand.suit(slot) == led)) {
             slots.push_back(slot);
         }
     }

@@ -19,9 +19,9 @@ class Motion {
     virtual ~Motion() = default;
     // Moves on by one frame of dt seconds and shows where it is; true on arrival.
     virtual bool step(float dt) = 0;
-    // Moves on by one frame of dt seconds without showing it (a frame passed over); true
-    // would be an arrival, which a passed-over frame must not hold.
-    virtual bool pass(float dt) = 0;
+    // Moves on by `frames` frames of dt seconds each without showing it (frames passed over);
+    // true would be an arrival, which a passed-over frame must not hold.
+    virtual bool pass(int frames, float dt) = 0;
     // Shows where it is now, after frames passed over.
     virtual void show() = 0;
     // The frames of dt seconds it still needs, the arriving one included.

@@ -98,10 +98,8 @@ void Scheduler::moveOn(int frames, float dt) {
         if (p.wait != Routine::Wait::Arrival) {
             continue;
         }
-        for (int i = 0; i < frames; ++i) {
-            if (p.motion->pass(dt)) {
-                throw std::logic_error("a motion arrived in a frame passed over");
-            }
+        if (p.motion->pass(frames, dt)) {
+            throw std::logic_error("a motion arrived in a frame passed over");
         }
         p.motion->show();
     }

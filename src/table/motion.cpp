@@ -28,8 +28,12 @@ struct Glide : stage::Motion {
         object.setPosition(end);
         return true;
     }
-    bool pass(float dt) override {
-        t += dt / time;
+    bool pass(int frames, float dt) override {
+        // The same sum, step by step, that the frames would make.
+        const float stepT = dt / time;
+        for (int i = 0; i < frames; ++i) {
+            t += stepT;
+        }
         return t >= 1;
     }
     void show() override { object.setPosition(start + (end - start) * std::min(t, 1.0f)); }
