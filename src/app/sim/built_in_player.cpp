@@ -3,10 +3,6 @@
 #include "rules/card_value.h"
 
 namespace {
-int countSuit(const SeatHand& h, const std::string& suit) {
-    return h.count(suit);
-}
-
 bool holds(const SeatHand& h, const std::string& suit, int frank) {
     for (int slot = 0; slot < 5; ++slot) {
         if (h.occupied(slot) && (suit.empty() || h.suit(slot) == suit) && h.frank(slot) == frank) {
@@ -18,12 +14,12 @@ bool holds(const SeatHand& h, const std::string& suit, int frank) {
 }  // namespace
 
 bool BuiltInPlayer::ordersUp(const rules::SeatView& view) {
-    return countSuit(view.hand, view.turnedSuit) >= 2;
+    return view.hand.count(view.turnedSuit) >= 2;
 }
 
 std::string BuiltInPlayer::namesSuit(const rules::SeatView& view) {
     for (const char* letter : {"h", "d", "s", "c"}) {
-        if (view.turnedSuit != letter && countSuit(view.hand, letter) >= 2) {
+        if (view.turnedSuit != letter && view.hand.count(letter) >= 2) {
             return letter;
         }
     }
