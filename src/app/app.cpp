@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "app/confetti_design.h"
@@ -25,8 +27,9 @@ namespace {
 
 class TableScreen : public Screen {
   public:
-    TableScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-                FloatingTextController& floatingText, AppSettings& settings, int width, int height)
+    TableScreen(stage::Platform& platform, stage::RandomStreams& random,
+                const stage::Resources& resources, FloatingTextController& floatingText,
+                AppSettings& settings, int width, int height)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
           table_(std::make_unique<GameManager>(*stage_, floatingText)),
           adService_(settings.ads == AdsMode::Local
@@ -72,8 +75,8 @@ class TableScreen : public Screen {
 
 class MenuScreen : public Screen {
   public:
-    MenuScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height)
+    MenuScreen(stage::Platform& platform, stage::RandomStreams& random,
+               const stage::Resources& resources, int width, int height)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
           menu_(*stage_) {
         buildMenuScreen(*stage_, menu_);
@@ -88,8 +91,8 @@ class MenuScreen : public Screen {
 
 class HelpScreen : public Screen {
   public:
-    HelpScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height, std::string address)
+    HelpScreen(stage::Platform& platform, stage::RandomStreams& random,
+               const stage::Resources& resources, int width, int height, std::string address)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
           help_(*stage_, std::move(address)) {
         buildHelpScreen(*stage_, help_);
@@ -105,7 +108,7 @@ class HelpScreen : public Screen {
 
 class SettingsScreen : public Screen {
   public:
-    SettingsScreen(stage::Platform& platform, stage::Random& random,
+    SettingsScreen(stage::Platform& platform, stage::RandomStreams& random,
                    const stage::Resources& resources, int width, int height,
                    PlayerSettings& settings)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
@@ -122,7 +125,7 @@ class SettingsScreen : public Screen {
 
 class StatisticsScreen : public Screen {
   public:
-    StatisticsScreen(stage::Platform& platform, stage::Random& random,
+    StatisticsScreen(stage::Platform& platform, stage::RandomStreams& random,
                      const stage::Resources& resources, int width, int height,
                      Statistics& statistics)
         : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
@@ -193,29 +196,51 @@ void App::keepChanges() {
     }
 }
 
+namespace {
+using ScreenMaker = std::unique_ptr<Screen> (*)(App::ScreenParts&);
+
+// Every screen by its name: a new screen is one line here and its class above.
+const std::map<std::string, ScreenMaker, std::less<>> kScreens = {
+    {"Game",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<TableScreen>(p.platform, p.random, p.resources, p.floatingText,
+                                              p.settings, p.width, p.height);
+     }},
+    {"Menu",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<MenuScreen>(p.platform, p.random, p.resources, p.width, p.height);
+     }},
+    {"Help",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<HelpScreen>(p.platform, p.random, p.resources, p.width, p.height,
+                                             p.settings.helpDocumentAddress);
+     }},
+    {"Settings",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<SettingsScreen>(p.platform, p.random, p.resources, p.width,
+                                                 p.height, p.settings);
+     }},
+    {"Statistics",
+     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<StatisticsScreen>(p.platform, p.random, p.resources, p.width,
+                                                   p.height, p.statistics);
+     }},
+};
+}  // namespace
+
 void App::enter(const std::string& name) {
-    if (name != "Game" && name != "Menu" && name != "Help" && name != "Settings" &&
-        name != "Statistics") {
+    const auto maker = kScreens.find(name);
+    if (maker == kScreens.end()) {
         throw std::logic_error("no screen named '" + name + "'");
     }
     // The old screen goes first, its routines and objects with it.
     screen_.reset();
-    if (name == "Game") {
-        screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
-                                                settings_, width_, height_);
-        screen_->table()->observer = &observers_;
+    ScreenParts parts{platform_, random_,     resources_, floatingText_,
+                      settings_, statistics_, width_,     height_};
+    screen_ = maker->second(parts);
+    if (GameManager* table = screen_->table()) {
+        table->observer = &observers_;
         observers_.newTable();
-    } else if (name == "Menu") {
-        screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
-    } else if (name == "Settings") {
-        screen_ = std::make_unique<SettingsScreen>(platform_, random_, resources_, width_, height_,
-                                                   settings_);
-    } else if (name == "Statistics") {
-        screen_ = std::make_unique<StatisticsScreen>(platform_, random_, resources_, width_,
-                                                     height_, statistics_);
-    } else {
-        screen_ = std::make_unique<HelpScreen>(platform_, random_, resources_, width_, height_,
-                                               settings_.helpDocumentAddress);
     }
     screen_->stage().setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
                                                              : stage::DeckColours::Two);

@@ -62,6 +62,18 @@ class App {
     const AppSettings& settings() const { return settings_; }
     const Statistics& statistics() const { return statistics_; }
 
+    // What a screen is made from.
+    struct ScreenParts {
+        stage::Platform& platform;
+        stage::RandomStreams& random;
+        const stage::Resources& resources;
+        FloatingTextController& floatingText;
+        AppSettings& settings;  // the table's sound switch and the Settings screen change it
+        Statistics& statistics;
+        int width;
+        int height;
+    };
+
   private:
     void updateScreen(float dt);
     void finishFrame();
@@ -70,7 +82,7 @@ class App {
     void keepChanges();
 
     stage::Platform& platform_;
-    stage::Random random_;
+    stage::RandomStreams random_;
     stage::Resources resources_;
     FloatingTextController floatingText_;  // lives for the run, as its template does
     int width_;

@@ -220,4 +220,8 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
     // Above the dialogs: the offer shows the turned card's suit at its centre.
     buildSuits(d, canvas);
     buildAdOffer(d, canvas, table, ads);
+    // Menu and the sound switch answer at any time, so they stand above every dialog.
+    for (StageObject* control : {&soundOff, &soundOn, &back}) {
+        stage.raiseToTop(*control);
+    }
 }

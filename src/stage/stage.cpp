@@ -6,7 +6,8 @@
 
 namespace stage {
 
-Stage::Stage(Platform& platform, Random& random, const Resources& resources, int width, int height)
+Stage::Stage(Platform& platform, RandomStreams& random, const Resources& resources, int width,
+             int height)
     : platform_(platform),
       random_(random),
       resources_(resources),
@@ -188,20 +189,35 @@ void Stage::finishUpdate() {
 }
 
 void Stage::advanceIdle(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) {
-        scheduler_->beginFrame(dt);
-        advanceAnimations(dt);
-        destroyExpired();
+    // Only the last of these frames would show, so the clocks add up frame by frame, as the
+    // frames would add them, and what follows from them is worked out once.
+    scheduler_->moveOn(frames, dt);
+    for (StageObject* object : animated_) {
+        if (object->animator && !object->animator->clips.empty()) {
+            for (int i = 0; i < frames; ++i) {
+                object->animator->time += dt;
+            }
+        }
     }
+    showAnimations();
+    destroyExpired();
 }
 
 void Stage::advanceAnimations(float dt) {
+    for (StageObject* object : animated_) {
+        if (object->animator && !object->animator->clips.empty()) {
+            object->animator->time += dt;
+        }
+    }
+    showAnimations();
+}
+
+void Stage::showAnimations() {
     for (StageObject* object : animated_) {
         if (!object->animator || object->animator->clips.empty()) {
             continue;
         }
         Animator& a = *object->animator;
-        a.time += dt;
         const AnimationClip& clip = a.clips.front();
         const float f = clip.length > 0 ? std::min(a.time / clip.length, 1.0f) : 1.0f;
         // Eases out: quick at first, settling at the top.

@@ -21,7 +21,8 @@ namespace stage {
 // differ. Destroying a Stage destroys its routines first, then its objects.
 class Stage {
   public:
-    Stage(Platform& platform, Random& random, const Resources& resources, int width, int height);
+    Stage(Platform& platform, RandomStreams& random, const Resources& resources, int width,
+          int height);
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
     ~Stage();
@@ -94,8 +95,10 @@ class Stage {
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
     void log(std::string_view line) { platform_.log(line); }
     void logError(std::string_view line) { platform_.logError(line); }
-    int randomRange(int min, int max) { return random_.range(min, max); }
-    float randomRange(float min, float max) { return random_.range(min, max); }
+    // The game's stream: whatever can change the course of a game.
+    int randomRange(int min, int max) { return random_.game.range(min, max); }
+    // The cosmetic stream: effects that no rule reads.
+    float cosmeticRange(float min, float max) { return random_.cosmetic.range(min, max); }
     bool openUrl(const std::string& address) { return platform_.openUrl(address); }
     // Asks the app to switch to the named screen once the current frame is over.
     void requestScreen(std::string name) { requestedScreen_ = std::move(name); }
@@ -106,12 +109,14 @@ class Stage {
     void finishUpdate();
     void deliverTaps();
     void advanceAnimations(float dt);
+    // Offsets and fades the animated objects as their clocks now say.
+    void showAnimations();
     void destroyExpired();
     void unlink(StageObject& object);
     StageObject* hitTestIn(const StageObject& object, Vec2 point) const;
 
     Platform& platform_;
-    Random& random_;
+    RandomStreams& random_;
     const Resources& resources_;
     int width_;
     int height_;

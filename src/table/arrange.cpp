@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
@@ -69,8 +69,8 @@ void GameManager::rearrangeMine() {
 
 void GameManager::rearrangeComputerSeat(int seat) {
     const SeatFields& f = seatFields(seat);
-    const std::vector<int>& hand = this->*f.cardsList;
-    const int n = this->*f.cardCtr;
+    const std::vector<int>& hand = seatState(f.seat).cardsList;
+    const int n = seatState(f.seat).cardCtr;
     const stage::Vec2 base = fixPositions[static_cast<std::size_t>(f.firstSlot)];
     const int spacing = (15 * scrW) / 1280;
     const int shift = ((5 - n) * ((15 * scrW) / f.centringDivisor)) / 2;

@@ -41,8 +41,8 @@ void GameManager::start() {
     }
     gap = std::abs(fixPositions[0].x - fixPositions[1].x);
 
-    park("msgPanel");
-    park("adPanel");
+    hide(Dialog::OrderUp);
+    hide(Dialog::Offer);
 
     m1 = &stage_.find("m1");
     m2 = &stage_.find("m2");
@@ -57,6 +57,6 @@ void GameManager::start() {
     if (!optShown) {
         adCtr = 0;
         optShown = true;
-        stage_.find("adPanel").setPosition(centre());
+        show(Dialog::Offer);
     }
 }

@@ -33,7 +33,7 @@ class PainterFrames : public ::testing::Test {
     static constexpr int kHeight = 360;
 
     stage::HeadlessPlatform platform;
-    stage::Random random{1};
+    stage::RandomStreams random{1};
     stage::Resources resources;
     stage::Stage s{platform, random, resources, kWidth, kHeight};
     stage::sdl::SurfacePtr surface{
@@ -109,6 +109,21 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
         EXPECT_EQ(stale, 0) << "pixels of the frame before";
         s.destroy(holder);
     }
+}
+
+TEST_F(PainterFrames, TheTablesFeltCoversTheScreenPastTheEmptyHolderBeforeIt) {
+    // As the table is built: an empty "Manager" first, then the holder with the felt. Covered,
+    // the frame needs no clear.
+    s.create(ObjectKind::Empty, "Manager");
+    stage::StageObject& canvas = s.create(ObjectKind::Empty, "Canvas");
+    stage::StageObject& felt = picture("felt", SpriteKind::Felt, {240, 180}, {480, 360}, &canvas);
+    picture("card", SpriteKind::Rounded, {100, 100}, {40, 60}, &canvas);
+    EXPECT_TRUE(painter->feltCoversScreen(s));
+    felt.setPosition({241, 180});
+    EXPECT_FALSE(painter->feltCoversScreen(s));
+    felt.setPosition({240, 180});
+    s.create(ObjectKind::Picture, "under", &s.find("Manager")).sprite = {SpriteKind::Rounded, 0};
+    EXPECT_FALSE(painter->feltCoversScreen(s)) << "something drawn before the felt";
 }
 
 // Rounded rectangles are drawn in pieces, or whole in their own colour, or filled; every way

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "table/seats.h"
 #include "table_fixture.h"
 
@@ -149,8 +149,8 @@ TEST_F(ArrangeTest, ComputerRowsCloseUpWithTheirSeatsShift) {
     };
     for (const auto& c : cases) {
         const SeatFields& f = seatFields(c.seat);
-        t.*f.cardsList = c.list;
-        t.*f.cardCtr = c.left;
+        t.seatState(f.seat).cardsList = c.list;
+        t.seatState(f.seat).cardCtr = c.left;
         switch (c.seat) {
             case 2:
                 t.rearrangeAi1();

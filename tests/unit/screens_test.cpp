@@ -21,6 +21,23 @@ class ScreensTest : public TableTest {
     }
 };
 
+TEST_F(ScreensTest, MenuAndTheSoundSwitchWorkWhileADialogIsUp) {
+    // Seat 4 deals, so the user is asked first, over the dimming layer.
+    dealerIs(4);
+    tapButton("adPanel", "No thanks");
+    for (int i = 0; i < 600 && !table().isShown(Dialog::OrderUp); ++i) {
+        frames(1);
+    }
+    ASSERT_TRUE(shown("msgPanel"));
+    ASSERT_TRUE(shown("darkPanel"));
+    tap("soundOff");
+    EXPECT_FALSE(table().isSoundOn);
+    tap("soundON");
+    EXPECT_TRUE(table().isSoundOn);
+    tap("backBtn");
+    EXPECT_EQ(app->screenName(), "Menu");
+}
+
 TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheOtherScreensAndBack) {
     openAt("Menu");
     tap("playBtn");

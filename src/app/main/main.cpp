@@ -111,7 +111,7 @@ class MeasuredWindow : public stage::FrameDriver {
 // that greets a new table.
 bool beforeTheTable(App& app) {
     GameManager* table = app.table();
-    return table == nullptr || app.stage().find("adPanel").position() == table->centre();
+    return table == nullptr || table->isShown(Dialog::Offer);
 }
 
 // Writes the picture into the screenshot file and finishes it.

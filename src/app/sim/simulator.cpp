@@ -78,7 +78,7 @@ class Tally : public TableObserver {
 
 // Idle frames before the next one in which a routine is due.
 int idleFramesAhead(const stage::Stage& stage) {
-    const auto wake = const_cast<stage::Stage&>(stage).scheduler().nextWake();
+    const auto wake = const_cast<stage::Stage&>(stage).scheduler().nextResume(kStep);
     if (!wake) {
         return 0;
     }

@@ -56,39 +56,52 @@ void Painter::draw(const Stage& stage) {
     texts_.endFrame();
 }
 
-bool Painter::feltCoversScreen(const Stage& stage) const {
-    // The first thing drawn lies beneath everything else: down the first active object of each
-    // level, past the holders that draw nothing themselves.
-    const StageObject* object = &stage.root();
-    float alpha = 1;
-    while (object != nullptr) {
-        alpha *= object->alpha;
-        if (!object->active || alpha <= 0 || object->kind() == ObjectKind::ScrollView) {
-            return false;
-        }
-        if (object->sprite.kind != SpriteKind::None) {
-            // The felt is copied without blending, so any alpha above nothing draws it opaque.
-            if (object->sprite.kind != SpriteKind::Felt || object->color.a == 0 ||
-                object->scale != 1 || object->rotation != 0) {
-                return false;
-            }
-            const SDL_Rect rect = pixelRect(*object, stage.height());
-            return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
-                   rect.y + rect.h >= stage.height();
-        }
-        if (!object->text.empty()) {
-            return false;
-        }
-        const StageObject* first = nullptr;
-        for (const StageObject* child : stage.childrenInDrawOrder(*object)) {
-            if (child->active) {
-                first = child;
-                break;
-            }
-        }
-        object = first;
+namespace {
+// The first object of the subtree that draws anything, depth first in draw order, as
+// drawObject would reach it; `faded` is the product of the alphas on the way to it. Null when
+// the subtree draws nothing (an empty holder, or one hidden or faded out); `unsure` is set at a
+// scroll view, whose clipping this walk does not follow.
+const StageObject* firstDrawn(const Stage& stage, const StageObject& object, float alpha,
+                              float& faded, bool& unsure) {
+    alpha *= object.alpha;
+    if (!object.active || alpha <= 0) {
+        return nullptr;
     }
-    return false;
+    if (object.kind() == ObjectKind::ScrollView) {
+        unsure = true;
+        return nullptr;
+    }
+    if (object.sprite.kind != SpriteKind::None || !object.text.empty()) {
+        faded = alpha;
+        return &object;
+    }
+    for (const StageObject* child : stage.childrenInDrawOrder(object)) {
+        const StageObject* drawn = firstDrawn(stage, *child, alpha, faded, unsure);
+        if (drawn != nullptr || unsure) {
+            return drawn;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool Painter::feltCoversScreen(const Stage& stage) const {
+    // The first thing drawn lies beneath everything else, past the holders that draw nothing
+    // themselves and past whole subtrees that draw nothing (the table's "Manager").
+    float faded = 1;
+    bool unsure = false;
+    const StageObject* object = firstDrawn(stage, stage.root(), 1, faded, unsure);
+    if (object == nullptr || unsure) {
+        return false;
+    }
+    // The felt is copied without blending, so any alpha above nothing draws it opaque.
+    if (object->sprite.kind != SpriteKind::Felt || object->color.a == 0 || object->scale != 1 ||
+        object->rotation != 0) {
+        return false;
+    }
+    const SDL_Rect rect = pixelRect(*object, stage.height());
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
+           rect.y + rect.h >= stage.height();
 }
 
 bool Painter::visible(const SDL_Rect& rect) const {

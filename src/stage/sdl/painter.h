@@ -26,6 +26,9 @@ class Painter {
     // Forgets every texture, for when the renderer has lost them (SDL_RENDER_TARGETS_RESET,
     // SDL_RENDER_DEVICE_RESET); they are made again as they are next drawn.
     void dropTextures();
+    // True when the first thing drawn is an opaque felt over the whole screen: the frame then
+    // leaves out the clear.
+    bool feltCoversScreen(const stage::Stage& stage) const;
 
   private:
     struct TextKey {
@@ -59,9 +62,6 @@ class Painter {
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
     bool visible(const SDL_Rect& rect) const;
-    // True when the first thing drawn is an opaque felt over the whole screen.
-    bool feltCoversScreen(const stage::Stage& stage) const;
-
     SDL_Renderer* renderer_;
     Fonts fonts_;
     SpriteTextures sprites_;

@@ -252,15 +252,15 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                 if (event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID) {
                     dragging_ = true;
-                    int ww = 0;
-                    int wh = 0;
-                    SDL_GetWindowSize(window_, &ww, &wh);
-                    if (ww > 0 && wh > 0) {
+                    int clickW = 0;
+                    int clickH = 0;
+                    SDL_GetWindowSize(window_, &clickW, &clickH);
+                    if (clickW > 0 && clickH > 0) {
                         tap(stage,
                             static_cast<float>(event.button.x) * static_cast<float>(outputWidth()) /
-                                static_cast<float>(ww),
+                                static_cast<float>(clickW),
                             static_cast<float>(event.button.y) *
-                                static_cast<float>(outputHeight()) / static_cast<float>(wh));
+                                static_cast<float>(outputHeight()) / static_cast<float>(clickH));
                     }
                 }
                 break;

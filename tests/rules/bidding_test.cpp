@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "trump/bidding.h"
+#include "rules/bidding.h"
 
 namespace {
 

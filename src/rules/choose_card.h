@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/seat_view.h"
+#include "rules/seat_view.h"
 
 // A computer seat's card for the current trick: the slot of its hand to play. The seat leads
 // when `turner` equals `turn`; otherwise its position in the trick comes from the pair

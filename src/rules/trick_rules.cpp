@@ -1,4 +1,4 @@
-#include "tricks/trick_rules.h"
+#include "rules/trick_rules.h"
 
 TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, const std::string& trump,
                         int leader) {
@@ -22,4 +22,17 @@ TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, const std::strin
         }
     }
     return {winner, -1};
+}
+
+TrickVerdict judgeTrick(const std::vector<SeatCard>& played, const std::string& trump) {
+    // An absent seat's entry has no suit and rank 0: it follows nothing and beats nothing.
+    std::array<PlayedCard, 4> cards;
+    for (const SeatCard& c : played) {
+        cards.at(static_cast<std::size_t>(c.seat - 1)) = c.card;
+    }
+    return judgeTrick(cards, trump, played.empty() ? 0 : played.front().seat - 1);
+}
+
+int trickWinner(const std::vector<SeatCard>& played, const std::string& trump) {
+    return played.empty() ? 0 : judgeTrick(played, trump).winner + 1;
 }

@@ -1,4 +1,4 @@
-#include "trump/bidding.h"
+#include "rules/bidding.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ai/seat_view.h"
+#include "rules/seat_view.h"
 
 int SeatHand::count(const std::string& s) const {
     int n = 0;

@@ -1,4 +1,4 @@
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 
 namespace cards {
 

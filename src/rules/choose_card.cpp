@@ -1,4 +1,4 @@
-#include "ai/choose_card.h"
+#include "rules/choose_card.h"
 
 #include <array>
 
@@ -17,20 +17,19 @@ struct Seating {
     int second;          // S for the third position, P for the fourth
     int third;           // O for the fourth position
     bool fullHoldsTest;  // third position, trump case: test 1 is the whole holdsAgainst
-    bool beatsTest;      // third position, trump case: test 2 is made at all
     bool logsDiscard;    // the discard writes its " hreerer " lines
 };
 
 constexpr std::array<Seating, 9> kSeatings = {{
-    {1, 2, Position::Second, 0, -1, -1, true, true, false},
-    {2, 3, Position::Second, 1, -1, -1, true, true, false},
-    {3, 4, Position::Second, 2, -1, -1, true, true, false},
-    {1, 3, Position::Third, 0, 1, -1, false, true, true},
-    {2, 4, Position::Third, 1, 2, -1, true, true, false},
-    {4, 2, Position::Third, 3, 0, -1, true, false, false},
-    {1, 4, Position::Fourth, 0, 1, 2, true, true, false},
-    {3, 2, Position::Fourth, 2, 3, 0, true, true, false},
-    {4, 3, Position::Fourth, 3, 0, 1, true, true, false},
+    {1, 2, Position::Second, 0, -1, -1, true, false},
+    {2, 3, Position::Second, 1, -1, -1, true, false},
+    {3, 4, Position::Second, 2, -1, -1, true, false},
+    {1, 3, Position::Third, 0, 1, -1, false, true},
+    {2, 4, Position::Third, 1, 2, -1, true, false},
+    {4, 2, Position::Third, 3, 0, -1, true, false},
+    {1, 4, Position::Fourth, 0, 1, 2, true, false},
+    {3, 2, Position::Fourth, 2, 3, 0, true, false},
+    {4, 3, Position::Fourth, 3, 0, 1, true, false},
 }};
 
 const Seating* seatingOf(int turner, int turn) {
@@ -85,9 +84,8 @@ int trumpIn(const SeatHand& h, const TrickPicture& t, const Seating& s, const st
             if (leadHolds) {
                 return pick::lowestCard(h);
             }
-            if (!s.beatsTest) {
-                return pick::firstTrump(h, trump);
-            }
+            // After the whole holdsAgainst has failed the second card always beats the lead;
+            // after the narrower test it may not, and then the first card goes.
             const bool secondBeats = (t.suit(L) != trump && t.suit(S) == trump) ||
                                      (t.suit(S) == t.suit(L) && t.frank(S) > t.frank(L));
             return secondBeats ? pick::firstTrump(h, trump) : -1;

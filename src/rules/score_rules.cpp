@@ -1,4 +1,4 @@
-#include "tricks/score_rules.h"
+#include "rules/score_rules.h"
 
 HandScore pointsOfHand(int maker, int team1Tricks, int team2Tricks, bool makersAlone) {
     HandScore score;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // One seat's card in a trick, as the judging sees it.
 struct PlayedCard {
@@ -19,3 +20,14 @@ struct TrickVerdict {
 // position among trumps and take the later one in the led suit.
 TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, const std::string& trump,
                         int leader);
+
+// A card of a trick and the seat (1..4) that played it.
+struct SeatCard {
+    int seat;
+    PlayedCard card;
+};
+// A complete trick judged from its cards in the order played (the first one led); positions in
+// the verdict are seat - 1. A seat that sits out has no card in it and cannot win.
+TrickVerdict judgeTrick(const std::vector<SeatCard>& played, const std::string& trump);
+// The seat 1..4 that wins it; 0 for a trick without cards.
+int trickWinner(const std::vector<SeatCard>& played, const std::string& trump);

@@ -4,49 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/choose_card.h"
 #include "card_names.h"
+#include "rules/choose_card.h"
 
 namespace {
-
-// A hand or a trick written as words: a card name, "--" for an empty slot, or a suit letter
-// followed by 0 ("h0") for the partner's stand-in while the user plays alone.
-SeatHand handOf(const std::string& words, const std::string& trump) {
-    SeatHand h;
-    std::istringstream in(words);
-    std::string w;
-    for (std::size_t slot = 0; slot < 5 && in >> w; ++slot) {
-        if (w == "--") {
-            h.entries[slot] = SeatHand::kEmpty;
-            continue;
-        }
-        const NamedCard c = parseCard(w);
-        h.entries[slot] = static_cast<int>(slot);
-        h.suits[slot] = c.suit;
-        h.franks[slot] = cards::trumpRank(c.suit, c.rank, trump);
-    }
-    return h;
-}
-
-TrickPicture trickOf(const std::string& words, const std::string& trump) {
-    TrickPicture t;
-    std::istringstream in(words);
-    std::string w;
-    for (std::size_t slot = 0; slot < 4 && in >> w; ++slot) {
-        if (w == "--") {
-            continue;
-        }
-        if (w.size() == 2 && w[1] == '0') {
-            t.suits[slot] = w.substr(0, 1);
-            t.franks[slot] = 0;
-            continue;
-        }
-        const NamedCard c = parseCard(w);
-        t.suits[slot] = c.suit;
-        t.franks[slot] = cards::trumpRank(c.suit, c.rank, trump);
-    }
-    return t;
-}
 
 struct PlayCase {
     const char* what;
