@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/confetti_design.h"
 #include "app/help_design.h"
@@ -18,18 +19,33 @@
 
 namespace {
 
+// What every screen is made from.
+struct ScreenParts {
+    stage::Platform& platform;
+    stage::Random& random;
+    const stage::Resources& resources;
+    int width;
+    int height;
+    stage::Display display;
+
+    std::unique_ptr<stage::Stage> makeStage() const {
+        auto made = std::make_unique<stage::Stage>(platform, random, resources, width, height);
+        made->setDisplay(display);
+        return made;
+    }
+};
+
 class TableScreen : public Screen {
   public:
-    TableScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-                FloatingTextController& floatingText, const AppSettings& settings, int width,
-                int height)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
+    TableScreen(const ScreenParts& parts, FloatingTextController& floatingText,
+                const AppSettings& settings)
+        : stage_(parts.makeStage()),
           table_(std::make_unique<GameManager>(*stage_, floatingText)),
           adService_(settings.ads == AdsMode::Local
                          ? std::unique_ptr<stage::AdService>(std::make_unique<LocalAds>(*stage_))
                          : std::make_unique<NoAds>()),
           ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)) {
-        buildTableScreen(*stage_, *table_, *ads_, layoutTable(width, height));
+        buildTableScreen(*stage_, *table_, *ads_, layoutTable(*stage_));
         effect_ = &stage_->find("PE");
         table_->start();
     }
@@ -59,10 +75,7 @@ class TableScreen : public Screen {
 
 class MenuScreen : public Screen {
   public:
-    MenuScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          menu_(*stage_) {
+    explicit MenuScreen(const ScreenParts& parts) : stage_(parts.makeStage()), menu_(*stage_) {
         buildMenuScreen(*stage_, menu_);
     }
     stage::Stage& stage() override { return *stage_; }
@@ -75,10 +88,8 @@ class MenuScreen : public Screen {
 
 class HelpScreen : public Screen {
   public:
-    HelpScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height, std::string address)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          help_(*stage_, std::move(address)) {
+    HelpScreen(const ScreenParts& parts, std::string address)
+        : stage_(parts.makeStage()), help_(*stage_, std::move(address)) {
         buildHelpScreen(*stage_, help_);
         help_.Start();
     }
@@ -96,6 +107,7 @@ App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, A
          std::string firstScreen)
     : platform_(platform),
       random_(seed),
+      entryRandom_(seed),
       width_(width),
       height_(height),
       settings_(std::move(settings)) {
@@ -133,19 +145,52 @@ void App::enter(const std::string& name) {
     }
     // The old screen goes first, its routines and objects with it.
     screen_.reset();
-    if (name == "Game") {
-        screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
-                                                settings_, width_, height_);
-        screen_->table()->observer = observer_;
-        if (observer_ != nullptr) {
-            observer_->newTable();
-        }
-    } else if (name == "Menu") {
-        screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
-    } else {
-        screen_ = std::make_unique<HelpScreen>(platform_, random_, resources_, width_, height_,
-                                               settings_.helpDocumentAddress);
+    entryRandom_ = random_;
+    build(name);
+    if (table() != nullptr && observer_ != nullptr) {
+        observer_->newTable();
     }
     screenName_ = name;
+    ++visit_;
+}
+
+void App::build(const std::string& name) {
+    const ScreenParts parts{platform_,  random_,
+                            resources_, width_,
+                            height_,    {settings_.displayDpi, settings_.largePrint ? 1.3f : 1.0f}};
+    if (name == "Game") {
+        screen_ = std::make_unique<TableScreen>(parts, floatingText_, settings_);
+        screen_->table()->observer = observer_;
+    } else if (name == "Menu") {
+        screen_ = std::make_unique<MenuScreen>(parts);
+    } else {
+        screen_ = std::make_unique<HelpScreen>(parts, settings_.helpDocumentAddress);
+    }
+    screen_->stage().markBuilt();
+}
+
+void App::resize(int width, int height) {
+    if (width == width_ && height == height_) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    const stage::InputJournal journal = stage().journal();
+    screen_.reset();
+    // The screen is made again from the generator it first found, then every frame and tap it
+    // took is replayed: the same decisions fall, the same cards glide, in the new layout. The
+    // observer and the platform heard it all the first time.
+    random_ = entryRandom_;
+    TableObserver* observer = std::exchange(observer_, nullptr);
+    platform_.setReplaying(true);
+    build(screenName_);
+    for (const stage::InputJournal::Step& step : journal.steps) {
+        stage().replay(step, [this] { screen_->tick(); });
+    }
+    platform_.setReplaying(false);
+    observer_ = observer;
+    if (GameManager* t = table()) {
+        t->observer = observer_;
+    }
     ++visit_;
 }

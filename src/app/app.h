@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/replay_platform.h"
 #include "app/settings.h"
 #include "shell/floating_text.h"
 #include "stage/platform.h"
@@ -47,6 +48,12 @@ class App {
     }
 
     stage::Stage& stage() { return screen_->stage(); }
+    // The output changed size (a window resized, a phone turned, a web page's canvas resized):
+    // the current screen is laid out again for the new size and keeps its state, a game
+    // mid-hand included. It is built anew and replayed to the same moment, silently.
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
     // Attached to every table from the next one entered on (and to the current one).
     void setTableObserver(TableObserver* observer);
     GameManager* table() { return screen_->table(); }
@@ -58,9 +65,11 @@ class App {
     void updateScreen(float dt);
     void finishFrame();
     void enter(const std::string& name);
+    void build(const std::string& name);
 
-    stage::Platform& platform_;
+    ReplayPlatform platform_;
     stage::Random random_;
+    stage::Random entryRandom_;  // the generator as the current screen found it
     stage::Resources resources_;
     FloatingTextController floatingText_;  // lives for the run, as its template does
     int width_;

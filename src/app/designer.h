@@ -103,7 +103,7 @@ inline StageObject& felt(stage::Stage& stage) {
 // designer are at hand.
 struct PlainScreen {
     explicit PlainScreen(stage::Stage& stage)
-        : layout(layoutTable(stage.width(), stage.height())),
+        : layout(layoutTable(stage)),
           designer(stage, layout),
           width(static_cast<float>(stage.width())),
           height(static_cast<float>(stage.height())) {

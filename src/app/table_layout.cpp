@@ -2,20 +2,28 @@
 
 #include <algorithm>
 
+#include "stage/stage.h"
+
 namespace {
 constexpr float kCardAspect = 1.4f;  // height over width
 }
 
 float TableLayout::font(float pxAt1280) const {
-    return std::max(11.0f, pxAt1280 * unit);
+    return std::max(11.0f, pxAt1280 * unit) * textScale;
 }
 
 float TableLayout::buttonHeight() const {
-    return std::max(24.0f, 64.0f * unit);
+    return std::max(tapSize, 64.0f * unit * textScale);
 }
 
-TableLayout layoutTable(int width, int height) {
+TableLayout layoutTable(const stage::Stage& stage) {
+    return layoutTable(stage.width(), stage.height(), stage.display());
+}
+
+TableLayout layoutTable(int width, int height, const stage::Display& display) {
     TableLayout l;
+    l.textScale = display.textScale;
+    l.tapSize = stage::minimumTapSize(display);
     l.width = width;
     l.height = height;
     const float w = static_cast<float>(width);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "stage/display.h"
 #include "stage/geometry.h"
 
 // Where everything of the table screen stands, computed from the screen size in one place.
@@ -10,7 +11,9 @@
 struct TableLayout {
     int width = 0;
     int height = 0;
-    float unit = 1;  // 1 at 1280 x 800; scales panels, buttons and text
+    float unit = 1;       // 1 at 1280 x 800; scales panels, buttons and text
+    float textScale = 1;  // large print makes every text this much larger
+    float tapSize = 44;   // the least width and height of anything a finger must hit
     float margin = 0;
     stage::Vec2 cardSize;
     float handGap = 0;                         // spacing of the user's slots
@@ -30,4 +33,8 @@ struct TableLayout {
     float buttonHeight() const;
 };
 
-TableLayout layoutTable(int width, int height);
+TableLayout layoutTable(int width, int height, const stage::Display& display = {});
+namespace stage {
+class Stage;
+}
+TableLayout layoutTable(const stage::Stage& stage);

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "stage/display.h"
+#include "stage/input_journal.h"
 #include "stage/platform.h"
 #include "stage/random.h"
 #include "stage/resources.h"
@@ -31,6 +33,9 @@ class Stage {
     int height() const { return height_; }
     StageObject& root() { return *root_; }
     const StageObject& root() const { return *root_; }
+    // Set before the design builds the screen; the design reads it.
+    const Display& display() const { return display_; }
+    void setDisplay(const Display& display) { display_ = display; }
 
     // --- objects ---
     // A new object, drawn above everything created before it. A non-empty tag must be unique.
@@ -85,14 +90,34 @@ class Stage {
     // Frames in which no routine is due and no tap waits: time, animations and expiries move on
     // exactly as if each frame had been run, and nothing else happens.
     void advanceIdle(int frames, float dt);
+    // Every frame step and the input it delivered since the stage was made.
+    const InputJournal& journal() const { return journal_; }
+    // One journal step replayed on a stage built again by the same design: its frames run as
+    // they ran, its taps and scrolls reach the objects of the same creation numbers.
+    template <class Tick>
+    void replay(const InputJournal::Step& step, Tick&& tick) {
+        for (int i = 0; i < step.repeat; ++i) {
+            if (step.idle) {
+                advanceIdle(1, step.dt);
+                continue;
+            }
+            deliverRecorded(step.dt, step.events);
+            tick();
+            finishUpdate();
+            endFrame();
+        }
+    }
+    // The screen's design is built: what it drew belongs to the building, which a replay
+    // repeats by building again, not to the input between frames.
+    void markBuilt() { drawsBetweenFrames_.clear(); }
     bool tapsPending() const { return !pendingTaps_.empty() || !pendingScrolls_.empty(); }
 
     // --- services ---
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
     void log(std::string_view line) { platform_.log(line); }
     void logError(std::string_view line) { platform_.logError(line); }
-    int randomRange(int min, int max) { return random_.range(min, max); }
-    float randomRange(float min, float max) { return random_.range(min, max); }
+    int randomRange(int min, int max);
+    float randomRange(float min, float max);
     bool openUrl(const std::string& address) { return platform_.openUrl(address); }
     // Asks the app to switch to the named screen once the current frame is over.
     void requestScreen(std::string name) { requestedScreen_ = std::move(name); }
@@ -102,6 +127,9 @@ class Stage {
     void beginFrame(float dt);
     void finishUpdate();
     void deliverTaps();
+    void deliverRecorded(float dt, const std::vector<InputJournal::Event>& events);
+    void runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered);
+    StageObject* bySerial(std::uint64_t serial) const;
     void advanceAnimations(float dt);
     void destroyExpired();
     void unlink(StageObject& object);
@@ -112,7 +140,10 @@ class Stage {
     const Resources& resources_;
     int width_;
     int height_;
+    Display display_;
+    InputJournal journal_;
     std::int64_t nextOrder_ = 0;
+    std::uint64_t nextSerial_ = 0;
     std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
     struct TagHash {
         using is_transparent = void;
@@ -128,6 +159,8 @@ class Stage {
         float dy;
     };
     std::vector<Scroll> pendingScrolls_;
+    bool inFrame_ = false;  // between beginFrame and the end of finishUpdate
+    std::vector<InputJournal::Event> drawsBetweenFrames_;
     struct Expiry {
         StageObject* object;
         double at;

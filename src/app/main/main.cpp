@@ -9,6 +9,7 @@
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <utility>
 
 #include "app/app.h"
 #include "app/frame_loop.h"
@@ -93,6 +94,9 @@ class MeasuredWindow : public stage::FrameDriver {
         }
     }
     void pause(bool paused) override { window_.pause(paused); }
+    std::optional<std::pair<int, int>> takeNewOutputSize() override {
+        return window_.takeNewOutputSize();
+    }
 
   private:
     stage::sdl::Window& window_;
@@ -180,12 +184,15 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
     return 0;
 }
 
-int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings) {
+int runWindow(const Options& o, std::uint32_t seed, AppSettings settings) {
     std::string error;
     auto window = stage::sdl::Window::open(o.width, o.height, o.fullscreen, error);
     if (!window) {
         std::cerr << "partners: " << error << '\n';
         return 1;
+    }
+    if (const auto dpi = window->displayDpi()) {
+        settings.displayDpi = *dpi;
     }
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
@@ -248,6 +255,7 @@ int main(int argc, char** argv) {
         settings.helpDocumentAddress =
             helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
         settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
+        settings.largePrint = options.largePrint;
         return options.headless ? runHeadless(options, seed, settings)
                                 : runWindow(options, seed, settings);
     } catch (const std::exception& e) {

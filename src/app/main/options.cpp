@@ -76,6 +76,10 @@ Options parseOptions(int argc, char** argv) {
     cli.add_option("--ads", o.ads, "Advertisements: local (a stand-in) or off")
         ->check(CLI::IsMember({"local", "off"}))
         ->default_str("local");
+    cli.add_flag("--large-print", o.largePrint, "Every text 1.3 times larger");
+    cli.add_option("--layout-report", o.layoutReport,
+                   "At exit, write every visible object of the screen to FILE as JSON Lines, in "
+                   "drawing order: tag, kind, rectangle, text and dialog");
     cli.add_option("--help-url", o.helpUrl,
                    "Address of the help document (http, https or file); also PARTNERS_HELP_URL");
 
@@ -90,7 +94,8 @@ Options parseOptions(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const std::string usage =
             "usage: partners [--size WxH] [--seed N] [--headless [--autoplay]] [--seconds S] "
-            "[--screenshot FILE] [--fullscreen] [--mute] [--ads local|off] [--help-url URL] "
+            "[--screenshot FILE] [--layout-report FILE] [--fullscreen] [--mute] [--large-print] "
+            "[--ads local|off] [--help-url URL] "
             "[--simulate N [--trace FILE]] [--help]";
         std::cerr << "partners: " << e.what() << '\n' << usage << '\n';
         std::exit(2);
