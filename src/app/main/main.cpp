@@ -19,6 +19,7 @@
 #include "app/sim/simulator.h"
 #include "stage/frame_driver.h"
 #include "stage/headless/headless_platform.h"
+#include "stage/layout_report.h"
 #include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_platform.h"
 #include "stage/sdl/window.h"
@@ -114,6 +115,16 @@ bool beforeTheTable(App& app) {
     return table == nullptr || app.stage().find("adPanel").position() == table->centre();
 }
 
+// Writes --layout-report's file when one was asked for; says so in one line when it cannot.
+bool reportLayout(const Options& o, const stage::Stage& stage) {
+    std::string error;
+    if (!o.layoutReport.empty() && !stage::writeLayoutReport(stage, o.layoutReport, error)) {
+        std::cerr << "partners: could not write the layout report: " << error << '\n';
+        return false;
+    }
+    return true;
+}
+
 // Opens `path` for writing when one was given; says so in one line when it cannot.
 bool openOutput(std::ofstream& out, const std::string& path, const char* what) {
     if (path.empty()) {
@@ -170,6 +181,9 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
         do {
             step();
         } while (app.stage().nextWake() && ++f < kHeadlessFrameLimit);
+    }
+    if (!reportLayout(o, app.stage())) {
+        return 1;
     }
     if (!o.screenshot.empty()) {
         std::string error;
@@ -234,6 +248,9 @@ int runWindow(const Options& o, std::uint32_t seed, AppSettings settings) {
     if (o.stats) {
         std::cout << "frames presented: " << counts.frames << ", waits: " << counts.waits
                   << ", max RSS: " << peakResidentKiB() << " KiB\n";
+    }
+    if (!reportLayout(o, app.stage())) {
+        return 1;
     }
     if (!o.screenshot.empty() && !window->saveScreenshot(app.stage(), o.screenshot, error)) {
         std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';

@@ -1,0 +1,156 @@
+#include "stage/layout_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "stage/stage.h"
+#include "stage/text_fit.h"
+
+namespace stage {
+
+namespace {
+
+struct Box {
+    float left;
+    float top;  // from the top of the screen
+    float right;
+    float bottom;
+};
+
+Box intersect(const Box& a, const Box& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+bool empty(const Box& b) {
+    return b.right <= b.left || b.bottom <= b.top;
+}
+
+const char* kindName(const StageObject& o) {
+    switch (o.kind()) {
+        case ObjectKind::Button:
+            return "button";
+        case ObjectKind::Card:
+            return "card";
+        case ObjectKind::Panel:
+        case ObjectKind::ScrollView:
+            return "panel";
+        case ObjectKind::Text:
+            return "text";
+        case ObjectKind::Picture:
+            // A picture that carries words (a seat's name plate) reads as a text.
+            return o.text.empty() ? "picture" : "text";
+        case ObjectKind::Empty:
+            break;
+    }
+    return "";
+}
+
+bool drawsItself(const StageObject& o) {
+    const bool sprite = o.sprite.kind != SpriteKind::None && o.color.a > 0;
+    const bool words = !o.text.empty() && o.textStyle.color.a > 0;
+    return o.kind() != ObjectKind::Empty && (sprite || words);
+}
+
+// Where the object draws, in pixels from the top-left corner.
+Box drawnBox(const StageObject& o, float screenHeight) {
+    const Vec2 c = o.position();
+    Vec2 size = o.size * o.scale;
+    Vec2 centre = c;
+    const bool plainText = o.kind() == ObjectKind::Text && o.sprite.kind == SpriteKind::None;
+    if (plainText) {
+        // A bare label draws only its lines, placed in its box as the painter places them.
+        const TextFit fit = fitText(o.text, o.textStyle.px, o.textStyle.bold, o.size);
+        size = fit.extent;
+        if (o.textStyle.align == TextAlign::Left) {
+            centre.x = c.x - o.size.x / 2 + size.x / 2;
+        } else if (o.textStyle.align == TextAlign::Right) {
+            centre.x = c.x + o.size.x / 2 - size.x / 2;
+        }
+    }
+    const float top = screenHeight - centre.y - size.y / 2;
+    return {centre.x - size.x / 2, top, centre.x + size.x / 2, top + size.y};
+}
+
+std::string dialogOf(const StageObject& o) {
+    for (const StageObject* up = &o; up != nullptr; up = up->parent()) {
+        if (up->kind() == ObjectKind::Panel) {
+            return up->tag().empty() ? "panel" : up->tag();
+        }
+    }
+    return {};
+}
+
+// `clip` is the screen, or the scrolling view the object scrolls in (`scrolled`).
+void collect(const Stage& stage, const StageObject& o, float alpha, const Box& clip, bool scrolled,
+             std::vector<LayoutRecord>& out) {
+    if (!o.active) {
+        return;
+    }
+    alpha *= o.alpha;
+    if (alpha <= 0) {
+        return;
+    }
+    const Box box = drawnBox(o, static_cast<float>(stage.height()));
+    const Box shown = intersect(box, clip);
+    if (&o != &stage.root() && drawsItself(o) && !empty(shown)) {
+        // Inside a scrolling view only the part in view is drawn; elsewhere the whole.
+        const Box& drawn = scrolled ? shown : box;
+        const int x = static_cast<int>(std::lround(drawn.left));
+        const int y = static_cast<int>(std::lround(drawn.top));
+        out.push_back({o.tag(),
+                       kindName(o),
+                       {x, y, static_cast<int>(std::lround(drawn.right)) - x,
+                        static_cast<int>(std::lround(drawn.bottom)) - y},
+                       o.kind() == ObjectKind::Card ? "" : o.text,
+                       dialogOf(o)});
+    }
+    const bool view = o.kind() == ObjectKind::ScrollView;
+    const Box inner = view ? intersect(clip, box) : clip;
+    for (const StageObject* child : stage.childrenInDrawOrder(o)) {
+        collect(stage, *child, alpha, inner, scrolled || view, out);
+    }
+}
+
+}  // namespace
+
+std::vector<LayoutRecord> layoutRecords(const Stage& stage) {
+    std::vector<LayoutRecord> records;
+    const Box screen{0, 0, static_cast<float>(stage.width()), static_cast<float>(stage.height())};
+    collect(stage, stage.root(), 1, screen, false, records);
+    return records;
+}
+
+std::string toJsonLine(const LayoutRecord& r) {
+    const nlohmann::ordered_json line = {
+        {"tag", r.tag}, {"kind", r.kind}, {"rect", r.rect}, {"text", r.text}, {"dialog", r.dialog}};
+    return line.dump();
+}
+
+bool writeLayoutReport(const Stage& stage, const std::string& path, std::string& error) {
+    const std::string temporary = path + ".partial";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const LayoutRecord& r : layoutRecords(stage)) {
+            out << toJsonLine(r) << '\n';
+        }
+        out.flush();
+        if (!out) {
+            error = "cannot write " + temporary;
+            out.close();
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "cannot rename " + temporary + " to " + path;
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace stage

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class Stage;
+
+// One visible object as it is drawn: what the layout checks read and --layout-report writes.
+struct LayoutRecord {
+    std::string tag;
+    std::string kind;           // text, button, card, panel or picture
+    std::array<int, 4> rect{};  // x, y, width, height in screen pixels from the top-left corner
+    std::string text;           // what a text or a button shows; empty otherwise
+    std::string dialog;         // the dialog panel it belongs to; empty for the screen itself
+};
+
+// Every object drawn now, in drawing order. The rectangle is what is drawn: a label's lines
+// as they fit its box, a scaled card at its scale, the part of a scrolling text in its view.
+// Objects that are hidden, wholly transparent or wholly off screen are not drawn.
+std::vector<LayoutRecord> layoutRecords(const Stage& stage);
+// {"tag":"p1","kind":"text","rect":[x,y,w,h],"text":"Left","dialog":""}
+std::string toJsonLine(const LayoutRecord& record);
+// Writes the records whole or not at all: a temporary file beside `path`, then a rename.
+// False, with the reason in `error`, when it cannot.
+bool writeLayoutReport(const Stage& stage, const std::string& path, std::string& error);
+
+}  // namespace stage
