@@ -49,6 +49,9 @@ const char* kindName(const StageObject& o) {
     return "";
 }
 
+// A panel this opaque (the dialogs' colour is 240 of 255) lets nothing beneath be made out.
+constexpr float kOpaque = 230;
+
 bool drawsItself(const StageObject& o) {
     const bool sprite = o.sprite.kind != SpriteKind::None && o.color.a > 0;
     const bool words = !o.text.empty() && o.textStyle.color.a > 0;
@@ -73,6 +76,15 @@ Box drawnBox(const StageObject& o, float screenHeight) {
     }
     const float top = screenHeight - centre.y - size.y / 2;
     return {centre.x - size.x / 2, top, centre.x + size.x / 2, top + size.y};
+}
+
+bool floats(const StageObject& o) {
+    for (const StageObject* up = &o; up != nullptr; up = up->parent()) {
+        if (up->animator) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string dialogOf(const StageObject& o) {
@@ -101,12 +113,15 @@ void collect(const Stage& stage, const StageObject& o, float alpha, const Box& c
         const Box& drawn = scrolled ? shown : box;
         const int x = static_cast<int>(std::lround(drawn.left));
         const int y = static_cast<int>(std::lround(drawn.top));
-        out.push_back({o.tag(),
-                       kindName(o),
-                       {x, y, static_cast<int>(std::lround(drawn.right)) - x,
-                        static_cast<int>(std::lround(drawn.bottom)) - y},
-                       o.kind() == ObjectKind::Card ? "" : o.text,
-                       dialogOf(o)});
+        out.push_back(
+            {o.tag(),
+             kindName(o),
+             {x, y, static_cast<int>(std::lround(drawn.right)) - x,
+              static_cast<int>(std::lround(drawn.bottom)) - y},
+             o.kind() == ObjectKind::Card ? "" : o.text,
+             dialogOf(o),
+             floats(o),
+             o.kind() == ObjectKind::Panel && static_cast<float>(o.color.a) * alpha >= kOpaque});
     }
     const bool view = o.kind() == ObjectKind::ScrollView;
     const Box inner = view ? intersect(clip, box) : clip;
@@ -117,11 +132,31 @@ void collect(const Stage& stage, const StageObject& o, float alpha, const Box& c
 
 }  // namespace
 
+// Whether `later`, drawn after `earlier`, hides it wholly: an opaque panel over all of it that
+// is not the dialog it belongs to.
+bool hides(const LayoutRecord& later, const LayoutRecord& earlier) {
+    const auto& a = later.rect;
+    const auto& b = earlier.rect;
+    return later.opaquePanel && later.dialog != earlier.dialog && a[0] <= b[0] && a[1] <= b[1] &&
+           a[0] + a[2] >= b[0] + b[2] && a[1] + a[3] >= b[1] + b[3];
+}
+
 std::vector<LayoutRecord> layoutRecords(const Stage& stage) {
-    std::vector<LayoutRecord> records;
+    std::vector<LayoutRecord> drawn;
     const Box screen{0, 0, static_cast<float>(stage.width()), static_cast<float>(stage.height())};
-    collect(stage, stage.root(), 1, screen, false, records);
-    return records;
+    collect(stage, stage.root(), 1, screen, false, drawn);
+    // What an opaque dialog drawn later covers wholly is not seen (the score sheet's rows
+    // under the game-over panel).
+    std::vector<LayoutRecord> seen;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const bool hidden =
+            std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(),
+                        [&](const LayoutRecord& later) { return hides(later, drawn[i]); });
+        if (!hidden) {
+            seen.push_back(drawn[i]);
+        }
+    }
+    return seen;
 }
 
 std::string toJsonLine(const LayoutRecord& r) {

@@ -86,8 +86,7 @@ void expectDealtTable(const std::string& png) {
             << "partner slot " << slot;
         EXPECT_FALSE(felt(picture.at(l.cardSlots[10 + slot].x, l.cardSlots[10 + slot].y)));
     }
-    // The turned-up card lies face up (its top, above the advertisement offer at the centre);
-    // the felt shows where nothing stands.
+    // The turned-up card lies face up; the felt shows where nothing stands.
     const stage::Vec2 top = l.cardSlots[23] + stage::Vec2{0, l.cardSize.y * 0.35f};
     EXPECT_GT(picture.whiteShare(top, {l.cardSize.x, l.cardSize.y * 0.2f}), 0.5);
     EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
@@ -111,8 +110,10 @@ void requireXvfb() {
 TEST(Screen, HeadlessScreenshotShowsTheDealtTable) {
     const std::string png = outputPath("headless-deal.png");
     std::remove(png.c_str());
-    const ProgramRun run = runPartners("--headless " + kDealArgs + " --screenshot " + png,
-                                       "headless-deal", "env -u DISPLAY");
+    // The built-in player declines the advertisement offer, as in the window below.
+    const ProgramRun run =
+        runPartners("--headless --autoplay " + kDealArgs + " --screenshot " + png, "headless-deal",
+                    "env -u DISPLAY");
     ASSERT_EQ(run.status, 0) << run.err;
     expectDealtTable(png);
 }
