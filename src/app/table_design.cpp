@@ -31,6 +31,11 @@ void buildSeats(Designer& d, StageObject& canvas) {
         StageObject& spot = d.stage().create(ObjectKind::Empty, spots[i], &canvas);
         spot.setPosition(l.turnSpots[i]);
     }
+    // Where each seat lays its card in a trick; the table reads them, then parks them.
+    const std::array<const char*, 4> tricks = {"trick1", "trick2", "trick3", "trick4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        d.stage().create(ObjectKind::Empty, tricks[i], &canvas).setPosition(l.trickSpots[i]);
+    }
     const float disc = l.plateSize.y * 0.6f;
     d.picture("wait", canvas, {SpriteKind::Disc, 0}, l.turnSpots[1], {disc, disc},
               Color{255, 214, 90, 255});

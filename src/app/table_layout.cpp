@@ -4,6 +4,7 @@
 
 #include "stage/stage.h"
 #include "stage/text_fit.h"
+#include "table/trick_row.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float
     const float sideLift = cardH / 2 + l.plateSize.y;
     const float plateGap = l.plateSize.x / 2 + cardW;
     stage::Vec2 mine{cx - 2 * l.handGap - plateGap, bottomY};
-    stage::Vec2 partner{cx - 2 * l.seatStep - plateGap, topY};
+    const stage::Vec2 partner{cx - 2 * l.seatStep - plateGap, topY};
     if (l.portrait) {
         // Above the hand: the deck starts at the dealer's plate, and must fit on screen there.
         mine = {cx, bottomY + cardH / 2 + l.plateSize.y * 0.8f};
-        partner = {cx, topY - cardH / 2 - l.plateSize.y * 0.8f};
     } else if (mine.x - l.plateSize.x / 2 < menuRight + l.margin) {
         // No room beside the row: the plate stands above the middle of the hand.
         mine = {cx, bottomY + cardH / 2 + l.plateSize.y * 0.8f};
@@ -59,10 +59,10 @@ void placeScore(TableLayout& l) {
     const float defender = stage::textWidth("Defender", l.font(18) * 0.85f, true) + 6;
     l.badgeSize = {std::max(l.buttonWidth(110), defender), std::max(l.tapSize, row)};
     const float nameText = stage::textWidth("Them", l.font(24), true);
-    const float countText = stage::textWidth("10", l.font(28), true);
+    const float countText = stage::textWidth("5", l.font(28), true);  // tricks: 0 to 5
     l.nameBox = {std::max(70 * u, nameText), row};
     l.countBox = {std::max(70 * u, countText), row};
-    const float gap = std::max(4.0f, 10 * u);
+    const float gap = std::max(4.0f, 6 * u);
     l.countX = std::min(w - l.margin - 90 * u, w - l.margin - countText / 2);
     l.nameX = std::min(l.countX - 60 * u, l.countX - countText / 2 - gap - nameText / 2);
     l.badgeX = std::min(l.countX - 160 * u, l.nameX - nameText / 2 - gap - l.badgeSize.x / 2);
@@ -135,6 +135,10 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     l.cardSize = {cardW, cardW * kCardAspect};
     const float cardH = l.cardSize.y;
     l.handGap = cardW * 1.08f;
+    if (l.portrait) {
+        // The hand spans the width: where the cards are kept short, the gaps between grow.
+        l.handGap = std::max(l.handGap, (0.87f * w - cardW) / 4);
+    }
     l.seatStep = cardW * 0.25f;
 
     const float cx = w / 2;
@@ -154,7 +158,22 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     // In portrait the partner's row comes down below the trick counts, which share its top.
     const float scoreBottom = l.themRowY - l.badgeSize.y / 2;
     const float topY = l.portrait ? scoreBottom - l.margin - cardH / 2 : h - l.margin - cardH / 2;
-    const float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
+    float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
+    const int steps[] = {-110, -35, 35, 110};
+    for (std::size_t i = 0; i < 4; ++i) {
+        l.trickSpots[i] = trickRowSpot(width, height, steps[i]);
+    }
+    if (l.portrait) {
+        // The trick as a cross, each card overlapping the ones beside it a little; the pile
+        // just above it.
+        const float down = 0.4f * cardH;
+        const float across = 0.95f * cardW;
+        l.trickSpots = {{{cx, middleY - down},
+                         {cx - across, middleY},
+                         {cx, middleY + down},
+                         {cx + across, middleY}}};
+        pileY = std::max(pileY, middleY + down + cardH + l.margin);
+    }
 
     for (int i = 0; i < 5; ++i) {
         const auto fi = static_cast<float>(i);

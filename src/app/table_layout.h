@@ -31,7 +31,10 @@ struct TableLayout {
     std::array<stage::Vec2, 24> cardSlots{};   // design position of card object i
     std::array<stage::Vec2, 4> seatMarkers{};  // "me", "p1", "p2", "p3"
     std::array<stage::Vec2, 4> turnSpots{};    // "w1" .. "w4"
-    stage::Vec2 plateSize;                     // a seat's name plate
+    // Where each seat lays its card in a trick: a row across the middle, or in portrait a
+    // cross about the centre.
+    std::array<stage::Vec2, 4> trickSpots{};
+    stage::Vec2 plateSize;  // a seat's name plate
     stage::Vec2 trumpSpot;
     float suitSize = 0;
     // The team trick counts, top right: a row for each team, its badge, its name, its count.

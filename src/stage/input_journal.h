@@ -7,9 +7,10 @@ namespace stage {
 
 // What reached a stage from outside, frame by frame: the frame steps, the taps and scrolls
 // they delivered, each named by the object it reached, and the random numbers drawn between
-// frames (by a player in seat 1, say). Replaying it on a stage built again by
-// the same design (at another size, say) brings that stage to the same moment, since all else
-// on a stage follows from its seed and these.
+// frames (by a player in seat 1, say). Replaying it on a stage built again by the same design
+// (at another size, say) brings that stage to the same moment, since all else on a stage
+// follows from its seed and these. Objects are named by creation number, so a design must make
+// the same objects in the same order at every size and in both orientations.
 struct InputJournal {
     struct Event {
         enum class Kind : std::uint8_t { Tap, Scroll, DrawInt, DrawFloat };
