@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/confetti_design.h"
@@ -175,6 +176,7 @@ void App::resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    platform_.log("laid out again at " + std::to_string(width) + "x" + std::to_string(height));
     const stage::InputJournal journal = stage().journal();
     screen_.reset();
     // The screen is made again from the generator it first found, then every frame and tap it
