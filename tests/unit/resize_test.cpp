@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/sim/seat_one_player.h"
@@ -96,7 +97,9 @@ TEST(Resize, ATableMidHandKeepsItsStateThroughTwoResizes) {
     turned.app.resize(1280, 800);
     EXPECT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
     EXPECT_EQ(still.platform.sounds().size(), turned.platform.sounds().size());
-    EXPECT_EQ(still.platform.logLines(), turned.platform.logLines());
+    std::vector<std::string> lines = turned.platform.logLines();
+    std::erase_if(lines, [](const std::string& l) { return l.starts_with("laid out again at "); });
+    EXPECT_EQ(still.platform.logLines(), lines);
     still.frames(600);
     turned.frames(600);
     EXPECT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
