@@ -16,7 +16,8 @@ constexpr float kDialogRoom = 0.96f;
 
 // Name plates: left of the user's and the partner's rows, above the side seats' rows (in
 // portrait, the user's between the Menu and the sound buttons, the partner's below its row).
-void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float menuRight) {
+void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float partnerX,
+                 float menuRight) {
     const float w = static_cast<float>(l.width);
     const float cx = w / 2;
     const float cardW = l.cardSize.x;
@@ -24,7 +25,7 @@ void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float
     const float sideLift = cardH / 2 + l.plateSize.y;
     const float plateGap = l.plateSize.x / 2 + cardW;
     stage::Vec2 mine{cx - 2 * l.handGap - plateGap, bottomY};
-    const stage::Vec2 partner{cx - 2 * l.seatStep - plateGap, topY};
+    const stage::Vec2 partner{partnerX - 2 * l.seatStep - plateGap, topY};
     if (l.portrait) {
         // Above the hand: the deck starts at the dealer's plate, and must fit on screen there.
         mine = {cx, bottomY + cardH / 2 + l.plateSize.y * 0.8f};
@@ -156,8 +157,8 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     const float middleY = h / 2;
     placeScore(l);
     // In portrait the partner's row comes down below the trick counts, which share its top.
-    const float scoreBottom = l.themRowY - l.badgeSize.y / 2;
-    const float topY = l.portrait ? scoreBottom - l.margin - cardH / 2 : h - l.margin - cardH / 2;
+    const float countsBottom = l.themRowY - l.badgeSize.y / 2;
+    const float topY = l.portrait ? countsBottom - l.margin - cardH / 2 : h - l.margin - cardH / 2;
     float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
     const int steps[] = {-110, -35, 35, 110};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -175,21 +176,43 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
         pileY = std::max(pileY, middleY + down + cardH + l.margin);
     }
 
+    // The partner's row in the middle of the top, moved left where the trick counts beside it
+    // would reach over it.
+    const float countsLeft = l.badgeX - l.badgeSize.x / 2;
+    float partnerX = cx;
+    if (!l.portrait && countsBottom < topY + cardH / 2) {
+        // Closer together too, if the plate would not fit at its left (the table gathers a
+        // computer's hand closer still once it is dealt).
+        const float room = countsLeft - l.margin - (l.margin + l.plateSize.x + cardW);
+        l.seatStep = std::clamp((room - cardW) / 4, 0.1f * cardW, l.seatStep);
+        partnerX = std::min(cx, countsLeft - l.margin - 2 * l.seatStep - cardW / 2);
+    }
     for (int i = 0; i < 5; ++i) {
         const auto fi = static_cast<float>(i);
         l.cardSlots[static_cast<std::size_t>(i)] = {cx + (fi - 2) * l.handGap, bottomY};
         l.cardSlots[static_cast<std::size_t>(5 + i)] = {l.margin + cardW / 2 + fi * l.seatStep,
                                                         middleY};
-        l.cardSlots[static_cast<std::size_t>(10 + i)] = {cx + (fi - 2) * l.seatStep, topY};
+        l.cardSlots[static_cast<std::size_t>(10 + i)] = {partnerX + (fi - 2) * l.seatStep, topY};
         l.cardSlots[static_cast<std::size_t>(15 + i)] = {
             w - l.margin - cardW / 2 - (4 - fi) * l.seatStep, middleY};
     }
-    for (std::size_t i = 20; i < 23; ++i) {
-        l.cardSlots[i] = {cx - cardW * 0.75f, pileY};
-    }
-    l.cardSlots[23] = {cx + cardW * 0.75f, pileY};
+    placePlates(l, bottomY, middleY, topY, partnerX, l.menuSpot.x + l.soundButton.x / 2);
 
-    placePlates(l, bottomY, middleY, topY, l.menuSpot.x + l.soundButton.x / 2);
+    // The undealt pile and the turned card side by side above the trick; where the trick counts
+    // reach down beside them, between the counts and the left seat's plate, closer together
+    // if they must.
+    float pileX = cx;
+    float spread = 0.75f * cardW;
+    if (pileY + cardH / 2 > countsBottom) {
+        const float right = countsLeft - l.margin;
+        const float left = l.seatMarkers[1].x + l.plateSize.x / 2 + l.margin;
+        spread = std::clamp((right - left - cardW) / 2, 0.55f * cardW, spread);
+        pileX = std::min(cx, right - spread - cardW / 2);
+    }
+    for (std::size_t i = 20; i < 23; ++i) {
+        l.cardSlots[i] = {pileX - spread, pileY};
+    }
+    l.cardSlots[23] = {pileX + spread, pileY};
     l.trumpSpot = {l.margin + l.suitSize, h - l.margin - l.suitSize};
     return l;
 }

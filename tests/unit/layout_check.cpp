@@ -55,7 +55,8 @@ void checkTextsFitTheirBoxes(const stage::StageObject& o, std::vector<std::strin
 
 }  // namespace
 
-std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize) {
+std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize,
+                                        bool cardsAtRest) {
     std::vector<std::string> problems;
     const std::vector<LayoutRecord> records = stage::layoutRecords(stage);
     const std::array<int, 4> screen{0, 0, stage.width(), stage.height()};
@@ -74,6 +75,13 @@ std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize
             (r.kind == "card" && r.rect[2] < tap)) {
             problems.push_back(name(r) + " is smaller than a finger (" + std::to_string(tap) +
                                " px)");
+        }
+        if (r.kind == "card" && cardsAtRest) {
+            for (const LayoutRecord& other : records) {
+                if (other.kind == "button" && other.dialog.empty() && overlap(r.rect, other.rect)) {
+                    problems.push_back(name(r) + " covers " + name(other));
+                }
+            }
         }
         if (!wordsOrButton(r)) {
             continue;

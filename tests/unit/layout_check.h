@@ -14,5 +14,8 @@ class Stage;
 //   dialog's over anything, and a word popping up over a seat for a moment;
 // - a dialog's texts and buttons lie inside its panel;
 // - every button, and every card, is at least `tapSize` across;
-// - every text fits its box (as shrunk or wrapped).
-std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize);
+// - every text fits its box (as shrunk or wrapped);
+// - with `cardsAtRest` (no card on its way somewhere), no card covers a button of the screen
+//   itself, where the card would take the finger's tap.
+std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize,
+                                        bool cardsAtRest = true);

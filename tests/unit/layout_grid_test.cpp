@@ -27,6 +27,7 @@ struct Moment {
     const char* screen;
     std::function<bool(App&)> reached;
     std::function<void(App&)> force = {};
+    bool cardsAtRest = true;  // false while the deck is dealt from the dealer's place
 };
 
 bool shown(App& app, const char* dialog) {
@@ -39,7 +40,11 @@ const std::vector<Moment> kMoments = {
     {"the menu", "Menu", [](App&) { return true; }},
     {"the help", "Help", [](App&) { return true; }},
     {"the advertisement offer", "Game", [](App& a) { return shown(a, "adPanel"); }},
-    {"the deal", "Game", [](App& a) { return !shown(a, "adPanel") && a.table()->s >= 12; }},
+    {"the deal",
+     "Game",
+     [](App& a) { return !shown(a, "adPanel") && a.table()->s >= 12; },
+     {},
+     false},
     {"order up?", "Game", [](App& a) { return shown(a, "msgPanel"); }},
     {"name a suit", "Game", [](App& a) { return shown(a, "trumpPanel"); }},
     {"play alone?", "Game", [](App& a) { return shown(a, "alonePanel"); }},
@@ -102,7 +107,8 @@ TEST_P(LayoutGrid, EveryMomentFitsEverySize) {
     const bool largePrint = GetParam();
     const float tapSize = stage::minimumTapSize({});
     auto check = [&](const Moment& moment, App& app) {
-        for (const std::string& problem : layoutProblems(app.stage(), tapSize)) {
+        for (const std::string& problem :
+             layoutProblems(app.stage(), tapSize, moment.cardsAtRest)) {
             ADD_FAILURE() << moment.name << " at " << app.width() << "x" << app.height()
                           << (largePrint ? " in large print" : "") << ": " << problem;
         }
