@@ -94,6 +94,17 @@ class Designer {
     TableLayout l_;
 };
 
+// Two buttons side by side about the middle of the screen at height y, the spec's distance
+// apart where the screen has room, never closer than a margin, narrowed on a narrow screen.
+inline void placeSideBySide(StageObject& left, StageObject& right, float y, const TableLayout& l) {
+    const float w = static_cast<float>(l.width);
+    const float width = std::min(left.size.x, (w - 3 * l.margin) / 2);
+    left.size.x = right.size.x = width;
+    const float apart = std::max(140 * l.unit, width / 2 + l.margin / 2);
+    left.setPosition({w / 2 - apart, y});
+    right.setPosition({w / 2 + apart, y});
+}
+
 // A felt over the whole screen, the first thing drawn.
 inline StageObject& felt(stage::Stage& stage) {
     StageObject& o = stage.create(ObjectKind::Picture, "");

@@ -49,15 +49,22 @@ void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     }
     view.contentHeight = -y;
 
-    // Side by side about the middle, never closer than a margin apart.
     const float buttonsY = l.margin + l.buttonHeight() / 2;
     StageObject& back = d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour,
                                  [&help] { help.triggerButton(); });
     StageObject& guide = d.button("guideBtn", stage.root(), "Full guide", {}, 220, kButtonColour,
                                   [&help] { help.OpenURL(); });
-    const float buttonWidth = std::min(back.size.x, (w - 3 * l.margin) / 2);
-    back.size.x = guide.size.x = buttonWidth;
-    const float apart = std::max(140 * l.unit, buttonWidth / 2 + l.margin / 2);
-    back.setPosition({w / 2 - apart, buttonsY});
-    guide.setPosition({w / 2 + apart, buttonsY});
+    placeSideBySide(back, guide, buttonsY, l);
+
+    // Shown over the rules when no browser opens: the address, to open by hand.
+    // Opaque and lighter than the rules' panel, so that it stands out and nothing shows through.
+    // Room for the title and eight lines of text, however small the screen makes the fonts.
+    const float noteText = 8 * l.font(22) * 1.3f;
+    const float noteHeight = 2.5f * l.font(34) + noteText;
+    StageObject& note =
+        d.panel("guideNote", stage.root(), {820, noteHeight / l.unit}, "Full guide");
+    note.size.x = view.size.x * 0.9f;
+    note.color = {44, 58, 78, 255};
+    d.label("guideNoteText", note, "", {0, noteHeight / 2 - 2 * l.font(34) - noteText / 2},
+            {note.size.x * 0.9f, noteText}, 22, kSoftWhite);
 }

@@ -28,12 +28,31 @@ void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
     d.label("", stage.root(), line, {}, {w - 2 * l.margin, lineHeight}, 30, kSoftWhite)
         .setPosition({w / 2, lineY});
 
-    const float step = l.buttonHeight() * 1.4f;
-    const float playY = std::min(h * 0.40f, lineY - lineDrawn / 2 - step / 2);
-    d.button("playBtn", stage.root(), "Play", {}, 320, kButtonColour, [&menu] {
-         menu.triggerButton(0);
-     }).setPosition({w / 2, playY});
-    d.button("helpBtn", stage.root(), "How to play", {}, 320, kQuietButtonColour, [&menu] {
-         menu.triggerButton(1);
-     }).setPosition({w / 2, playY - step});
+    // The buttons stand in one column, Play first, below the line; in two columns where the
+    // screen is too low for one.
+    const float step = l.buttonHeight() * 1.3f;
+    const float firstY = std::min(h * 0.46f, lineY - lineDrawn / 2 - step / 2);
+    const bool twoColumns = firstY - 3 * step - l.buttonHeight() / 2 < l.margin;
+    const float columnWidth = std::min(l.buttonWidth(320), (w - 3 * l.margin) / 2);
+    struct Entry {
+        const char* tag;
+        const char* text;
+        Color colour;
+    };
+    const Entry entries[] = {{"playBtn", "Play", kButtonColour},
+                             {"helpBtn", "How to play", kQuietButtonColour},
+                             {"settingsBtn", "Settings", kQuietButtonColour},
+                             {"statisticsBtn", "Statistics", kQuietButtonColour}};
+    for (int i = 0; i < 4; ++i) {
+        StageObject& b = d.button(entries[i].tag, stage.root(), entries[i].text, {}, 320,
+                                  entries[i].colour, [&menu, i] { menu.triggerButton(i); });
+        const auto fi = static_cast<float>(i);
+        if (twoColumns) {
+            b.size.x = columnWidth;
+            const float x = w / 2 + (i % 2 == 0 ? -1.0f : 1.0f) * (columnWidth + l.margin) / 2;
+            b.setPosition({x, firstY - static_cast<float>(i / 2) * step});
+        } else {
+            b.setPosition({w / 2, firstY - fi * step});
+        }
+    }
 }

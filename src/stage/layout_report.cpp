@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "stage/stage.h"
@@ -165,27 +163,10 @@ std::string toJsonLine(const LayoutRecord& r) {
     return line.dump();
 }
 
-bool writeLayoutReport(const Stage& stage, const std::string& path, std::string& error) {
-    const std::string temporary = path + ".partial";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const LayoutRecord& r : layoutRecords(stage)) {
-            out << toJsonLine(r) << '\n';
-        }
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary;
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
+void writeLayoutReport(const Stage& stage, std::ostream& out) {
+    for (const LayoutRecord& r : layoutRecords(stage)) {
+        out << toJsonLine(r) << '\n';
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot rename " + temporary + " to " + path;
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace stage

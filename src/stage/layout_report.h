@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,7 @@ struct LayoutRecord {
 std::vector<LayoutRecord> layoutRecords(const Stage& stage);
 // {"tag":"p1","kind":"text","rect":[x,y,w,h],"text":"Left","dialog":""}
 std::string toJsonLine(const LayoutRecord& record);
-// Writes the records whole or not at all: a temporary file beside `path`, then a rename.
-// False, with the reason in `error`, when it cannot.
-bool writeLayoutReport(const Stage& stage, const std::string& path, std::string& error);
+// Every record, one line each.
+void writeLayoutReport(const Stage& stage, std::ostream& out);
 
 }  // namespace stage

@@ -36,6 +36,9 @@ class Stage {
     // Set before the design builds the screen; the design reads it.
     const Display& display() const { return display_; }
     void setDisplay(const Display& display) { display_ = display; }
+    // The suit colours the back-end paints the cards and suit signs of this screen in.
+    DeckColours deckColours() const { return deckColours_; }
+    void setDeckColours(DeckColours colours) { deckColours_ = colours; }
 
     // --- objects ---
     // A new object, drawn above everything created before it. A non-empty tag must be unique.
@@ -142,6 +145,7 @@ class Stage {
     int height_;
     Display display_;
     InputJournal journal_;
+    DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
     std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;

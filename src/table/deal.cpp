@@ -75,7 +75,7 @@ void GameManager::initializeCards() {
 
 stage::Routine GameManager::FixTimeToRun(float /*time2*/) {
     if (s <= 23 && !pauseDeal) {
-        co_await stage::waitSeconds(timing::dealStep);
+        co_await stage::waitSeconds(pace(timing::dealStep));
         while (true) {
             // The user's cards and the turned-up card land face up; so does the card of the
             // undealt pile whose deal-order seat is the user's.
@@ -86,8 +86,8 @@ stage::Routine GameManager::FixTimeToRun(float /*time2*/) {
             endPos = {target.x + static_cast<float>(offset), target.y};
             ++dealt;
             play(table);
-            stage_.start(
-                MoveTo(xList[static_cast<std::size_t>(s)], endPos, timing::dealGlide, endState));
+            stage_.start(MoveTo(xList[static_cast<std::size_t>(s)], endPos, pace(timing::dealGlide),
+                                endState));
             // The glide has taken its start point already, so this only settles where the
             // card is recorded to stand; from the next frame on the glide carries it.
             card(s).object().setPosition(endPositions[static_cast<std::size_t>(s)]);
@@ -103,7 +103,7 @@ stage::Routine GameManager::FixTimeToRun(float /*time2*/) {
             if (s > 23 || pauseDeal) {
                 break;
             }
-            co_await stage::waitSeconds(timing::dealStep);
+            co_await stage::waitSeconds(pace(timing::dealStep));
         }
     }
     // The undealt card 21 stands for "nothing played yet" in the computer seats' fields.

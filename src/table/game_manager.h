@@ -10,6 +10,7 @@
 #include "stage/sound.h"
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
+#include "table/timing.h"
 
 namespace stage {
 class Stage;
@@ -207,6 +208,10 @@ class GameManager {
     stage::StageObject* d2 = nullptr;
     float gap = 0;  // spacing of the user's hand slots
     int s = 0;      // the deal routine's next card index
+
+    // The player's settings for the table, set before start().
+    timing::Pace pace;         // applied to every wait and glide of table/timing.h
+    bool groupTrumps = false;  // the user's row puts its trumps first once trump is made
 
     // Not part of the game: what listens to it (a trace), when anything does.
     TableObserver* observer = nullptr;

@@ -20,10 +20,10 @@ void GameManager::handleCards(int i) {
             }
             myThrow = i;
             play(table);
-            stage_.start(MoveToDiscard(23, card(i).object().position(), timing::userTakeUp,
+            stage_.start(MoveToDiscard(23, card(i).object().position(), pace(timing::userTakeUp),
                                        Card::kFaceUp, static_cast<int>(k)));
             stage_.start(
-                MoveTo(i, card(22).object().position(), timing::discardGlide, Card::kFaceUp));
+                MoveTo(i, card(22).object().position(), pace(timing::discardGlide), Card::kFaceUp));
             swapOn = false;
             park("swapCardMsg");
             if (maker == 1 && !choiceAlone) {
@@ -55,7 +55,7 @@ void GameManager::handleCards(int i) {
     }
     myThrow = i;
     play(table);
-    stage_.start(MoveTo(i, stackPos[0], timing::userCardGlide, Card::kFaceUp));
+    stage_.start(MoveTo(i, stackPos[0], pace(timing::userCardGlide), Card::kFaceUp));
     myCardsList[slot] = kPlayed;
     if (turner == 1 || turner == 3 || turner == 4) {
         turn = 2;
@@ -117,7 +117,7 @@ void GameManager::throwMe(int no) {
         c.flipCard();
         play(table);
         stage_.start(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)],
-                            timing::computerCardGlide, Card::kFaceUp));
+                            pace(timing::computerCardGlide), Card::kFaceUp));
         stage_.raiseToTop(c.object());
         std::vector<int>& hand = this->*f.cardsList;
         for (std::size_t slot = 0; slot < 5; ++slot) {
@@ -135,6 +135,7 @@ void GameManager::throwMe(int no) {
     }
     c.state = Card::kFaceDown;
     c.flipCard();
-    stage_.start(MoveTo(no, card(22).object().position(), timing::discardGlide, Card::kFaceDown));
+    stage_.start(
+        MoveTo(no, card(22).object().position(), pace(timing::discardGlide), Card::kFaceDown));
     faceupSwapped = true;
 }

@@ -44,7 +44,7 @@ void GameManager::clearMeNow() {
         const stage::Vec2 to = piles[static_cast<std::size_t>(winner - 1)];
         for (int thrown : {ai1Throw, meAlone ? kNoCard : ai2Throw, ai3Throw, myThrow}) {
             if (thrown != kNoCard) {
-                stage_.start(MoveTo(thrown, to, timing::trickCollected, Card::kFaceDown));
+                stage_.start(MoveTo(thrown, to, pace(timing::trickCollected), Card::kFaceDown));
             }
         }
         play(suitSel);

@@ -22,6 +22,11 @@ void GameManager::displayTrumpInPos(const std::string& str) {
         }
     }
     rank(23);
+    // A row that groups its trumps takes its new order as soon as trump is known.
+    if (groupTrumps) {
+        sortMe();
+        rearrangeMine();
+    }
     // Named by the user in the second round: there is no exchange to ask during.
     if (maker == 1 && !choiceAlone && passCtr >= 4) {
         showDialog("alonePanel");
@@ -44,7 +49,7 @@ void GameManager::playAlone(bool sel) {
         for (std::size_t slot = 0; slot < 5; ++slot) {
             const int index = ai2CardsList.at(slot);
             if (index != kPlayed) {
-                stage_.start(MoveTo(index, pile, timing::partnerLeaves, Card::kFaceDown));
+                stage_.start(MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown));
             }
         }
     }

@@ -8,7 +8,7 @@
 #include "trump/suits.h"
 
 stage::Routine GameManager::aiToChooseTrump() {
-    co_await stage::waitSeconds(timing::computerThinks);
+    co_await stage::waitSeconds(pace(timing::computerThinks));
     if (turn < 2 || turn > 4) {
         co_return;
     }

@@ -25,7 +25,7 @@ void GameManager::dealerSwapsTrump() {
     if (observer != nullptr) {
         observer->discard(dealer, discard);
     }
-    stage_.start(MoveToDiscard(23, card(discard).object().position(), timing::computerTakeUp,
+    stage_.start(MoveToDiscard(23, card(discard).object().position(), pace(timing::computerTakeUp),
                                Card::kFaceDown, slot));
     throwMe(discard);
     if (maker != 1) {

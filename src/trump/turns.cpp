@@ -90,11 +90,11 @@ void GameManager::resetTurn() {
 }
 
 stage::Routine GameManager::hangOnforFewSeconds() {
-    co_await stage::waitSeconds(timing::trickOnShow);
+    co_await stage::waitSeconds(pace(timing::trickOnShow));
     clearMeNow();
 }
 
 stage::Routine GameManager::playNow() {
-    co_await stage::waitSeconds(timing::computerPlays);
+    co_await stage::waitSeconds(pace(timing::computerPlays));
     playAI();
 }

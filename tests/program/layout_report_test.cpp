@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -52,7 +53,10 @@ TEST(LayoutReport, AFolderThatCannotBeWrittenGetsOneLineAndNoFile) {
     const ProgramRun run =
         runPartners("--headless --seconds 0.1 --layout-report " + report, "layout-report-bad");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("could not write the layout report"), std::string::npos) << run.err;
+    // Said at once, before any game time is run.
+    EXPECT_EQ(run.err.rfind("partners: cannot write the layout report to " + report, 0), 0u)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_FALSE(std::filesystem::exists(report));
     EXPECT_FALSE(std::filesystem::exists(report + ".partial"));
 }

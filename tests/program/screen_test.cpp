@@ -2,6 +2,8 @@
 #include <png.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -98,9 +100,15 @@ const std::string kDealArgs = kSize + " --seed 1 --seconds 1.6";
 
 // A real window under Xvfb. The system's display and GL libraries, loaded and unloaded at run
 // time, keep allocations that the leak checker cannot even name; our own code is leak-checked
-// by the other tests.
-const std::string kXvfb =
-    "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24'";
+// by the other tests. The user's data folder is an empty one of the test's own, so that no
+// player's settings change what the test sees and the test keeps nothing among them.
+std::string xvfb(const std::string& name) {
+    const std::string data = outputPath(name + "-data");
+    std::filesystem::remove_all(data);
+    return "XDG_DATA_HOME=" + data +
+           " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 "
+           "1024x768x24'";
+}
 
 void requireXvfb() {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
@@ -123,8 +131,9 @@ TEST(Screen, ARealWindowDrawsTheDealtTable) {
     const std::string png = outputPath("window-deal.png");
     std::remove(png.c_str());
     // The built-in player clicks Play on the menu and declines the advertisement offer.
-    const ProgramRun run = runPartners(
-        kSize + " --seed 1 --seconds 1.9 --autotap --screenshot " + png, "window-deal", kXvfb);
+    const ProgramRun run =
+        runPartners(kSize + " --seed 1 --seconds 1.9 --autotap --screenshot " + png, "window-deal",
+                    xvfb("window-deal"));
     ASSERT_EQ(run.status, 0) << run.err;
     expectDealtTable(png);
 }
@@ -135,7 +144,7 @@ TEST(Screen, AWholeHandIsPlayedInAWindowByClicks) {
     std::remove(png.c_str());
     const ProgramRun run =
         runPartners(kSize + " --seed 5 --seconds 45 --autotap --mute --screenshot " + png,
-                    "window-hand", kXvfb);
+                    "window-hand", xvfb("window-hand"));
     ASSERT_EQ(run.status, 0) << run.err;
     // Five tricks judged: a whole hand, every card of the user's played by a click.
     std::size_t tricks = 0;
@@ -147,6 +156,21 @@ TEST(Screen, AWholeHandIsPlayedInAWindowByClicks) {
     const Picture picture(png);
     ASSERT_TRUE(picture.loaded()) << png;
     EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
+}
+
+TEST(Screen, AWindowKeepsItsFilesInTheUsersDataFolder) {
+    requireXvfb();
+    const std::string prefix = xvfb("window-files");
+    const std::filesystem::path folder = outputPath("window-files-data") + "/partners";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "statistics.json") << "{\"version\": 1}";
+    const ProgramRun run = runPartners(kSize + " --seconds 0.5", "window-files", prefix);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("data: " + (folder / "statistics.json").string() +
+                           " is not the game's (\"played\" is missing)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "statistics.json"));
 }
 
 TEST(Screen, AResizedWindowIsPlayedOnByClicksAtTheNewPositions) {
@@ -164,10 +188,12 @@ TEST(Screen, AResizedWindowIsPlayedOnByClicksAtTheNewPositions) {
         "2>/dev/null | head -1); [ -n \"$win\" ] && break; sleep 0.1; done; "
         "xdotool windowsize \"$win\" 390 844; wait $pid'";
     const std::string err = outputPath("window-resized.err");
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "
-        "'-screen 0 1024x900x24' sh -c " +
-        script + " >/dev/null 2>" + err + " </dev/null";
+    const std::string data = outputPath("window-resized-data");
+    std::filesystem::remove_all(data);
+    const std::string command = "XDG_DATA_HOME=" + data +
+                                " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "
+                                "'-screen 0 1024x900x24' sh -c " +
+                                script + " >/dev/null 2>" + err + " </dev/null";
     const int raw = std::system(command.c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

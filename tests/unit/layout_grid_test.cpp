@@ -39,6 +39,8 @@ bool shown(App& app, const char* dialog) {
 const std::vector<Moment> kMoments = {
     {"the menu", "Menu", [](App&) { return true; }},
     {"the help", "Help", [](App&) { return true; }},
+    {"the settings", "Settings", [](App&) { return true; }},
+    {"the statistics", "Statistics", [](App&) { return true; }},
     {"the advertisement offer", "Game", [](App& a) { return shown(a, "adPanel"); }},
     {"the deal",
      "Game",

@@ -124,4 +124,17 @@ TEST(Resize, TheHelpKeepsItsScrollAndTheMenuItsButtons) {
     EXPECT_EQ(menu.app.stage().width(), 360);
 }
 
+TEST(Resize, ASwitchTurnedOnTheSettingsStaysTurnedOnce) {
+    TappedGame settings("Settings");
+    settings.app.stage().queueTap(settings.app.stage().find("printSwitch").position());
+    settings.frames(1);
+    ASSERT_TRUE(settings.app.settings().largePrint);
+    // Replayed, the tap turns the switch once more from where it first stood, not from on.
+    settings.app.resize(360, 640);
+    EXPECT_TRUE(settings.app.settings().largePrint);
+    EXPECT_EQ(settings.app.stage().find("printSwitch").text, "On");
+    settings.app.resize(1280, 800);
+    EXPECT_TRUE(settings.app.settings().largePrint);
+}
+
 }  // namespace

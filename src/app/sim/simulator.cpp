@@ -98,7 +98,9 @@ SimulationSummary simulate(const SimulationOptions& options) {
     SimulationSummary summary;
     Tally tally(summary, options.trace);
     stage::HeadlessPlatform platform(/*echoLog=*/false, /*limit=*/0);
-    App app(platform, options.seed, 1280, 800);
+    AppSettings settings;
+    settings.dataFolder = options.dataFolder;
+    App app(platform, options.seed, 1280, 800, settings);
     app.setTableObserver(&tally);
     SeatOnePlayer player;
     stage::Random monkey(options.seed ^ 0x5eedu);

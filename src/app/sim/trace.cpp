@@ -60,3 +60,7 @@ void JsonTrace::game(std::array<int, 2> totals, const std::string& result, int h
     out_ << Json{{"ev", "game"}, {"totals", totals}, {"result", result}, {"hands", hands}}.dump()
          << '\n';
 }
+
+void writeTraceEnd(std::ostream& out, int games) {
+    out << Json{{"ev", "end"}, {"games", games}}.dump() << '\n';
+}

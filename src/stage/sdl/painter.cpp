@@ -44,6 +44,7 @@ void Painter::dropTextures() {
 void Painter::draw(const Stage& stage) {
     clip_ = {0, 0, stage.width(), stage.height()};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.setDeckColours(stage.deckColours());
     // Under a felt that covers the screen, clearing would paint every pixel twice: on a CPU
     // renderer the dearest part of a frame.
     if (!feltCoversScreen(stage)) {

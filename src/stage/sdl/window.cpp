@@ -320,7 +320,7 @@ void Window::present(const Stage& stage) {
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
-bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::string& error) {
+bool Window::screenshot(const Stage& stage, std::vector<unsigned char>& png, std::string& error) {
     const int w = outputWidth();
     const int h = outputHeight();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -336,7 +336,7 @@ bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::st
         return false;
     }
     SDL_RenderPresent(renderer_);
-    return savePng(surface.get(), file, error);
+    return encodePng(surface.get(), png, error);
 }
 
 }  // namespace stage::sdl

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -47,8 +48,8 @@ class Window : public stage::FrameDriver {
     void pushClick(stage::Vec2 point);
     // Input that has arrived and not been taken yet.
     bool inputWaiting() const;
-    // Draws the stage with the window's own renderer and writes what it drew as a PNG file.
-    bool saveScreenshot(const stage::Stage& stage, const std::string& file, std::string& error);
+    // Draws the stage with the window's own renderer and encodes what it drew as a PNG picture.
+    bool screenshot(const stage::Stage& stage, std::vector<unsigned char>& png, std::string& error);
     const char* driverName() const;
 
   private:
