@@ -94,7 +94,7 @@ class Designer {
     TableLayout l_;
 };
 
-// Two buttons side by side about the middle of the screen at height y, the spec's distance
+// Two buttons side by side about the middle of the screen at height y, the usual distance
 // apart where the screen has room, never closer than a margin, narrowed on a narrow screen.
 inline void placeSideBySide(StageObject& left, StageObject& right, float y, const TableLayout& l) {
     const float w = static_cast<float>(l.width);

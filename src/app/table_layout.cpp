@@ -49,7 +49,7 @@ void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float
     }
 }
 
-// The trick counts at the top right corner: badge, team name, count. The spec's spacing where
+// The trick counts at the top right corner: badge, team name, count. The usual spacing where
 // the texts leave room; pushed left, never off the screen, where they do not.
 void placeScore(TableLayout& l) {
     const float w = static_cast<float>(l.width);
