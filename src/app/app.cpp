@@ -1,8 +1,9 @@
 #include "app/app.h"
 
-#include <functional>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "app/confetti_design.h"
 #include "app/help_design.h"
@@ -25,19 +26,37 @@
 
 namespace {
 
+// What every screen is made from.
+struct ScreenParts {
+    stage::Platform& platform;
+    stage::RandomStreams& random;
+    const stage::Resources& resources;
+    int width;
+    int height;
+    stage::Display display;
+    FloatingTextController& floatingText;
+    AppSettings& settings;  // the table's sound switch and the Settings screen change it
+    Statistics& statistics;
+
+    std::unique_ptr<stage::Stage> makeStage() const {
+        auto made = std::make_unique<stage::Stage>(platform, random, resources, width, height);
+        made->setDisplay(display);
+        return made;
+    }
+};
+
 class TableScreen : public Screen {
   public:
-    TableScreen(stage::Platform& platform, stage::RandomStreams& random,
-                const stage::Resources& resources, FloatingTextController& floatingText,
-                AppSettings& settings, int width, int height)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
+    TableScreen(const ScreenParts& parts, FloatingTextController& floatingText,
+                AppSettings& settings)
+        : stage_(parts.makeStage()),
           table_(std::make_unique<GameManager>(*stage_, floatingText)),
           adService_(settings.ads == AdsMode::Local
                          ? std::unique_ptr<stage::AdService>(std::make_unique<LocalAds>(*stage_))
                          : std::make_unique<NoAds>()),
           ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)),
           settings_(settings) {
-        buildTableScreen(*stage_, *table_, *ads_, layoutTable(width, height));
+        buildTableScreen(*stage_, *table_, *ads_, layoutTable(*stage_));
         effect_ = &stage_->find("PE");
         table_->pace = timing::Pace{settings.speed};
         table_->groupTrumps = settings.groupTrumps;
@@ -75,10 +94,7 @@ class TableScreen : public Screen {
 
 class MenuScreen : public Screen {
   public:
-    MenuScreen(stage::Platform& platform, stage::RandomStreams& random,
-               const stage::Resources& resources, int width, int height)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          menu_(*stage_) {
+    explicit MenuScreen(const ScreenParts& parts) : stage_(parts.makeStage()), menu_(*stage_) {
         buildMenuScreen(*stage_, menu_);
     }
     stage::Stage& stage() override { return *stage_; }
@@ -91,10 +107,8 @@ class MenuScreen : public Screen {
 
 class HelpScreen : public Screen {
   public:
-    HelpScreen(stage::Platform& platform, stage::RandomStreams& random,
-               const stage::Resources& resources, int width, int height, std::string address)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          help_(*stage_, std::move(address)) {
+    HelpScreen(const ScreenParts& parts, std::string address)
+        : stage_(parts.makeStage()), help_(*stage_, std::move(address)) {
         buildHelpScreen(*stage_, help_);
         help_.Start();
     }
@@ -108,11 +122,8 @@ class HelpScreen : public Screen {
 
 class SettingsScreen : public Screen {
   public:
-    SettingsScreen(stage::Platform& platform, stage::RandomStreams& random,
-                   const stage::Resources& resources, int width, int height,
-                   PlayerSettings& settings)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          settings_(*stage_, settings) {
+    SettingsScreen(const ScreenParts& parts, PlayerSettings& settings)
+        : stage_(parts.makeStage()), settings_(*stage_, settings) {
         buildSettingsScreen(*stage_, settings_);
     }
     stage::Stage& stage() override { return *stage_; }
@@ -125,11 +136,8 @@ class SettingsScreen : public Screen {
 
 class StatisticsScreen : public Screen {
   public:
-    StatisticsScreen(stage::Platform& platform, stage::RandomStreams& random,
-                     const stage::Resources& resources, int width, int height,
-                     Statistics& statistics)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          statistics_(*stage_, statistics) {
+    StatisticsScreen(const ScreenParts& parts, Statistics& statistics)
+        : stage_(parts.makeStage()), statistics_(*stage_, statistics) {
         buildStatisticsScreen(*stage_, statistics_);
     }
     stage::Stage& stage() override { return *stage_; }
@@ -140,12 +148,39 @@ class StatisticsScreen : public Screen {
     StatisticsController statistics_;
 };
 
+using ScreenMaker = std::unique_ptr<Screen> (*)(const ScreenParts&);
+
+// Every screen by its name: a new screen is one line here and its class above.
+const std::map<std::string, ScreenMaker, std::less<>> kScreens = {
+    {"Game",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<TableScreen>(p, p.floatingText, p.settings);
+     }},
+    {"Menu",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<MenuScreen>(p);
+     }},
+    {"Help",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<HelpScreen>(p, p.settings.helpDocumentAddress);
+     }},
+    {"Settings",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<SettingsScreen>(p, p.settings);
+     }},
+    {"Statistics",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<StatisticsScreen>(p, p.statistics);
+     }},
+};
+
 }  // namespace
 
 App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, AppSettings settings,
          std::string firstScreen)
     : platform_(platform),
       random_(seed),
+      entryRandom_(seed),
       width_(width),
       height_(height),
       folder_(platform, settings.dataFolder),
@@ -196,54 +231,63 @@ void App::keepChanges() {
     }
 }
 
-namespace {
-using ScreenMaker = std::unique_ptr<Screen> (*)(App::ScreenParts&);
-
-// Every screen by its name: a new screen is one line here and its class above.
-const std::map<std::string, ScreenMaker, std::less<>> kScreens = {
-    {"Game",
-     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
-         return std::make_unique<TableScreen>(p.platform, p.random, p.resources, p.floatingText,
-                                              p.settings, p.width, p.height);
-     }},
-    {"Menu",
-     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
-         return std::make_unique<MenuScreen>(p.platform, p.random, p.resources, p.width, p.height);
-     }},
-    {"Help",
-     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
-         return std::make_unique<HelpScreen>(p.platform, p.random, p.resources, p.width, p.height,
-                                             p.settings.helpDocumentAddress);
-     }},
-    {"Settings",
-     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
-         return std::make_unique<SettingsScreen>(p.platform, p.random, p.resources, p.width,
-                                                 p.height, p.settings);
-     }},
-    {"Statistics",
-     [](App::ScreenParts& p) -> std::unique_ptr<Screen> {
-         return std::make_unique<StatisticsScreen>(p.platform, p.random, p.resources, p.width,
-                                                   p.height, p.statistics);
-     }},
-};
-}  // namespace
-
 void App::enter(const std::string& name) {
-    const auto maker = kScreens.find(name);
-    if (maker == kScreens.end()) {
+    if (kScreens.find(name) == kScreens.end()) {
         throw std::logic_error("no screen named '" + name + "'");
     }
     // The old screen goes first, its routines and objects with it.
     screen_.reset();
-    ScreenParts parts{platform_, random_,     resources_, floatingText_,
-                      settings_, statistics_, width_,     height_};
-    screen_ = maker->second(parts);
+    entryRandom_ = random_;
+    entrySettings_ = settings_;
+    build(name);
+    if (table() != nullptr) {
+        observers_.newTable();
+    }
+    screenName_ = name;
+    ++visit_;
+}
+
+void App::build(const std::string& name) {
+    const bool largePrint = settings_.largePrint || settings_.largePrintForRun;
+    const ScreenParts parts{
+        platform_,     random_,   resources_,
+        width_,        height_,   {settings_.displayDpi, largePrint ? 1.3f : 1.0f},
+        floatingText_, settings_, statistics_};
+    screen_ = kScreens.at(name)(parts);
     if (GameManager* table = screen_->table()) {
         table->observer = &observers_;
-        observers_.newTable();
     }
     screen_->stage().setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
                                                              : stage::DeckColours::Two);
-    screenName_ = name;
+    screen_->stage().markBuilt();
+}
+
+void App::resize(int width, int height) {
+    if (width == width_ && height == height_) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    platform_.log("laid out again at " + std::to_string(width) + "x" + std::to_string(height));
+    const stage::InputJournal journal = stage().journal();
+    screen_.reset();
+    // The screen is made again from the generator and the settings it first found, then every
+    // frame and tap it took is replayed: the same decisions fall, the same cards glide, the
+    // same switches turn, in the new layout. The observers and the platform heard it all the
+    // first time (and the statistics counted it).
+    random_ = entryRandom_;
+    static_cast<PlayerSettings&>(settings_) = entrySettings_;
+    platform_.setReplaying(true);
+    build(screenName_);
+    if (GameManager* t = table()) {
+        t->observer = nullptr;
+    }
+    for (const stage::InputJournal::Step& step : journal.steps) {
+        stage().replay(step, [this] { screen_->tick(); });
+    }
+    platform_.setReplaying(false);
+    if (GameManager* t = table()) {
+        t->observer = &observers_;
+    }
     ++visit_;
 }

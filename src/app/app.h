@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/replay_platform.h"
 #include "app/settings.h"
 #include "app/statistics.h"
 #include "app/statistics_recorder.h"
@@ -53,6 +54,12 @@ class App {
     }
 
     stage::Stage& stage() { return screen_->stage(); }
+    // The output changed size (a window resized, a phone turned, a web page's canvas resized):
+    // the current screen is laid out again for the new size and keeps its state, a game
+    // mid-hand included. It is built anew and replayed to the same moment, silently.
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
     // Attached to every table from the next one entered on (and to the current one).
     void setTableObserver(TableObserver* observer);
     GameManager* table() { return screen_->table(); }
@@ -62,27 +69,18 @@ class App {
     const AppSettings& settings() const { return settings_; }
     const Statistics& statistics() const { return statistics_; }
 
-    // What a screen is made from.
-    struct ScreenParts {
-        stage::Platform& platform;
-        stage::RandomStreams& random;
-        const stage::Resources& resources;
-        FloatingTextController& floatingText;
-        AppSettings& settings;  // the table's sound switch and the Settings screen change it
-        Statistics& statistics;
-        int width;
-        int height;
-    };
-
   private:
     void updateScreen(float dt);
     void finishFrame();
     void enter(const std::string& name);
+    void build(const std::string& name);
     // Writes what changed since it was last written.
     void keepChanges();
 
-    stage::Platform& platform_;
+    ReplayPlatform platform_;
     stage::RandomStreams random_;
+    stage::RandomStreams entryRandom_;  // the generators as the current screen found them
+    PlayerSettings entrySettings_;      // the player's settings as the current screen found them
     stage::Resources resources_;
     FloatingTextController floatingText_;  // lives for the run, as its template does
     int width_;

@@ -34,4 +34,8 @@ struct AppSettings : PlayerSettings {
     AdsMode ads = AdsMode::Local;
     // Where the game keeps its files between runs; "" keeps nothing.
     std::string dataFolder;
+    // --large-print: large print for this run, whatever the kept setting says.
+    bool largePrintForRun = false;
+    // The output's pixels per inch, when the system knows them: sizes what a finger must hit.
+    float displayDpi = 160;
 };

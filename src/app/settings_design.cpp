@@ -7,6 +7,7 @@
 
 #include "app/designer.h"
 #include "shell/settings_controller.h"
+#include "stage/text_fit.h"
 
 namespace {
 
@@ -38,14 +39,21 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
     const float w = screen.width;
     const float h = screen.height;
 
-    d.label("", stage.root(), "Settings", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
-        .setPosition({w / 2, h - l.margin - l.font(48)});
-
     // The rows stand in a rounded panel between the heading and the back button, each with its
-    // name on the left and its switch on the right.
-    const float top = h - 2 * l.margin - l.font(48) * 2;
-    const float bottom = 2 * l.margin + l.buttonHeight();
+    // name on the left and its switch on the right. Where the screen is too low for rows a
+    // finger high, the back button moves up beside the heading.
+    float top = h - 2 * l.margin - l.font(48) * 2;
+    float bottom = 2 * l.margin + l.buttonHeight();
+    const bool backOnTop = (top - bottom) / 5.5f < l.tapSize * 1.1f;
+    const float headingY =
+        backOnTop ? h - l.margin - l.buttonHeight() / 2 : h - l.margin - l.font(48);
+    if (backOnTop) {
+        top = h - 2 * l.margin - std::max(l.buttonHeight(), l.font(48) * 1.3f);
+        bottom = l.margin;
+    }
     const float rowStep = std::min(l.buttonHeight() * 1.4f, (top - bottom) / 5.5f);
+    d.label("", stage.root(), "Settings", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
+        .setPosition({w / 2, headingY});
     StageObject& panel = stage.create(ObjectKind::Picture, "settingsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
     panel.color = kPanelColour;
@@ -125,7 +133,15 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
     };
     settings.changed();
 
-    d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour, [&settings] {
-         settings.back();
-     }).setPosition({w / 2, l.margin + l.buttonHeight() / 2});
+    StageObject& back = d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour,
+                                 [&settings] { settings.back(); });
+    if (backOnTop) {
+        // The heading's box is the screen's width, but its word stands in the middle.
+        back.size.x = std::min(
+            back.size.x,
+            w / 2 - l.margin - stage::textWidth("Settings", l.font(48), true) / 2 - l.margin);
+        back.setPosition({l.margin + back.size.x / 2, headingY});
+    } else {
+        back.setPosition({w / 2, l.margin + l.buttonHeight() / 2});
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "app/designer.h"
 #include "shell/statistics_controller.h"
+#include "stage/text_fit.h"
 
 namespace {
 
@@ -58,13 +59,14 @@ void buildResetQuestion(Designer& d, StatisticsController& statistics) {
     dark.blocksTaps = true;
     dark.setPosition(kDarkParked);
 
+    Designer q = d.forDialog({560, 300});
     StageObject& question =
-        d.panel("resetPanel", stage.root(), {560, 300}, "Reset the statistics?");
-    d.label("", question, "Every count goes back to zero.", {0, d.u(30)},
-            {question.size.x, d.u(40)}, 22, kSoftWhite);
-    d.button("", question, "Reset", {-d.u(120), -d.u(70)}, 210, kButtonColour,
+        q.panel("resetPanel", stage.root(), {560, 300}, "Reset the statistics?");
+    q.label("", question, "Every count goes back to zero.", {0, q.u(30)},
+            {question.size.x - q.ux(40), q.u(60)}, 22, kSoftWhite);
+    q.button("", question, "Reset", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
              [&statistics] { statistics.reset(); });
-    d.button("", question, "Keep", {d.u(120), -d.u(70)}, 210, kQuietButtonColour,
+    q.button("", question, "Keep", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
              [&statistics] { statistics.keep(); });
 }
 
@@ -79,31 +81,42 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
 
     const float top = h - 2 * l.margin - l.font(48) * 2;
     const float bottom = 2 * l.margin + l.buttonHeight();
-    const auto count = static_cast<float>(rows().size());
-    const float rowStep = std::min(l.font(26) * 1.55f, (top - bottom) / (count + 0.8f));
     StageObject& panel = stage.create(ObjectKind::Picture, "statisticsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
     panel.color = kPanelColour;
     // As wide as its texts need, which never shrink below a readable size, and no wider than
     // the screen.
     const float textScale = l.font(26) / 26;
-    panel.size = {std::min(w - 2 * l.margin, 900 * textScale), rowStep * (count + 0.8f)};
-    panel.radius = 18 * l.unit;
-    panel.setPosition({w / 2, (top + bottom) / 2});
-
+    panel.size.x = std::min(w - 2 * l.margin, 900 * textScale);
     const float inset = std::max(8.0f, 24 * l.unit);
     const float valueWidth = 0.22f * panel.size.x;
     const float nameWidth = panel.size.x - 2 * inset - valueWidth;
-    std::vector<std::pair<const Row*, StageObject*>> values;
-    float y = panel.size.y / 2 - rowStep * 0.9f;
+    // A name too long for one line takes two, and its row twice the height.
+    std::vector<float> lines;
+    float allLines = 0.8f;
     for (const Row& row : rows()) {
+        const auto fit = stage::fitText(row.name, l.font(26), false, {nameWidth, 0});
+        lines.push_back(static_cast<float>(fit.lines.size()));
+        allLines += lines.back();
+    }
+    const float rowStep = std::min(l.font(26) * 1.55f, (top - bottom) / allLines);
+    panel.size.y = rowStep * allLines;
+    panel.radius = 18 * l.unit;
+    panel.setPosition({w / 2, (top + bottom) / 2});
+
+    std::vector<std::pair<const Row*, StageObject*>> values;
+    float y = panel.size.y / 2 - rowStep * 0.4f;
+    for (std::size_t i = 0; i < rows().size(); ++i) {
+        const Row& row = rows()[i];
+        const float height = rowStep * lines[i];
+        y -= height / 2;
         d.label("", panel, row.name, {-panel.size.x / 2 + inset + nameWidth / 2, y},
-                {nameWidth, rowStep}, 26, kSoftWhite, false, stage::TextAlign::Left);
+                {nameWidth, height}, 26, kSoftWhite, false, stage::TextAlign::Left);
         StageObject& value =
             d.label(row.tag, panel, "", {panel.size.x / 2 - inset - valueWidth / 2, y},
-                    {valueWidth, rowStep}, 26, kWhite, true, stage::TextAlign::Right);
+                    {valueWidth, height}, 26, kWhite, true, stage::TextAlign::Right);
         values.emplace_back(&row, &value);
-        y -= rowStep;
+        y -= height / 2;
     }
     statistics.changed = [&statistics, values] {
         for (const auto& [row, value] : values) {
@@ -112,13 +125,11 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
     };
     statistics.changed();
 
-    const float buttonsY = l.margin + l.buttonHeight() / 2;
-    d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour, [&statistics] {
-         statistics.back();
-     }).setPosition({w / 2 - 140 * l.unit, buttonsY});
-    d.button("resetBtn", stage.root(), "Reset", {}, 220, kQuietButtonColour, [&statistics] {
-         statistics.askReset();
-     }).setPosition({w / 2 + 140 * l.unit, buttonsY});
+    StageObject& back = d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour,
+                                 [&statistics] { statistics.back(); });
+    StageObject& reset = d.button("resetBtn", stage.root(), "Reset", {}, 220, kQuietButtonColour,
+                                  [&statistics] { statistics.askReset(); });
+    placeSideBySide(back, reset, l.margin + l.buttonHeight() / 2, l);
 
     buildResetQuestion(d, statistics);
 }

@@ -88,8 +88,7 @@ void expectDealtTable(const std::string& png) {
             << "partner slot " << slot;
         EXPECT_FALSE(felt(picture.at(l.cardSlots[10 + slot].x, l.cardSlots[10 + slot].y)));
     }
-    // The turned-up card lies face up (its top, above the advertisement offer at the centre);
-    // the felt shows where nothing stands.
+    // The turned-up card lies face up; the felt shows where nothing stands.
     const stage::Vec2 top = l.cardSlots[23] + stage::Vec2{0, l.cardSize.y * 0.35f};
     EXPECT_GT(picture.whiteShare(top, {l.cardSize.x, l.cardSize.y * 0.2f}), 0.5);
     EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
@@ -119,8 +118,10 @@ void requireXvfb() {
 TEST(Screen, HeadlessScreenshotShowsTheDealtTable) {
     const std::string png = outputPath("headless-deal.png");
     std::remove(png.c_str());
-    const ProgramRun run = runPartners("--headless " + kDealArgs + " --screenshot " + png,
-                                       "headless-deal", "env -u DISPLAY");
+    // The built-in player declines the advertisement offer, as in the window below.
+    const ProgramRun run =
+        runPartners("--headless --autoplay " + kDealArgs + " --screenshot " + png, "headless-deal",
+                    "env -u DISPLAY");
     ASSERT_EQ(run.status, 0) << run.err;
     expectDealtTable(png);
 }
@@ -170,6 +171,46 @@ TEST(Screen, AWindowKeepsItsFilesInTheUsersDataFolder) {
               std::string::npos)
         << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "statistics.json"));
+}
+
+TEST(Screen, AResizedWindowIsPlayedOnByClicksAtTheNewPositions) {
+    requireXvfb();
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
+        << "xdotool is missing: scripts/deps installs the package xdotool";
+    const std::string report = outputPath("window-resized.jsonl");
+    std::remove(report.c_str());
+    // Once the window is up, it becomes a portrait phone's while the built-in player plays on
+    // by clicks: it declines the offer, makes trump and plays its cards at the new positions.
+    const std::string script =
+        "'" + std::string(PARTNERS_BINARY) + " " + kSize +
+        " --seed 5 --seconds 30 --autotap --mute --layout-report " + report +
+        " & pid=$!; for i in $(seq 1 100); do win=$(xdotool search --name ^Partners$ "
+        "2>/dev/null | head -1); [ -n \"$win\" ] && break; sleep 0.1; done; "
+        "xdotool windowsize \"$win\" 390 844; wait $pid'";
+    const std::string err = outputPath("window-resized.err");
+    const std::string data = outputPath("window-resized-data");
+    std::filesystem::remove_all(data);
+    const std::string command = "XDG_DATA_HOME=" + data +
+                                " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "
+                                "'-screen 0 1024x900x24' sh -c " +
+                                script + " >/dev/null 2>" + err + " </dev/null";
+    const int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = readFile(err);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t resized = run.err.find("laid out again at 390x844");
+    ASSERT_NE(resized, std::string::npos) << run.err;
+    std::size_t tricks = 0;
+    for (auto at = run.err.find("checking Hand", resized); at != std::string::npos;
+         at = run.err.find("checking Hand", at + 1)) {
+        ++tricks;
+    }
+    EXPECT_GE(tricks, 3u) << run.err;
+    // What stands at the end stands on the new screen.
+    const std::string lines = readFile(report);
+    EXPECT_EQ(lines.rfind("{\"tag\":\"\",\"kind\":\"picture\",\"rect\":[0,0,390,844]", 0), 0u)
+        << lines.substr(0, 200);
 }
 
 }  // namespace

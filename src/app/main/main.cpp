@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -21,6 +22,7 @@
 #include "app/sim/trace.h"
 #include "stage/frame_driver.h"
 #include "stage/headless/headless_platform.h"
+#include "stage/layout_report.h"
 #include "stage/log_text.h"
 #include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_platform.h"
@@ -97,6 +99,9 @@ class MeasuredWindow : public stage::FrameDriver {
         }
     }
     void pause(bool paused) override { window_.pause(paused); }
+    std::optional<std::pair<int, int>> takeNewOutputSize() override {
+        return window_.takeNewOutputSize();
+    }
 
   private:
     stage::sdl::Window& window_;
@@ -112,6 +117,14 @@ class MeasuredWindow : public stage::FrameDriver {
 bool beforeTheTable(App& app) {
     GameManager* table = app.table();
     return table == nullptr || table->isShown(Dialog::Offer);
+}
+
+// Writes every visible object of the screen into the layout report and finishes it.
+bool reportLayout(OutputFile& report, const stage::Stage& stage) {
+    if (std::ostream* lines = report.stream()) {
+        stage::writeLayoutReport(stage, *lines);
+    }
+    return report.finish();
 }
 
 // Writes the picture into the screenshot file and finishes it.
@@ -159,7 +172,8 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
 int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& settings,
                 std::ostream& out) {
     OutputFile screenshot(o.screenshot, "the screenshot");
-    if (!screenshot.open()) {
+    OutputFile layout(o.layoutReport, "the layout report");
+    if (!screenshot.open() || !layout.open()) {
         return 1;
     }
     stage::HeadlessPlatform platform(/*echoLog=*/true);
@@ -183,6 +197,9 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
             step();
         } while (app.stage().nextWake() && ++f < kHeadlessFrameLimit);
     }
+    if (!reportLayout(layout, app.stage())) {
+        return 1;
+    }
     if (!o.screenshot.empty()) {
         std::vector<unsigned char> png;
         std::string error;
@@ -197,11 +214,11 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
     return 0;
 }
 
-int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings,
-              std::ostream& out) {
+int runWindow(const Options& o, std::uint32_t seed, AppSettings settings, std::ostream& out) {
     OutputFile screenshot(o.screenshot, "the screenshot");
     OutputFile frameTimes(o.frameTimes, "the frame times");
-    if (!screenshot.open() || !frameTimes.open()) {
+    OutputFile layout(o.layoutReport, "the layout report");
+    if (!screenshot.open() || !frameTimes.open() || !layout.open()) {
         return 1;
     }
     std::string error;
@@ -209,6 +226,9 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings,
     if (!window) {
         std::cerr << "partners: " << error << '\n';
         return 1;
+    }
+    if (const auto dpi = window->displayDpi()) {
+        settings.displayDpi = *dpi;
     }
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
@@ -253,6 +273,9 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings,
         out << "frames presented: " << counts.frames << ", waits: " << counts.waits
             << ", max RSS: " << peakResidentKiB() << " KiB\n";
     }
+    if (!reportLayout(layout, app.stage())) {
+        return 1;
+    }
     if (!o.screenshot.empty()) {
         std::vector<unsigned char> png;
         const bool drawn = window->screenshot(app.stage(), png, error);
@@ -280,6 +303,7 @@ int main(int argc, char** argv) {
             settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
             // A headless run keeps files only where it is told to, never among the player's own.
             settings.dataFolder = options.dataDir;
+            settings.largePrintForRun = options.largePrint;
             status = options.headless ? runHeadless(options, seed, settings, out)
                                       : runWindow(options, seed, settings, out);
         }

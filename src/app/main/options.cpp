@@ -76,6 +76,8 @@ struct NotSimulated {
 };
 constexpr NotSimulated kNotSimulated[] = {
     {"--screenshot", "a simulation draws nothing"},
+    {"--layout-report", "a simulation draws nothing"},
+    {"--large-print", "a simulation draws nothing"},
     {"--size", "a simulation draws nothing"},
     {"--seconds", "a simulation plays whole games"},
     {"--ads", "the built-in player declines every advertisement"},
@@ -177,6 +179,11 @@ Options parseOptions(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir,
                    "Folder where the game keeps its settings and statistics, instead of the "
                    "user's own data folder (which a headless run or a simulation does not use)");
+    cli.add_flag("--large-print", o.largePrint, "Every text 1.3 times larger");
+    cli.add_option("--layout-report", o.layoutReport,
+                   "At exit, write every visible object of the screen to FILE as JSON Lines, in "
+                   "drawing order: tag, kind, rectangle, text and dialog")
+        ->type_name("FILE");
     cli.add_option("--help-url", o.helpUrl,
                    "Address of the help document (http, https or file); also PARTNERS_HELP_URL")
         ->type_name("URL");

@@ -271,7 +271,8 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     if (object.text.empty() || colour.a == 0) {
         return;
     }
-    const int px = std::max(1, static_cast<int>(std::lround(style.px)));
+    const TextFit& fit = fitted(object);
+    const int px = static_cast<int>(fit.px);
     // Whatever the text turns out to be, it fits in this box: no glyph is wider than the
     // font's size, and a byte of UTF-8 is at most one glyph. Testing it first keeps parked
     // labels from making textures.
@@ -280,8 +281,12 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     if (!visible(bound)) {
         return;
     }
+    std::string shown = fit.lines.front();
+    for (std::size_t i = 1; i < fit.lines.size(); ++i) {
+        shown += '\n' + fit.lines[i];
+    }
     SDL_Texture* texture =
-        textTexture({object.text, px, style.bold, colour.r, colour.g, colour.b, style.align});
+        textTexture({std::move(shown), px, style.bold, colour.r, colour.g, colour.b, style.align});
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -294,6 +299,21 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     const SDL_Rect target{x, rect.y + (rect.h - h) / 2, w, h};
     SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(colour.a) * alpha));
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+const TextFit& Painter::fitted(const StageObject& object) {
+    FitKey key{object.text, object.textStyle.px, object.textStyle.bold, object.size.x,
+               object.size.y};
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        return it->second;
+    }
+    // Changing texts (the scores, the popups) would otherwise keep every fit ever made.
+    constexpr std::size_t kManyFits = 2000;
+    if (fits_.size() > kManyFits) {
+        fits_.clear();
+    }
+    TextFit fit = fitText(object.text, object.textStyle.px, object.textStyle.bold, object.size);
+    return fits_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
 SDL_Texture* Painter::textTexture(const TextKey& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "stage/sdl/fonts.h"
 #include "stage/sdl/texture_cache.h"
 #include "stage/stage.h"
+#include "stage/text_fit.h"
 
 namespace stage::sdl {
 
@@ -61,11 +63,22 @@ class Painter {
                          stage::Color colour, float alpha);
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
+    // How the object's text fits its box, worked out once for each text, size and box.
+    const stage::TextFit& fitted(const stage::StageObject& object);
     bool visible(const SDL_Rect& rect) const;
     SDL_Renderer* renderer_;
     Fonts fonts_;
     SpriteTextures sprites_;
     TextureCache<TextKey> texts_;
+    struct FitKey {
+        std::string text;
+        float px;
+        bool bold;
+        float width;
+        float height;
+        auto operator<=>(const FitKey&) const = default;
+    };
+    std::map<FitKey, stage::TextFit> fits_;
     SDL_Rect clip_{};  // the screen, or the scroll view being drawn
 };
 

@@ -48,7 +48,9 @@ std::unique_ptr<Window> Window::open(int width, int height, bool fullscreen, std
         SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    // The full pixels of a high-density screen, and a window the user may resize: the game
+    // lays out again for any size.
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -164,6 +166,26 @@ bool Window::inputWaiting() const {
            SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) > 0;
 }
 
+std::optional<std::pair<int, int>> Window::takeNewOutputSize() {
+    if (!std::exchange(resized_, false)) {
+        return std::nullopt;
+    }
+    return std::pair{outputWidth(), outputHeight()};
+}
+
+std::optional<float> Window::displayDpi() const {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) {
+        return std::nullopt;
+    }
+    // Some drivers answer with nonsense for a screen they know nothing about.
+    if (diagonal < 50 || diagonal > 2000) {
+        return std::nullopt;
+    }
+    return diagonal;
+}
+
 void Window::pause(bool paused) {
     if (pauseListener_) {
         pauseListener_(paused);
@@ -206,8 +228,11 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                         background_ = false;
                         redraw = true;
                         break;
-                    case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        resized_ = true;
+                        redraw = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
                         redraw = true;
                         break;
                     default:

@@ -36,6 +36,9 @@ class Window : public stage::FrameDriver {
     void waitForInput(std::optional<double> seconds) override;
     void present(const stage::Stage& stage) override;
     void pause(bool paused) override;
+    std::optional<std::pair<int, int>> takeNewOutputSize() override;
+    // The display's pixels per inch as the system reports them, or nothing when it cannot.
+    std::optional<float> displayDpi() const;
     // Told when game time stops and resumes, so that sounds pause with it.
     void onPause(std::function<void(bool)> listener) { pauseListener_ = std::move(listener); }
     // Work that should not hold up the first picture, run once right after it is presented.
@@ -58,6 +61,7 @@ class Window : public stage::FrameDriver {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool background_ = false;
+    bool resized_ = false;
     bool dragging_ = false;
     Uint64 lastPresent_ = 0;
     std::optional<SDL_Event> waited_;  // taken out by a wait, not yet handed on
