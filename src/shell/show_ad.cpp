@@ -6,13 +6,18 @@
 void ShowAd::PlayAds() {
     const bool due = table_.adCtr >= 1 && !table_.adShown;
     if (due && ads_.IsReady("")) {
-        ads_.Show("");
+        table_.coverByAd(true);
+        ads_.Show("", [this](stage::ShowResult) { table_.coverByAd(false); });
     }
 }
 
 void ShowAd::ShowRewardedAd() {
     if (ads_.IsReady(kRewardedPlacement)) {
-        ads_.Show(kRewardedPlacement, [this](stage::ShowResult r) { HandleShowResult(r); });
+        table_.coverByAd(true);
+        ads_.Show(kRewardedPlacement, [this](stage::ShowResult r) {
+            table_.coverByAd(false);
+            HandleShowResult(r);
+        });
     }
 }
 

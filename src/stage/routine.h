@@ -40,6 +40,7 @@ class Routine {
         double wakeAt = 0;              // Seconds: game time at which it may resume
         std::uint64_t suspendedIn = 0;  // frame number in which it last suspended
         Motion* motion = nullptr;       // Arrival: what it waits for
+        bool holdable = false;          // stops while the scheduler holds play (Scheduler::hold)
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -66,6 +67,8 @@ class Routine {
 
     // Hands the coroutine over to a scheduler, which then owns it.
     Handle release() { return std::exchange(handle_, {}); }
+    // Takes a released coroutine back, to hand it over again.
+    static Routine adopt(Handle h) { return Routine(h); }
 
   private:
     explicit Routine(Handle h) : handle_(h) {}

@@ -40,10 +40,29 @@ void Scheduler::start(Routine routine) {
     }
 }
 
+void Scheduler::startHoldable(Routine routine) {
+    auto h = routine.release();
+    if (!h) {
+        throw std::logic_error("started an empty routine");
+    }
+    h.promise().holdable = true;
+    start(Routine::adopt(h));
+}
+
 void Scheduler::beginFrame(float dt) {
     frameTime_ = dt;
     now_ += dt;
     ++frame_;
+    delayHeldWaits(dt);
+}
+
+void Scheduler::delayHeldWaits(double seconds) {
+    for (auto h : routines_) {
+        auto& p = h.promise();
+        if (standsStill(p) && p.wait == Routine::Wait::Seconds) {
+            p.wakeAt += seconds;
+        }
+    }
 }
 
 void Scheduler::resume(Routine::Handle h) {
@@ -75,7 +94,7 @@ void Scheduler::resumeWhere(Due due) {
 
 void Scheduler::resumeDue() {
     resumeWhere([this](const Routine::promise_type& p) {
-        if (p.suspendedIn >= frame_) {
+        if (p.suspendedIn >= frame_ || standsStill(p)) {
             return false;
         }
         if (p.wait == Routine::Wait::Arrival) {
@@ -95,7 +114,7 @@ void Scheduler::moveOn(int frames, float dt) {
     }
     for (auto h : routines_) {
         auto& p = h.promise();
-        if (p.wait != Routine::Wait::Arrival) {
+        if (p.wait != Routine::Wait::Arrival || standsStill(p)) {
             continue;
         }
         if (p.motion->pass(frames, dt)) {
@@ -106,7 +125,9 @@ void Scheduler::moveOn(int frames, float dt) {
 }
 
 void Scheduler::resumeEndOfFrame() {
-    resumeWhere([](const Routine::promise_type& p) { return p.wait == Routine::Wait::EndOfFrame; });
+    resumeWhere([this](const Routine::promise_type& p) {
+        return p.wait == Routine::Wait::EndOfFrame && !standsStill(p);
+    });
 }
 
 void Scheduler::dropFinished() {
@@ -123,6 +144,9 @@ std::optional<double> Scheduler::nextWake() const {
     std::optional<double> next;
     for (auto h : routines_) {
         const auto& p = h.promise();
+        if (standsStill(p)) {
+            continue;
+        }
         const double at = p.wait == Routine::Wait::Seconds ? p.wakeAt : now_;
         if (!next || at < *next) {
             next = at;
@@ -135,6 +159,9 @@ std::optional<double> Scheduler::nextResume(float dt) const {
     std::optional<double> next;
     for (auto h : routines_) {
         const auto& p = h.promise();
+        if (standsStill(p)) {
+            continue;
+        }
         double at = now_;
         if (p.wait == Routine::Wait::Seconds) {
             at = p.wakeAt;

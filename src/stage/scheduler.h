@@ -19,6 +19,13 @@ class Scheduler {
 
     // Runs the routine's first step at once; later steps are run by the frame loop.
     void start(Routine routine);
+    // The same, for a routine of the screen's play: it stands still while play is held.
+    void startHoldable(Routine routine);
+    // Holds or releases play. While held, the holdable routines are not resumed, their glides do
+    // not move and their waits do not run down, as if no time passed for them; the others (an
+    // advertisement's countdown, an effect) go on. A released routine resumes where it was.
+    void hold(bool held) { held_ = held; }
+    bool held() const { return held_; }
 
     // Opens a new frame: game time moves on by dt seconds.
     void beginFrame(float dt);
@@ -47,6 +54,9 @@ class Scheduler {
     friend void detail::suspendOn(Routine::Handle, Routine::Wait, double);
 
     void resume(Routine::Handle h);
+    bool standsStill(const Routine::promise_type& p) const { return held_ && p.holdable; }
+    // Time that passes for everything but the held routines: their waits move later with it.
+    void delayHeldWaits(double seconds);
     void dropFinished();
     template <class Due>
     void resumeWhere(Due due);
@@ -55,6 +65,7 @@ class Scheduler {
     double now_ = 0;
     float frameTime_ = 0;
     std::uint64_t frame_ = 0;
+    bool held_ = false;
     int resuming_ = 0;  // finished routines are dropped only outside a resume, so indices hold
 };
 

@@ -74,6 +74,8 @@ class Stage {
 
     // --- routines and time ---
     void start(Routine routine) { scheduler_->start(std::move(routine)); }
+    // A routine of the screen's play, which stops while play is held (Scheduler::hold).
+    void startHoldable(Routine routine) { scheduler_->startHoldable(std::move(routine)); }
     Scheduler& scheduler() { return *scheduler_; }
     float frameTime() const { return scheduler_->frameTime(); }
     double now() const { return scheduler_->now(); }

@@ -5,9 +5,13 @@
 #include "table/timing.h"
 
 void GameManager::update() {
+    if (playHeld()) {
+        return;
+    }
     if (!init) {
         initializeCards();
     }
+    showPlayable();
     stage::StageObject& marker = *waitMarker_;
     if (trump.empty() || faceupSwapped) {
         marker.setPosition(waitPos[static_cast<std::size_t>(turn - 1)]);
@@ -69,7 +73,7 @@ void GameManager::initializeCards() {
         c.setupGraphics();
     }
     s = 0;
-    stage_.start(FixTimeToRun());
+    stage_.startHoldable(FixTimeToRun());
 }
 
 stage::Routine GameManager::FixTimeToRun() {
@@ -85,15 +89,15 @@ stage::Routine GameManager::FixTimeToRun() {
             endPos = {target.x + static_cast<float>(offset), target.y};
             ++dealt;
             play(table);
-            stage_.start(MoveTo(xList[static_cast<std::size_t>(s)], endPos, pace(timing::dealGlide),
-                                endState));
+            stage_.startHoldable(MoveTo(xList[static_cast<std::size_t>(s)], endPos,
+                                        pace(timing::dealGlide), endState));
             // The card stays on the pile for this frame; its glide carries it from the next.
             ++s;
             if (s == 24) {
                 if (turn == 1 && turner == 1) {
                     showTrumpSelectionMsg();
                 } else {
-                    stage_.start(aiToChooseTrump());
+                    stage_.startHoldable(aiToChooseTrump());
                 }
             }
             if (s > 23 || pauseDeal) {

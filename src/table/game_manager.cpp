@@ -62,11 +62,26 @@ void GameManager::show(Dialog d) {
     }
     stage_.find(facts.tag).setPosition(centre());
     shown_[static_cast<std::size_t>(d)] = true;
+    holdWhileCovered();
 }
 
 void GameManager::hide(Dialog d) {
     park(factsOf(d).tag);
     shown_[static_cast<std::size_t>(d)] = false;
+    holdWhileCovered();
+}
+
+void GameManager::coverByAd(bool covered) {
+    adCovers_ = covered;
+    holdWhileCovered();
+}
+
+bool GameManager::playHeld() const {
+    return isShown(Dialog::Offer) || adCovers_;
+}
+
+void GameManager::holdWhileCovered() {
+    stage_.scheduler().hold(playHeld());
 }
 
 void GameManager::popup(const std::string& text, const char* tag) {

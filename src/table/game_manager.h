@@ -11,8 +11,8 @@
 #include "stage/sound.h"
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
-#include "table/timing.h"
 #include "table/dialog.h"
+#include "table/timing.h"
 
 namespace stage {
 class Stage;
@@ -84,6 +84,8 @@ class GameManager {
 
     // --- card play, tricks and scoring (tricks/, ai/) ---
     void handleCards(int i);
+    // The user must play a card to the trick now.
+    bool userMustPlay() const;
     bool checkMyDeck(int sel);
     void throwMe(int no);
     void playAI();
@@ -104,6 +106,11 @@ class GameManager {
     // Parks the dialog; the dimming layer is put away by whoever answers the dialog.
     void hide(Dialog d);
     bool isShown(Dialog d) const { return shown_[static_cast<std::size_t>(d)]; }
+    // An advertisement covers the table (true) or has gone (false).
+    void coverByAd(bool covered);
+    // While the offer or an advertisement covers the table, its play stands still: no seat
+    // decides, no card glides, no wait runs down, so nothing happens that the user cannot see.
+    bool playHeld() const;
 
     // --- pictures (cards/) ---
     stage::Sprite getCardFace(int i) const;
@@ -254,6 +261,13 @@ class GameManager {
     void layDiscardOnPile(int seat, int no);
     // The user as dealer is to tap the card to give up for the turned card.
     void askUserToGiveUpACard();
+    // A card the user may not play was tapped: it shakes, and the table says what to follow.
+    void refuseCard(int card);
+    stage::Routine shake(int card);
+    // The user's cards that may not be played now are drawn dimmed.
+    void showPlayable();
+    static constexpr stage::Color kBright{255, 255, 255, 255};
+    static constexpr stage::Color kDimmed{120, 120, 120, 255};
     // After a card of a trick: the next seat plays, or the trick is complete.
     void nextInTrick();
     // A trick is down and waits to be collected.
@@ -267,5 +281,8 @@ class GameManager {
     rules::ComputerSeat computerRules_;
     std::array<rules::SeatDecisions*, 4> seatPlayers_{};
     std::array<bool, kDialogCount> shown_{};
+    bool adCovers_ = false;
+    // Holds or releases the table's routines as what covers the table says.
+    void holdWhileCovered();
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
 };

@@ -75,7 +75,7 @@ void GameManager::takenUp(int no) {
     const int dealer = dealerSeat();
     if (rules::sitsOut(dealer, meAlone)) {
         // The partner went out while the card was on its way: it follows the partner's cards.
-        stage_.start(
+        stage_.startHoldable(
             MoveTo(23, card(22).object().position(), pace(timing::partnerLeaves), Card::kFaceDown));
         return;
     }

@@ -17,6 +17,7 @@ inline constexpr float trickOnShow = 2.0f;        // a full trick before it is c
 inline constexpr float userCardGlide = 0.1f;      // the user's card to its trick spot
 inline constexpr float trickCollected = 0.1f;     // a trick to the winner's side
 inline constexpr float partnerLeaves = 0.3f;      // the partner's cards when the user goes alone
+inline constexpr float refusalShake = 0.35f;      // a card the user may not play shakes
 
 // How fast the table plays, as the player set it: every wait and glide above is divided by the
 // speed, so that 2 plays twice as fast. 1 is the game's own pace.

@@ -1,3 +1,7 @@
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "rules/legal.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
@@ -5,6 +9,7 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
+#include "trump/suits.h"
 
 void GameManager::handleCards(int i) {
     if (i < 0 || i >= 24) {
@@ -21,9 +26,10 @@ void GameManager::handleCards(int i) {
             }
             myThrow = i;
             play(table);
-            stage_.start(MoveToDiscard(23, card(i).object().position(), pace(timing::userTakeUp),
-                                       Card::kFaceUp, static_cast<int>(k)));
-            stage_.start(
+            stage_.startHoldable(MoveToDiscard(23, card(i).object().position(),
+                                               pace(timing::userTakeUp), Card::kFaceUp,
+                                               static_cast<int>(k)));
+            stage_.startHoldable(
                 MoveTo(i, card(22).object().position(), pace(timing::discardGlide), Card::kFaceUp));
             swapOn = false;
             hide(Dialog::GiveUp);
@@ -43,6 +49,8 @@ void GameManager::handleCards(int i) {
         if (myCardsList.at(k) == i && card(i).state == Card::kFaceUp) {
             if (turner == 1 || checkMyDeck(i)) {
                 slot = k;
+            } else {
+                refuseCard(i);
             }
             break;
         }
@@ -56,7 +64,7 @@ void GameManager::handleCards(int i) {
     }
     myThrow = i;
     play(table);
-    stage_.start(MoveTo(i, stackPos[0], pace(timing::userCardGlide), Card::kFaceUp));
+    stage_.startHoldable(MoveTo(i, stackPos[0], pace(timing::userCardGlide), Card::kFaceUp));
     myCardsList[slot] = kPlayed;
     nextInTrick();
     --myCardCtr;
@@ -83,4 +91,50 @@ bool GameManager::checkMyDeck(int sel) {
     }
     play(error);
     return false;
+}
+
+void GameManager::refuseCard(int card) {
+    // Said on screen as well as by the error sound, which a muted game never plays.
+    if (const SuitFacts* led = suitFacts(seatView(1).led)) {
+        popup(std::string("Follow ") + led->symbol, "me");
+    }
+    stage_.start(shake(card));
+}
+
+stage::Routine GameManager::shake(int index) {
+    // A few quick turns either way, dying out; drawing only, so no rule or tap sees it.
+    stage::StageObject& o = card(index).object();
+    const double from = stage_.now();
+    for (double t = 0; t < timing::refusalShake; t = stage_.now() - from) {
+        const double left = 1 - t / timing::refusalShake;
+        o.rotation = static_cast<float>(7 * left * std::sin(t * 2 * 3.14159265358979 * 5));
+        co_await stage::nextFrame();
+    }
+    o.rotation = 0;
+}
+
+bool GameManager::userMustPlay() const {
+    return dealDone && turn == 1 && !GameOver && !LevelOver && !trickOnTable() && !swapOn;
+}
+
+void GameManager::showPlayable() {
+    // Dimmed by the same rule that refuses them: what the user may not play now.
+    std::array<bool, 5> mayPlay{true, true, true, true, true};
+    if (userMustPlay() && turner != 1) {
+        mayPlay.fill(false);
+        for (int slot : seatView(1).legal) {
+            mayPlay.at(static_cast<std::size_t>(slot)) = true;
+        }
+    }
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const int index = myCardsList.at(slot);
+        if (index < 0) {
+            continue;
+        }
+        const stage::Color shade = mayPlay[slot] ? kBright : kDimmed;
+        stage::StageObject& o = card(index).object();
+        if (o.color.r != shade.r) {
+            o.color = shade;
+        }
+    }
 }

@@ -30,7 +30,12 @@ void GameManager::checkHand() {
     if (observer != nullptr) {
         observer->trick(winner);
     }
-    stage_.start(hangOnforFewSeconds());
+    // Said at the winner while the trick stays on show.
+    static constexpr std::array<const char*, 4> kTakes = {
+        "You take the trick", "Left takes the trick", "Partner takes the trick",
+        "Right takes the trick"};
+    popup(kTakes.at(static_cast<std::size_t>(winner - 1)), seatFields(winner).marker);
+    stage_.startHoldable(hangOnforFewSeconds());
 }
 
 void GameManager::clearMeNow() {
@@ -46,7 +51,8 @@ void GameManager::clearMeNow() {
         const stage::Vec2 to = piles[static_cast<std::size_t>(winner - 1)];
         for (int thrown : {ai1Throw, meAlone ? kNoCard : ai2Throw, ai3Throw, myThrow}) {
             if (thrown != kNoCard) {
-                stage_.start(MoveTo(thrown, to, pace(timing::trickCollected), Card::kFaceDown));
+                stage_.startHoldable(
+                    MoveTo(thrown, to, pace(timing::trickCollected), Card::kFaceDown));
             }
         }
         play(suitSel);
@@ -67,7 +73,7 @@ void GameManager::clearMeNow() {
         endGameIfOver();
     }
     if (turn >= 2 && !LevelOver && !GameOver) {
-        stage_.start(playNow());
+        stage_.startHoldable(playNow());
     }
 }
 
@@ -75,7 +81,7 @@ void GameManager::startPlay() {
     turn = turner = rules::firstLeader(dealerSeat(), meAlone);
     // The user's tap plays the first card when the user leads.
     if (turn != 1) {
-        stage_.start(playNow());
+        stage_.startHoldable(playNow());
     }
     faceupSwapped = true;
     dealDone = true;
@@ -92,7 +98,7 @@ void GameManager::nextInTrick() {
         turn = 1;  // the user's tap goes on
     } else {
         turn = next;
-        stage_.start(playNow());
+        stage_.startHoldable(playNow());
     }
 }
 
@@ -134,8 +140,8 @@ void GameManager::throwMe(int no) {
     c.state = Card::kFaceUp;
     c.flipCard();
     play(table);
-    stage_.start(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)],
-                        pace(timing::computerCardGlide), Card::kFaceUp));
+    stage_.startHoldable(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)],
+                                pace(timing::computerCardGlide), Card::kFaceUp));
     stage_.raiseToTop(c.object());
     const SeatFields& f = seatFields(seat);
     std::vector<int>& hand = seatState(f.seat).cardsList;

@@ -9,16 +9,17 @@
 struct SuitFacts {
     const char* letter;
     const char* name;
+    const char* symbol;  // the suit's sign in the table's own words ("Follow ♥")
     const char* picture;
     const char* button;
     int code;
 };
 
 inline constexpr std::array<SuitFacts, 4> kSuitFacts = {{
-    {"h", "Heart", "heart", "hBtn", 1},
-    {"d", "Diamond", "diamond", "dBtn", 2},
-    {"c", "Club", "club", "cBtn", 3},
-    {"s", "Spade", "spade", "sBtn", 4},
+    {"h", "Heart", "\u2665", "heart", "hBtn", 1},
+    {"d", "Diamond", "\u2666", "diamond", "dBtn", 2},
+    {"c", "Club", "\u2663", "club", "cBtn", 3},
+    {"s", "Spade", "\u2660", "spade", "sBtn", 4},
 }};
 
 // The facts of a suit letter, or null for anything but "h", "d", "c", "s".

@@ -23,7 +23,7 @@ void GameManager::dealerSwapsTrump() {
     if (observer != nullptr) {
         observer->discard(dealer, discard);
     }
-    stage_.start(MoveToDiscard(23, card(discard).object().position(), pace(timing::computerTakeUp),
+    stage_.startHoldable(MoveToDiscard(23, card(discard).object().position(), pace(timing::computerTakeUp),
                                Card::kFaceDown, slot));
     throwMe(discard);
     if (maker != 1) {
@@ -42,7 +42,7 @@ void GameManager::layDiscardOnPile(int seat, int no) {
     }
     c.state = Card::kFaceDown;
     c.flipCard();
-    stage_.start(
+    stage_.startHoldable(
         MoveTo(no, card(22).object().position(), pace(timing::discardGlide), Card::kFaceDown));
     faceupSwapped = true;
 }

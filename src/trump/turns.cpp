@@ -28,7 +28,7 @@ void GameManager::whoNext() {
     turn = rules::nextBidder(turn);
     if (turn != 1) {
         // The computer seat decides only after its pause, so it already sees the second round.
-        stage_.start(aiToChooseTrump());
+        stage_.startHoldable(aiToChooseTrump());
         if (rules::secondRound(passCtr)) {
             turnDown();
         }

@@ -42,8 +42,10 @@ TEST(LayoutReport, ListsEveryVisibleObjectAsOneJsonObjectALine) {
                           record["dialog"] == "adPanel");
         ++records;
     }
-    // The side seats' plates lie under the offer, which hides them.
-    EXPECT_GT(records, 20);
+    // The table waits undealt under the offer, which hides the side seats' plates: what is
+    // left is the felt, the user's and the partner's plates, the counts, the two buttons and
+    // the offer with its texts and buttons.
+    EXPECT_GT(records, 12);
     EXPECT_TRUE(mine);
     EXPECT_TRUE(offer);
 }

@@ -29,7 +29,7 @@ class FakeAds : public stage::AdService {
 class AdsTest : public TableTest {
   protected:
     void SetUp() override {
-        open();
+        openWithOffer();
         frames(1);
     }
     ShowAd showAdWith(stage::AdService& service) { return ShowAd(stage(), table(), service); }
@@ -96,7 +96,7 @@ TEST_F(AdsTest, TheLocalStandInCountsDownFiveSecondsOrSkips) {
     EXPECT_TRUE(table().adShown);
     EXPECT_EQ(at("adPanel"), kParked);
 
-    open();
+    openWithOffer();
     frames(1);
     tapButton("adPanel", "Watch a short video");
     tap("adSkip");

@@ -37,7 +37,7 @@ TEST_F(LayoutTest, TrickSpotsUseTruncatedScreenArithmetic) {
 }
 
 TEST_F(LayoutTest, StartReadsTheDesignAndParksThePlaceholders) {
-    open();
+    openWithOffer();
     GameManager& t = table();
     EXPECT_EQ(t.scrW, 1280);
     EXPECT_EQ(t.scrH, 800);
@@ -94,10 +94,10 @@ TEST_F(LayoutTest, CardsStayOnScreenAndClearOfTheTrickRow) {
 }
 
 TEST_F(LayoutTest, EveryVisitBuildsANewRecordAndOffersTheAdAgain) {
-    open();
+    openWithOffer();
     tap("adPanel");  // a tap on the panel itself does not close it
     EXPECT_EQ(at("adPanel"), (stage::Vec2{640, 400}));
-    open();
+    openWithOffer();
     EXPECT_EQ(at("adPanel"), (stage::Vec2{640, 400}));
 }
 

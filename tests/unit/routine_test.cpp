@@ -182,3 +182,35 @@ TEST(Routine, PassingOverTheFrameOfAnArrivalIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Routine, AHeldRoutineStandsStillAndGoesOnWhereItWasOnceReleased) {
+    Scheduler s;
+    std::vector<std::string> held;
+    std::vector<std::string> free;
+    s.startHoldable(record(held, 0.5));
+    s.start(record(free, 0.5));
+    for (int i = 0; i < 15; ++i) {  // a quarter of a second of the wait
+        frame(s);
+    }
+    s.hold(true);
+    ASSERT_TRUE(s.nextWake());
+    EXPECT_NEAR(*s.nextWake(), 0.5, 1e-6);  // the free routine's wake only
+    for (int i = 0; i < 60; ++i) {
+        frame(s);
+    }
+    s.moveOn(120, kStep);  // frames passed over count as held time too
+    EXPECT_EQ(free.size(), 2u);
+    EXPECT_EQ(held.size(), 1u);
+    EXPECT_FALSE(s.nextWake());  // nothing but the held routine is left
+    s.hold(false);
+    for (int i = 0; i < 14; ++i) {
+        frame(s);
+    }
+    EXPECT_EQ(held.size(), 1u);
+    frame(s);  // the other quarter of a second
+    EXPECT_EQ(held.size(), 2u);
+}
+
+}  // namespace

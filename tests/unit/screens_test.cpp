@@ -152,6 +152,7 @@ TEST_F(ScreensTest, LeavingTheTableMidHandEndsTheGameAndANewVisitStartsAfresh) {
     EXPECT_EQ(table().round, 0);
     EXPECT_FALSE(table().init);
     EXPECT_TRUE(shown("adPanel"));  // a new visit offers the advertisement again
+    tapButton("adPanel", "No thanks");
     deal();
     EXPECT_EQ(table().myCardsList.size(), 6u);
 }

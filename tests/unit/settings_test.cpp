@@ -96,6 +96,7 @@ TEST_F(SettingsTest, OnlyTheOfferedSpeedsCanBeSet) {
 int dealFrames(App& app) {
     constexpr float kFine = 1.0f / 1200;
     GameManager& table = *app.table();
+    table.closeAdPanel();
     int frames = 0;
     while (frames < 100000 &&
            !(table.s == 24 && table.card(23).object().position() == table.endPos)) {

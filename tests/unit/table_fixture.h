@@ -35,7 +35,13 @@ class TableTest : public ::testing::Test {
   protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
+    // A table whose greeting offer has been declined, as a player's "No thanks" does: the
+    // table stands still while the offer is up.
     void open(int width = 1280, int height = 800, std::uint32_t seed = 7) {
+        openWithOffer(width, height, seed);
+        table().closeAdPanel();
+    }
+    void openWithOffer(int width = 1280, int height = 800, std::uint32_t seed = 7) {
         app.reset();
         platform.clear();
         app = std::make_unique<App>(platform, seed, width, height);
@@ -103,7 +109,7 @@ class TableTest : public ::testing::Test {
     // Opens a table that `dealer` deals from the stacked deck; the deck replaces the shuffled
     // one after the first tick, before any card has left the pile.
     void startStacked(int dealer, const StackedDeck& deck) {
-        open();
+        openWithOffer();
         dealerIs(dealer);
         // The advertisement offer opens over the table: decline it in the first frame.
         tapButton("adPanel", "No thanks");
