@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -382,6 +383,125 @@ TEST_F(TrickPlayTest, EachNewHandPassesTheDealOnAndClearsTheTrumpRanks) {
         deal();
         quiet();
         t.trump = "h";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The user's slots drawn dimmed now.
+std::vector<int> dimmedSlots(GameManager& t) {
+    std::vector<int> dimmed;
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (t.card(t.myCardsList[k]).object().color.r < 255) {
+            dimmed.push_back(static_cast<int>(k));
+        }
+    }
+    return dimmed;
+}
+
+struct PlayableCase {
+    const char* what;
+    int leader;  // 1: the user leads
+    const char* led;
+    std::vector<std::string> hand;
+    std::vector<int> dimmed;
+};
+
+TEST_F(TrickPlayTest, TheCardsDimmedAreThoseTheRulesRefuse) {
+    const PlayableCase cases[] = {
+        {"holds the led suit", 2, "9d", {"Ad", "Ah", "9c", "10c", "Kd"}, {1, 2, 3}},
+        {"void in the led suit", 3, "9d", {"Ah", "9c", "10c", "As", "9s"}, {}},
+        {"the led jack of trump's colour asks for diamonds",
+         4,
+         "Jd",
+         {"Jh", "Ah", "10d", "9c", "10c"},
+         {0, 1, 3, 4}},
+        {"the user's own jack of diamonds is no heart",
+         2,
+         "Ah",
+         {"Jd", "9h", "9c", "10c", "Qc"},
+         {0, 2, 3, 4}},
+        {"the user leads", 1, "", {"9c", "Ah", "Kd", "As", "10c"}, {}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        userHolds(c.hand);
+        if (c.leader == 1) {
+            table().turner = 1;
+        } else {
+            led(c.leader, c.led);
+        }
+        frames(1);
+        EXPECT_EQ(dimmedSlots(table()), c.dimmed) << c.what;
+        // The legal set, as the rules say, is exactly what is not dimmed.
+        const std::vector<int> legal = table().seatView(1).legal;
+        for (int slot : c.dimmed) {
+            EXPECT_EQ(std::count(legal.begin(), legal.end(), slot), 0) << c.what;
+        }
+        EXPECT_EQ(legal.size() + c.dimmed.size(), 5u) << c.what;
+    }
+}
+
+TEST_F(TrickPlayTest, NothingIsDimmedOnceTheUsersTurnIsOver) {
+    userHolds({"Ad", "Ah", "9c", "10c", "Kd"});
+    led(2, "9d");
+    frames(1);
+    ASSERT_FALSE(dimmedSlots(table()).empty());
+    table().turn = 2;
+    frames(1);
+    EXPECT_TRUE(dimmedSlots(table()).empty());
+}
+
+TEST_F(TrickPlayTest, ARefusedCardShakesAndTheTableSaysWhatToFollowEvenMuted) {
+    for (bool sound : {true, false}) {
+        SetUp();
+        if (!sound) {
+            table().handleSoundOff();
+        }
+        userHolds({"Ad", "Ah", "9c", "10c", "Jc"});
+        led(2, "9d");
+        const int refused = table().myCardsList[1];
+        tapCard(refused);
+        EXPECT_FALSE(playedSlot(1));
+        EXPECT_EQ(table().myCardCtr, 5);
+        EXPECT_EQ(popups(), std::vector<std::string>{"Follow \u2666"}) << sound;
+        frames(3);
+        EXPECT_NE(table().card(refused).object().rotation, 0.0f);
+        seconds(0.5);
+        EXPECT_EQ(table().card(refused).object().rotation, 0.0f);
+    }
+}
+
+TEST_F(TrickPlayTest, AJudgedTrickNamesItsWinnerAtTheWinnersSeat) {
+    struct Case {
+        const char* winningCard;  // played by the seat of the same index, below
+        int winner;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Ah", 1, "You take the trick"},
+        {"Ah", 2, "Left takes the trick"},
+        {"Ah", 3, "Partner takes the trick"},
+        {"Ah", 4, "Right takes the trick"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        GameManager& t = table();
+        for (int seat = 1; seat <= 4; ++seat) {
+            const int index = t.seatState(seat).cardsList[1];
+            const std::string name = seat == c.winner ? c.winningCard : "9c";
+            t.card(index).setCardValue(valueOf(name));
+            t.card(index).frank = cards::trumpRank(t.card(index).suit(), t.card(index).rank(), "h");
+            t.seatState(seat).thrown = index;
+        }
+        t.turner = 1;
+        t.checkHand();
+        EXPECT_EQ(popups(), std::vector<std::string>{c.text});
+        seconds(1.1);  // gone before the trick is collected
+        EXPECT_TRUE(popups().empty());
+        EXPECT_EQ(t.trickWinner(), c.winner);
     }
 }
 
