@@ -178,13 +178,33 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     sd.label("", sheet, "Total", {-sd.ux(220), totalY}, {sd.ux(90), rowH}, 22, kWhite, true);
     sd.label("t1", sheet, "0", {-sd.ux(60), totalY}, cell, 24, kWhite, true);
     sd.label("t2", sheet, "0", {sd.ux(140), totalY}, cell, 24, kWhite, true);
+    // Below the totals, what the sheet is waiting for.
+    const float bottom = -sheet.size.y / 2;
+    const float hintY = (totalY - rowH / 2 + bottom) / 2;
+    sd.label("", sheet, "Tap to continue", {0, hintY}, {sheet.size.x, totalY - rowH / 2 - bottom},
+             20, kSoftWhite);
 
+    // The end of the game stands alone, the sheet put away, and nothing shows through it.
     Designer o = d.forDialog({600, 320});
     StageObject& over = o.panel("goPanel", canvas, {600, 320}, "");
+    over.color.a = 255;
     over.onTap = [&table] { table.handleLO(); };
     o.label("goText1", over, "", {0, o.u(80)}, {over.size.x, o.u(50)}, 34, kWhite, true);
     o.label("goText2", over, "", {0, o.u(20)}, {over.size.x, o.u(50)}, 30, kButtonColour, true);
-    o.button("", over, "Menu", {0, -o.u(90)}, 220, kButtonColour, [&table] { table.handleGO(); });
+    o.button("", over, "Play again", {-o.ux(140), -o.u(90)}, 240, kButtonColour,
+             [&table] { table.playAgain(); });
+    o.button("", over, "Menu", {o.ux(140), -o.u(90)}, 240, kQuietButtonColour,
+             [&table] { table.handleGO(); });
+}
+
+// Over everything of the table, the offer included: the Menu button answers at any time.
+void buildLeaveQuestion(Designer& d, StageObject& canvas, GameManager& table) {
+    Designer q = d.forDialog({560, 260});
+    StageObject& leave = q.panel("leavePanel", canvas, {560, 260}, "Leave this game?");
+    q.button("", leave, "Leave", {-q.ux(130), -q.u(40)}, 220, kQuietButtonColour,
+             [&table] { table.leaveGame(); });
+    q.button("", leave, "Stay", {q.ux(130), -q.u(40)}, 220, kButtonColour,
+             [&table] { table.stayInGame(); });
 }
 
 void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table, ShowAd& ads) {
@@ -237,6 +257,7 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
     // Above the dialogs: the offer shows the turned card's suit at its centre.
     buildSuits(d, canvas);
     buildAdOffer(d, canvas, table, ads);
+    buildLeaveQuestion(d, canvas, table);
     // Menu and the sound switch answer at any time, so they stand above every dialog.
     for (StageObject* control : {&soundOff, &soundOn, &back}) {
         stage.raiseToTop(*control);

@@ -1,7 +1,30 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/parking.h"
 
-// Leaving the table ends the game in progress: the screen goes, the game with it.
+// Leaving the table ends the game in progress, so the table asks first; a game already over
+// is left at once. Asked again while the question is open, it is the same as Stay.
 void GameManager::triggerBack() {
+    if (GameOver) {
+        stage_.requestScreen("Menu");
+    } else if (isShown(Dialog::Leave)) {
+        stayInGame();
+    } else {
+        show(Dialog::Leave);
+    }
+}
+
+void GameManager::leaveGame() {
     stage_.requestScreen("Menu");
+}
+
+void GameManager::stayInGame() {
+    hide(Dialog::Leave);
+    // The dimming stays for a question still open beneath.
+    for (std::size_t d = 0; d < kDialogCount; ++d) {
+        if (shown_[d] && kDialogFacts[d].dims) {
+            return;
+        }
+    }
+    stage_.find("darkPanel").setPosition(kDarkParked);
 }

@@ -147,6 +147,14 @@ StageObject* Stage::hitTestIn(const StageObject& object, Vec2 point) const {
     return nullptr;
 }
 
+bool Stage::back() {
+    if (!has("backBtn")) {
+        return false;
+    }
+    pendingPresses_.push_back(find("backBtn").serial_);
+    return true;
+}
+
 StageObject* Stage::hitTest(Vec2 point) const {
     return hitTestIn(*root_, point);
 }
@@ -185,6 +193,11 @@ void Stage::deliverTaps() {
     for (Vec2 point : taps) {
         if (StageObject* hit = hitTest(point)) {
             runTap(*hit, delivered);
+        }
+    }
+    for (std::uint64_t serial : std::exchange(pendingPresses_, {})) {
+        if (StageObject* pressed = bySerial(serial)) {
+            runTap(*pressed, delivered);
         }
     }
     journal_.add(false, scheduler_->frameTime(), 1, std::move(delivered));

@@ -69,6 +69,11 @@ class Stage {
     void queueScroll(Vec2 point, float dy);
     // Sets a scrolling view's normalized position, clamped to 0..1, and moves its content.
     void setScrollPosition(StageObject& view, float position);
+    // The screen's back control, for Escape, a phone's Back key or a web page's Back gesture:
+    // presses the screen's "backBtn" as a tap on it does, when the next frame delivers taps
+    // (so that it is journaled and replayed like one). False when the screen has none, as the
+    // menu has none: there, going back means quitting the app.
+    bool back();
     // The object that a tap at this point reaches, or null when none takes it.
     StageObject* hitTest(Vec2 point) const;
 
@@ -116,7 +121,9 @@ class Stage {
     // The screen's design is built: what it drew belongs to the building, which a replay
     // repeats by building again, not to the input between frames.
     void markBuilt() { drawsBetweenFrames_.clear(); }
-    bool tapsPending() const { return !pendingTaps_.empty() || !pendingScrolls_.empty(); }
+    bool tapsPending() const {
+        return !pendingTaps_.empty() || !pendingScrolls_.empty() || !pendingPresses_.empty();
+    }
 
     // --- services ---
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
@@ -170,7 +177,8 @@ class Stage {
         float dy;
     };
     std::vector<Scroll> pendingScrolls_;
-    bool inFrame_ = false;  // between beginFrame and the end of finishUpdate
+    std::vector<std::uint64_t> pendingPresses_;  // serials of the controls pressed by back()
+    bool inFrame_ = false;                       // between beginFrame and the end of finishUpdate
     std::vector<InputJournal::Event> drawsBetweenFrames_;
     struct Expiry {
         StageObject* object;

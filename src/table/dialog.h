@@ -15,8 +15,9 @@ enum class Dialog {
     HandOver,  // the score sheet after a hand ("loPanel")
     GameOver,  // the end of the game ("goPanel")
     NoTrump,   // nobody made trump ("noTrumpPanel")
+    Leave,     // the user asked to leave the game in progress ("leavePanel")
 };
-inline constexpr std::size_t kDialogCount = 8;
+inline constexpr std::size_t kDialogCount = 9;
 
 struct DialogFacts {
     const char* tag;  // the panel's stage object
@@ -32,6 +33,7 @@ inline constexpr std::array<DialogFacts, kDialogCount> kDialogFacts = {{
     {"loPanel", true},
     {"goPanel", false},
     {"noTrumpPanel", true},
+    {"leavePanel", true},
 }};
 
 inline const DialogFacts& factsOf(Dialog d) {

@@ -77,7 +77,7 @@ void GameManager::coverByAd(bool covered) {
 }
 
 bool GameManager::playHeld() const {
-    return isShown(Dialog::Offer) || adCovers_;
+    return isShown(Dialog::Offer) || isShown(Dialog::Leave) || adCovers_;
 }
 
 void GameManager::holdWhileCovered() {

@@ -93,12 +93,17 @@ class GameManager {
     void clearMeNow();
     void handleLO();
     void handleGO();
+    void playAgain();
 
     // --- the app around the table (shell/) ---
     void closeAdPanel();
     void handleSoundOff();
     void handleSoundOn();
+    // The Menu button, Escape and a phone's Back key: asks whether to leave the game.
     void triggerBack();
+    // The answers to "Leave this game?".
+    void leaveGame();
+    void stayInGame();
 
     // --- the table's dialogs (table/game_manager.cpp) ---
     // Puts the dialog at the screen centre, over the dimming layer when it has one.
@@ -108,8 +113,9 @@ class GameManager {
     bool isShown(Dialog d) const { return shown_[static_cast<std::size_t>(d)]; }
     // An advertisement covers the table (true) or has gone (false).
     void coverByAd(bool covered);
-    // While the offer or an advertisement covers the table, its play stands still: no seat
-    // decides, no card glides, no wait runs down, so nothing happens that the user cannot see.
+    // While the offer or an advertisement covers the table, or the user is asked whether to
+    // leave, its play stands still: no seat decides, no card glides, no wait runs down, so
+    // nothing happens that the user cannot see.
     bool playHeld() const;
 
     // --- pictures (cards/) ---

@@ -47,6 +47,7 @@ void GameManager::endGameIfOver() {
     if (observer != nullptr) {
         observer->game({tot1, tot2}, rules::gameResult(tot1, tot2), round + 1);
     }
+    hide(Dialog::HandOver);
     show(Dialog::GameOver);
     std::string heading = "Game Over (";
     heading += std::to_string(tot1);
@@ -77,4 +78,9 @@ void GameManager::handleLO() {
 
 void GameManager::handleGO() {
     stage_.requestScreen("Menu");
+}
+
+void GameManager::playAgain() {
+    // A new table, as Play on the menu opens one.
+    stage_.requestScreen("Game");
 }

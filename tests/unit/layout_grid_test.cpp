@@ -68,6 +68,13 @@ const std::vector<Moment> kMoments = {
      }},
     {"the score sheet", "Game", [](App& a) { return shown(a, "loPanel"); }},
     {"game over", "Game", [](App& a) { return shown(a, "goPanel"); }},
+    {"leave this game?", "Game", [](App& a) { return shown(a, "msgPanel"); },
+     [](App& a) {
+         // Asked over the first question, as Menu asks at any moment of the game.
+         a.stage().queueTap(a.stage().find("backBtn").position());
+         a.frame(kStep);
+         ASSERT_TRUE(shown(a, "leavePanel"));
+     }},
 };
 
 const std::vector<std::pair<int, int>> kSizes = {

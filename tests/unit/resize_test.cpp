@@ -105,6 +105,31 @@ TEST(Resize, ATableMidHandKeepsItsStateThroughTwoResizes) {
     EXPECT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
 }
 
+TEST(Resize, TheBackKeyMidHandIsReplayedLikeATap) {
+    TappedGame still("Game");
+    TappedGame turned("Game");
+    for (TappedGame* g : {&still, &turned}) {
+        g->frames(700);
+        // Escape (or a phone's Back key) asks whether to leave, and the table holds.
+        ASSERT_TRUE(g->app.stage().back());
+        g->app.frame(kStep);
+        ASSERT_TRUE(g->app.table()->isShown(Dialog::Leave));
+        g->frames(120);
+    }
+    turned.app.resize(844, 390);
+    EXPECT_TRUE(turned.app.table()->isShown(Dialog::Leave));
+    EXPECT_TRUE(turned.app.table()->playHeld());
+    turned.app.resize(1280, 800);
+    EXPECT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
+    // Back again is Stay: both tables play on alike.
+    for (TappedGame* g : {&still, &turned}) {
+        g->app.stage().back();
+        g->frames(300);
+    }
+    EXPECT_FALSE(turned.app.table()->isShown(Dialog::Leave));
+    EXPECT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
+}
+
 TEST(Resize, TheHelpKeepsItsScrollAndTheMenuItsButtons) {
     TappedGame help("Help");
     stage::StageObject& view = help.app.stage().find("scrollBG");

@@ -34,8 +34,66 @@ TEST_F(ScreensTest, MenuAndTheSoundSwitchWorkWhileADialogIsUp) {
     EXPECT_FALSE(table().isSoundOn);
     tap("soundON");
     EXPECT_TRUE(table().isSoundOn);
+    // Menu asks first, over the question; Stay goes back to the question as it was.
     tap("backBtn");
+    EXPECT_EQ(app->screenName(), "Game");
+    ASSERT_TRUE(shown("leavePanel"));
+    EXPECT_TRUE(shown("msgPanel"));
+    tapButton("leavePanel", "Stay");
+    EXPECT_FALSE(shown("leavePanel"));
+    EXPECT_TRUE(shown("msgPanel"));
+    EXPECT_TRUE(shown("darkPanel"));
+    tap("backBtn");
+    tapButton("leavePanel", "Leave");
     EXPECT_EQ(app->screenName(), "Menu");
+}
+
+TEST_F(ScreensTest, StayPutsTheDimmingAwayWhenNoOtherQuestionIsOpen) {
+    tapButton("adPanel", "No thanks");
+    frames(30);
+    tap("backBtn");
+    ASSERT_TRUE(shown("darkPanel"));
+    tapButton("leavePanel", "Stay");
+    EXPECT_FALSE(shown("darkPanel"));
+}
+
+TEST_F(ScreensTest, TheBackControlOfEachScreen) {
+    struct Case {
+        const char* screen;
+        bool handled;       // false: the app is to quit
+        const char* after;  // the screen shown a frame later
+    };
+    const Case cases[] = {
+        {"Game", true, "Game"},       {"Help", true, "Menu"},  {"Settings", true, "Menu"},
+        {"Statistics", true, "Menu"}, {"Menu", false, "Menu"},
+    };
+    for (const auto& c : cases) {
+        openAt(c.screen);
+        EXPECT_EQ(stage().back(), c.handled) << c.screen;
+        frames(1);
+        EXPECT_EQ(app->screenName(), c.after) << c.screen;
+    }
+    // At the table, Back asks the question, and Back again is Stay.
+    openAt("Game");
+    stage().back();
+    frames(1);
+    EXPECT_TRUE(shown("leavePanel"));
+    stage().back();
+    frames(1);
+    EXPECT_FALSE(shown("leavePanel"));
+    EXPECT_EQ(app->screenName(), "Game");
+}
+
+TEST_F(ScreensTest, TheLeaveQuestionHoldsTheTable) {
+    tapButton("adPanel", "No thanks");
+    frames(20);
+    const int dealt = table().s;
+    tap("backBtn");
+    seconds(3);
+    EXPECT_EQ(table().s, dealt);
+    tapButton("leavePanel", "Stay");
+    seconds(0.5);
+    EXPECT_GT(table().s, dealt);
 }
 
 TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheOtherScreensAndBack) {
@@ -145,6 +203,7 @@ TEST_F(ScreensTest, LeavingTheTableMidHandEndsTheGameAndANewVisitStartsAfresh) {
     frames(40);  // mid-deal: cards gliding, the deal routine waiting
     ASSERT_GT(stage().scheduler().running(), 0u);
     tap("backBtn");
+    tapButton("leavePanel", "Leave");
     EXPECT_EQ(app->screenName(), "Menu");
     frames(120);  // nothing of the old table runs on
     tap("playBtn");

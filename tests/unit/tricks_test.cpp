@@ -286,6 +286,10 @@ TEST_F(TrickPlayTest, TheFifthTrickScoresTheHandOntoTheSheet) {
         finishHand(t, c.team1);
         EXPECT_TRUE(t.LevelOver);
         EXPECT_TRUE(shown("loPanel"));
+        const auto& rows = object("loPanel").children();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const stage::StageObject* o) {
+            return o->text == "Tap to continue";
+        }));
         EXPECT_TRUE(shown("darkPanel"));
         EXPECT_EQ(object("r1t1").text, c.row1) << c.maker << " " << c.team1;
         EXPECT_EQ(object("r1t2").text, c.row2) << c.maker << " " << c.team1;
@@ -325,6 +329,7 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
         finishHand(t, c.team1);
         EXPECT_TRUE(t.GameOver) << c.heading;
         EXPECT_TRUE(shown("goPanel"));
+        EXPECT_FALSE(shown("loPanel"));  // the end stands alone, over no rows of the sheet
         EXPECT_EQ(object("goText1").text, c.heading);
         EXPECT_EQ(object("goText2").text, c.result);
         EXPECT_EQ(played(c.sound), 1) << c.heading;
@@ -334,6 +339,16 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
         tap("goPanel");
         EXPECT_EQ(app->screenName(), "Menu");
     }
+    // Play again opens a new table at once.
+    SetUp();
+    table().round = 3;
+    table().team1Scores[0] = 9;
+    table().maker = 1;
+    finishHand(table(), 3);
+    tapButton("goPanel", "Play again");
+    EXPECT_EQ(app->screenName(), "Game");
+    EXPECT_FALSE(table().GameOver);
+    EXPECT_EQ(table().round, 0);
     // Confetti falls over the table while the user's team's win is shown.
     SetUp();
     table().round = 3;

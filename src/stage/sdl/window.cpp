@@ -268,7 +268,10 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                 running = false;
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE) {
+                // Escape on a desktop, Back on a phone: the screen's own back control.
+                if ((event.key.keysym.sym == SDLK_ESCAPE ||
+                     event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+                    !stage.back()) {
                     running = false;
                 }
                 break;
