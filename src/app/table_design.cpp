@@ -199,8 +199,15 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
 
 // Over everything of the table, the offer included: the Menu button answers at any time.
 void buildLeaveQuestion(Designer& d, StageObject& canvas, GameManager& table) {
+    // It covers the whole table, any question open beneath included, so that the answer is
+    // about leaving alone.
     Designer q = d.forDialog({560, 260});
-    StageObject& leave = q.panel("leavePanel", canvas, {560, 260}, "Leave this game?");
+    StageObject& leave = q.panel("leavePanel", canvas, {560, 260}, "");
+    leave.size = canvas.size;
+    leave.radius = 0;
+    leave.color.a = 255;
+    q.label("", leave, "Leave this game?", {0, q.u(60)}, {q.ux(560), q.layout().font(40)}, 34,
+            kWhite, true);
     q.button("", leave, "Leave", {-q.ux(130), -q.u(40)}, 220, kQuietButtonColour,
              [&table] { table.leaveGame(); });
     q.button("", leave, "Stay", {q.ux(130), -q.u(40)}, 220, kButtonColour,
