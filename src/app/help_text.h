@@ -2,7 +2,8 @@
 
 #include <array>
 
-// The rules as the help screen tells them: a heading and its paragraph, lines broken by hand.
+// The rules as the help screen tells them: a heading and its paragraph, which the screen wraps
+// to the width of its panel.
 struct HelpSection {
     const char* heading;
     const char* text;
@@ -10,41 +11,35 @@ struct HelpSection {
 
 inline constexpr std::array<HelpSection, 9> kHelpSections = {{
     {"The table",
-     "You sit at the bottom with your partner opposite you. The players\n"
-     "on your left and right play together against you. The deck has\n"
-     "24 cards: the nine, ten, jack, queen, king and ace of each suit."},
+     "You sit at the bottom with your partner opposite you. The players on your left and right "
+     "play together against you. The deck has 24 cards: the nine, ten, jack, queen, king and ace "
+     "of each suit."},
     {"The deal",
-     "The dealer gives everyone five cards, puts three cards on an undealt\n"
-     "pile and turns the last card face up. You deal the first hand; after\n"
-     "each hand the deal passes to the left."},
+     "The dealer gives everyone five cards, puts three cards on an undealt pile and turns the last "
+     "card face up. You deal the first hand; after each hand the deal passes to the left."},
     {"Making trump: the first round",
-     "Starting at the dealer's left, each player may order up the turned\n"
-     "card: its suit becomes trump. Or the player passes, and the next one\n"
-     "decides. The dealer decides last."},
+     "Starting at the dealer's left, each player may order up the turned card: its suit becomes "
+     "trump. Or the player passes, and the next one decides. The dealer decides last."},
     {"The dealer's exchange",
-     "When the turned card is ordered up, the dealer takes it into the\n"
-     "hand and gives up another card onto the pile. When you deal, tap the\n"
-     "card you want to give up."},
+     "When the turned card is ordered up, the dealer takes it into the hand and gives up another "
+     "card onto the pile. When you deal, tap the card you want to give up."},
     {"Making trump: the second round",
-     "If everyone passes, the turned card is turned down. Each player in\n"
-     "turn may now name any other suit as trump, or pass. If all pass\n"
-     "again, the same dealer deals a new hand."},
+     "If everyone passes, the turned card is turned down. Each player in turn may now name a suit "
+     "as trump, or pass. You cannot name the suit that was turned down; a computer player may. If "
+     "all pass again, the same dealer deals a new hand."},
     {"How the cards rank",
-     "The jack of trump is the highest card, then the other jack of the\n"
-     "same colour, which counts as a trump. Then come the ace, king,\n"
-     "queen, ten and nine of trump, and then the other suits, ace high."},
+     "The jack of trump is the highest card, then the other jack of the same colour: it is the "
+     "second-highest trump, but in following suit it keeps the suit printed on it. Then come the "
+     "ace, king, queen, ten and nine of trump, and then the other suits, ace high."},
     {"Going alone",
-     "When you make trump you may play alone: your partner lays down the\n"
-     "cards and sits the hand out, and you play the five tricks yourself."},
+     "When you make trump you may play alone: your partner lays down the cards and sits the hand "
+     "out, and you play the five tricks yourself."},
     {"The tricks",
-     "The player at the dealer's left leads the first trick; the winner\n"
-     "of each trick leads the next. You must follow the suit led when you\n"
-     "can; otherwise play any card. The highest trump wins, or else the\n"
-     "highest card of the suit led."},
+     "The player at the dealer's left leads the first trick; the winner of each trick leads the "
+     "next. You must follow the suit led when you can; otherwise play any card. The highest trump "
+     "wins, or else the highest card of the suit led."},
     {"Scoring and the end of the game",
-     "The team that made trump scores 1 point for three or four tricks,\n"
-     "2 for all five, and 4 for all five alone. If it takes fewer than\n"
-     "three, the other team scores 2. The first team to reach 10 points\n"
-     "wins; after fifteen hands the team ahead wins, and equal totals\n"
-     "are a draw."},
+     "The team that made trump scores 1 point for three or four tricks, 2 for all five, and 4 for "
+     "all five alone. If it takes fewer than three, the other team scores 2. The first team to "
+     "reach 10 points wins; after fifteen hands the team ahead wins, and equal totals are a draw."},
 }};

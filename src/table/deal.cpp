@@ -12,14 +12,16 @@ void GameManager::update() {
         initializeCards();
     }
     showPlayable();
-    stage::StageObject& marker = *waitMarker_;
-    if (trump.empty() || faceupSwapped) {
-        marker.setPosition(waitPos[static_cast<std::size_t>(turn - 1)]);
-    } else if (ai1Dealing) {
-        // While seat 2 takes up the turned card the marker waits at seat 2; the other dealers
-        // leave it where it stands.
-        marker.setPosition(waitPos[1]);
+    // The marker stands at whoever must act: the user while a question of the user's is
+    // open, the dealer while it gives up a card for the turned one, else the seat in turn.
+    int acting = turn;
+    if (swapOn || isShown(Dialog::OrderUp) || isShown(Dialog::NameSuit) ||
+        isShown(Dialog::Alone)) {
+        acting = 1;
+    } else if (!trump.empty() && !faceupSwapped) {
+        acting = dealerSeat();
     }
+    waitMarker_->setPosition(waitPos[static_cast<std::size_t>(acting - 1)]);
 }
 
 void GameManager::shuffle() {
