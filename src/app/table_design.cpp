@@ -62,6 +62,11 @@ void buildScore(Designer& d, StageObject& canvas, GameManager& table) {
     d.label("bHands", canvas, "0", {}, l.countBox, 28, kWhite, true)
         .setPosition({l.countX, l.themRowY});
 
+    // Under the trump's suit picture: who made trump, shown by the table once trump is made.
+    StageObject& chip = d.label("trumpChip", canvas, "", {}, l.trumpChipBox, 18, kSoftWhite, true);
+    chip.setPosition(l.trumpChipSpot);
+    chip.active = false;
+
     // A team's badge stands by its trick count: maker or defender, never both.
     const std::array<std::pair<const char*, const char*>, 4> badges = {
         {{"m1", "Maker"}, {"d1", "Defender"}, {"m2", "Maker"}, {"d2", "Defender"}}};

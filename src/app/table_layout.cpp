@@ -214,5 +214,9 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     }
     l.cardSlots[23] = {pileX + spread, pileY};
     l.trumpSpot = {l.margin + l.suitSize, h - l.margin - l.suitSize};
+    const float chipLines = 2 * stage::lineHeight(l.font(18));
+    l.trumpChipBox = {2 * l.suitSize, chipLines};
+    l.trumpChipSpot = {l.trumpSpot.x,
+                       l.trumpSpot.y - l.suitSize / 2 - l.margin / 2 - chipLines / 2};
     return l;
 }

@@ -37,6 +37,9 @@ struct TableLayout {
     stage::Vec2 plateSize;  // a seat's name plate
     stage::Vec2 trumpSpot;
     float suitSize = 0;
+    // Below the trump's suit picture: the word "Trump" and who made it.
+    stage::Vec2 trumpChipSpot;
+    stage::Vec2 trumpChipBox;
     // The team trick counts, top right: a row for each team, its badge, its name, its count.
     float usRowY = 0;
     float themRowY = 0;

@@ -12,11 +12,11 @@ void GameManager::update() {
         initializeCards();
     }
     showPlayable();
+    showTrumpChip();
     // The marker stands at whoever must act: the user while a question of the user's is
     // open, the dealer while it gives up a card for the turned one, else the seat in turn.
     int acting = turn;
-    if (swapOn || isShown(Dialog::OrderUp) || isShown(Dialog::NameSuit) ||
-        isShown(Dialog::Alone)) {
+    if (swapOn || isShown(Dialog::OrderUp) || isShown(Dialog::NameSuit) || isShown(Dialog::Alone)) {
         acting = 1;
     } else if (!trump.empty() && !faceupSwapped) {
         acting = dealerSeat();

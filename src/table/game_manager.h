@@ -272,6 +272,8 @@ class GameManager {
     stage::Routine shake(int card);
     // The user's cards that may not be played now are drawn dimmed.
     void showPlayable();
+    // Under the trump's picture: "Trump" and who made it, and whether alone.
+    void showTrumpChip();
     static constexpr stage::Color kBright{255, 255, 255, 255};
     static constexpr stage::Color kDimmed{120, 120, 120, 255};
     // After a card of a trick: the next seat plays, or the trick is complete.

@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
@@ -50,7 +53,8 @@ void GameManager::playAlone(bool sel) {
         for (std::size_t slot = 0; slot < 5; ++slot) {
             const int index = ai2CardsList.at(slot);
             if (index != kPlayed) {
-                stage_.startHoldable(MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown));
+                stage_.startHoldable(
+                    MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown));
                 ai2CardsList[slot] = kPlayed;
             }
         }
@@ -70,4 +74,22 @@ void GameManager::pseudoMsg(int i) {
         return;
     }
     popup(i % 2 == 1 ? "Maker" : "Defender", kBadges[i - 1]);
+}
+
+void GameManager::showTrumpChip() {
+    stage::StageObject& chip = stage_.find("trumpChip");
+    const bool made = !trump.empty() && maker >= 1 && maker <= 4;
+    chip.active = made;
+    if (!made) {
+        return;
+    }
+    static constexpr std::array<const char*, 4> kMakers = {"You", "Left", "Partner", "Right"};
+    std::string text = "Trump\n";
+    text += kMakers.at(static_cast<std::size_t>(maker - 1));
+    if (seatState(maker).alone) {
+        text += ", alone";
+    }
+    if (chip.text != text) {
+        chip.text = text;
+    }
 }

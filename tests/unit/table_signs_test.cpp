@@ -6,10 +6,10 @@
 
 namespace {
 
-class TurnMarkerTest : public TableTest {};
+class TableSignsTest : public TableTest {};
 
 // The marker stands at whoever must act, whatever seat the turn has come to.
-TEST_F(TurnMarkerTest, StandsAtWhoeverMustAct) {
+TEST_F(TableSignsTest, StandsAtWhoeverMustAct) {
     struct Case {
         const char* what;
         std::function<void(GameManager&)> set;
@@ -65,6 +65,39 @@ TEST_F(TurnMarkerTest, StandsAtWhoeverMustAct) {
         c.set(table());
         frames(1);
         EXPECT_EQ(at("wait"), table().waitPos[static_cast<std::size_t>(c.seat - 1)]) << c.what;
+    }
+}
+
+TEST_F(TableSignsTest, TheTrumpChipSaysWhoMadeTrumpAndWhetherAlone) {
+    struct Case {
+        const char* trump;
+        int maker;
+        bool alone;
+        const char* text;  // "" while hidden
+    };
+    const Case cases[] = {
+        {"", 0, false, ""},
+        {"h", 4, false, "Trump\nRight"},
+        {"s", 3, false, "Trump\nPartner"},
+        {"c", 2, true, "Trump\nLeft, alone"},
+        {"d", 1, true, "Trump\nYou, alone"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        deal();
+        quiet();
+        GameManager& t = table();
+        t.trump = c.trump;
+        t.maker = c.maker;
+        if (c.maker > 0) {
+            t.seatState(c.maker).alone = c.alone;
+        }
+        frames(1);
+        const stage::StageObject& chip = object("trumpChip");
+        EXPECT_EQ(chip.active, c.text[0] != '\0') << c.text;
+        if (chip.active) {
+            EXPECT_EQ(chip.text, c.text);
+        }
     }
 }
 
