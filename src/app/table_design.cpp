@@ -61,6 +61,18 @@ void buildScore(Designer& d, StageObject& canvas, GameManager& table) {
         .setPosition({l.nameX, l.themRowY});
     d.label("bHands", canvas, "0", {}, l.countBox, 28, kWhite, true)
         .setPosition({l.countX, l.themRowY});
+    // The game's points beside this hand's tricks, each column named under it.
+    d.label("aPoints", canvas, "0", {}, l.countBox, 28, kButtonColour, true)
+        .setPosition({l.pointsX, l.usRowY});
+    d.label("bPoints", canvas, "0", {}, l.countBox, 28, kButtonColour, true)
+        .setPosition({l.pointsX, l.themRowY});
+    const std::array<std::pair<const char*, float>, 2> captions = {
+        {{"Points", l.pointsX}, {"Tricks", l.countX}}};
+    for (const auto& [caption, x] : captions) {
+        StageObject& o = d.label("", canvas, caption, {}, l.captionBox, 16, kSoftWhite);
+        o.setPosition({x, l.captionY});
+        o.active = l.scoreCaptions;
+    }
 
     // Under the trump's suit picture: who made trump, shown by the table once trump is made.
     StageObject& chip = d.label("trumpChip", canvas, "", {}, l.trumpChipBox, 18, kSoftWhite, true);

@@ -64,12 +64,20 @@ void placeScore(TableLayout& l) {
     l.nameBox = {std::max(70 * u, nameText), row};
     l.countBox = {std::max(70 * u, countText), row};
     const float gap = std::max(4.0f, 6 * u);
-    l.countX = std::min(w - l.margin - 90 * u, w - l.margin - countText / 2);
-    l.nameX = std::min(l.countX - 60 * u, l.countX - countText / 2 - gap - nameText / 2);
-    l.badgeX = std::min(l.countX - 160 * u, l.nameX - nameText / 2 - gap - l.badgeSize.x / 2);
+    // Each number column as wide as its caption, at the least it may shrink to.
+    const float caption = stage::textWidth("Points", l.font(16) * 0.85f, false) + 4;
+    const float column = std::max(l.countBox.x, caption);
+    l.countBox.x = column;
+    l.captionBox = {column, stage::lineHeight(l.font(16))};
+    l.countX = std::min(w - l.margin - 90 * u, w - l.margin - column / 2);
+    l.pointsX = l.countX - column - gap;
+    l.nameX = std::min(l.pointsX - 60 * u, l.pointsX - column / 2 - gap - nameText / 2);
+    l.badgeX = std::min(l.pointsX - 160 * u, l.nameX - nameText / 2 - gap - l.badgeSize.x / 2);
     // The rows at least a badge's height apart, so that the two badges never touch.
     l.usRowY = std::min(h - l.margin - l.font(28), h - l.margin - l.badgeSize.y / 2);
     l.themRowY = l.usRowY - std::max(row * 1.3f, l.badgeSize.y + gap);
+    l.captionY = l.themRowY - l.badgeSize.y / 2 - l.captionBox.y / 2;
+    l.scoreBottom = l.captionY - l.captionBox.y / 2;
 }
 
 }  // namespace
@@ -156,8 +164,15 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     l.menuSpot = {w - l.soundSpot.x, l.soundSpot.y};
     const float middleY = h / 2;
     placeScore(l);
+    // On a screen too low for them (a small square one), the captions give way to the side
+    // seats' name plates, which stand just above the middle.
+    const float sidePlateTop = middleY + cardH / 2 + 1.5f * l.plateSize.y;
+    if (l.scoreBottom < sidePlateTop + l.margin / 2) {
+        l.scoreCaptions = false;
+        l.scoreBottom = l.themRowY - l.badgeSize.y / 2;
+    }
     // In portrait the partner's row comes down below the trick counts, which share its top.
-    const float countsBottom = l.themRowY - l.badgeSize.y / 2;
+    const float countsBottom = l.scoreBottom;
     const float topY = l.portrait ? countsBottom - l.margin - cardH / 2 : h - l.margin - cardH / 2;
     float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
     const int steps[] = {-110, -35, 35, 110};
@@ -208,6 +223,13 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
         const float left = l.seatMarkers[1].x + l.plateSize.x / 2 + l.margin;
         spread = std::clamp((right - left - cardW) / 2, 0.55f * cardW, spread);
         pileX = std::min(cx, right - spread - cardW / 2);
+        // No room beside the counts at all: the pile goes down below them, as close above the
+        // trick as that takes.
+        if (pileX - spread - cardW / 2 < l.margin) {
+            spread = 0.75f * cardW;
+            pileX = cx;
+            pileY = std::min(pileY, countsBottom - l.margin / 2 - cardH / 2);
+        }
     }
     for (std::size_t i = 20; i < 23; ++i) {
         l.cardSlots[i] = {pileX - spread, pileY};

@@ -45,7 +45,12 @@ struct TableLayout {
     float themRowY = 0;
     float badgeX = 0;
     float nameX = 0;
-    float countX = 0;
+    float countX = 0;    // this hand's tricks
+    float pointsX = 0;   // the game's points, beside the tricks
+    float captionY = 0;  // "Points" and "Tricks" under their columns
+    float scoreBottom = 0;
+    stage::Vec2 captionBox;
+    bool scoreCaptions = true;  // false where the side seats' plates leave no room for them
     stage::Vec2 badgeSize;
     stage::Vec2 nameBox;
     stage::Vec2 countBox;

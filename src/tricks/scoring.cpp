@@ -33,6 +33,8 @@ void GameManager::scoreHand() {
     }
     stage_.find("t1").text = std::to_string(tot1);
     stage_.find("t2").text = std::to_string(tot2);
+    stage_.find("aPoints").text = std::to_string(tot1);
+    stage_.find("bPoints").text = std::to_string(tot2);
     if (observer != nullptr) {
         observer->hand(maker, alone, {myHandCtr + ai2HandCtr, ai1HandCtr + ai3HandCtr},
                        {team1Scores.at(r), team2Scores.at(r)}, {tot1, tot2});

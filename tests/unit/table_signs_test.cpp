@@ -101,4 +101,25 @@ TEST_F(TableSignsTest, TheTrumpChipSaysWhoMadeTrumpAndWhetherAlone) {
     }
 }
 
+TEST_F(TableSignsTest, TheGamesPointsStandBesideTheTricksAfterEachHand) {
+    deal();
+    quiet();
+    GameManager& t = table();
+    EXPECT_EQ(object("aPoints").text, "0");
+    EXPECT_EQ(object("bPoints").text, "0");
+    t.round = 1;
+    t.team1Scores[0] = 2;
+    t.team2Scores[0] = 1;
+    t.maker = 2;
+    // The left seat takes the fifth trick, its fourth: one point more for the makers.
+    t.myHandCtr = 1;
+    t.ai1HandCtr = 3;
+    t.isAi1Hand = true;
+    t.clearMeNow();
+    EXPECT_EQ(object("aPoints").text, "2");
+    EXPECT_EQ(object("bPoints").text, "2");
+    EXPECT_EQ(object("aPoints").text, object("t1").text);
+    EXPECT_EQ(object("bPoints").text, object("t2").text);
+}
+
 }  // namespace
