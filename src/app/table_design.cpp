@@ -39,6 +39,12 @@ void buildSeats(Designer& d, StageObject& canvas) {
     const float disc = l.plateSize.y * 0.6f;
     d.picture("wait", canvas, {SpriteKind::Disc, 0}, l.turnSpots[1], {disc, disc},
               Color{255, 214, 90, 255});
+    // Where the dealer's disc may stand; the table reads them, then parks them.
+    const std::array<const char*, 4> dealerSpots = {"dl1", "dl2", "dl3", "dl4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        d.stage().create(ObjectKind::Empty, dealerSpots[i], &canvas).setPosition(l.dealerSpots[i]);
+    }
+    d.picture("dealerMark", canvas, {SpriteKind::Disc, 0}, l.dealerSpots[0], {disc, disc}, kWhite);
 }
 
 void buildSuits(Designer& d, StageObject& canvas) {

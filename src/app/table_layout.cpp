@@ -47,6 +47,12 @@ void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float
     for (std::size_t i = 0; i < 4; ++i) {
         l.turnSpots[i] = l.seatMarkers[i] + stage::Vec2{0, l.plateSize.y * 0.95f};
     }
+    // The dealer's disc at the end of the dealer's plate nearer the middle of the screen.
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float side = l.seatMarkers[i].x < cx ? 1.0f : -1.0f;
+        l.dealerSpots[i] =
+            l.seatMarkers[i] + stage::Vec2{side * (l.plateSize.x / 2 + l.plateSize.y * 0.5f), 0};
+    }
 }
 
 // The trick counts at the top right corner: badge, team name, count. The usual spacing where

@@ -31,6 +31,7 @@ struct TableLayout {
     std::array<stage::Vec2, 24> cardSlots{};   // design position of card object i
     std::array<stage::Vec2, 4> seatMarkers{};  // "me", "p1", "p2", "p3"
     std::array<stage::Vec2, 4> turnSpots{};    // "w1" .. "w4"
+    std::array<stage::Vec2, 4> dealerSpots{};  // the dealer's disc beside its plate
     // Where each seat lays its card in a trick: a row across the middle, or in portrait a
     // cross about the centre.
     std::array<stage::Vec2, 4> trickSpots{};

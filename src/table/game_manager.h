@@ -218,8 +218,9 @@ class GameManager {
     int turn = 2;            // the seat that acts now (or has just acted)
     int turner = 2;          // the seat after the dealer; during tricks, the seat that led
     std::vector<int> xList;  // card indices in deal order: entry s is card object s
-    std::array<stage::Vec2, 4> waitPos{};   // turn marker spot per seat (index seat - 1)
-    std::array<stage::Vec2, 4> stackPos{};  // where each seat lays its card in a trick
+    std::array<stage::Vec2, 4> waitPos{};    // turn marker spot per seat (index seat - 1)
+    std::array<stage::Vec2, 4> stackPos{};   // where each seat lays its card in a trick
+    std::array<stage::Vec2, 4> dealerPos{};  // the dealer's disc per seat (index seat - 1)
     bool isSoundOn = true;
     bool trumpSelected = false;
     int round = 0;  // hand of this game, from 0; indexes the score arrays

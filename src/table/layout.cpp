@@ -17,6 +17,11 @@ void GameManager::start() {
         waitPos[i] = stage_.find(waits[i]).position();
         park(waits[i]);
     }
+    const char* dealerSpots[] = {"dl1", "dl2", "dl3", "dl4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        dealerPos[i] = stage_.find(dealerSpots[i]).position();
+        park(dealerSpots[i]);
+    }
     trumpPos = stage_.find("diamond").position();
     park("diamond");
     park("PE");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "table_fixture.h"
@@ -65,6 +66,21 @@ TEST_F(TableSignsTest, StandsAtWhoeverMustAct) {
         c.set(table());
         frames(1);
         EXPECT_EQ(at("wait"), table().waitPos[static_cast<std::size_t>(c.seat - 1)]) << c.what;
+    }
+}
+
+TEST_F(TableSignsTest, TheDealersDiscStandsBesideTheDealersPlate) {
+    for (int dealer = 1; dealer <= 4; ++dealer) {
+        SetUp();
+        dealerIs(dealer);
+        deal();
+        const stage::Vec2 disc = at("dealerMark");
+        EXPECT_EQ(disc, table().dealerPos[static_cast<std::size_t>(dealer - 1)]) << dealer;
+        // Beside the plate, at its height.
+        const char* plates[] = {"me", "p1", "p2", "p3"};
+        const stage::StageObject& plate = object(plates[dealer - 1]);
+        EXPECT_EQ(disc.y, plate.position().y) << dealer;
+        EXPECT_GT(std::abs(disc.x - plate.position().x), plate.size.x / 2) << dealer;
     }
 }
 
