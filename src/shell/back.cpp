@@ -1,3 +1,5 @@
+#include <string>
+
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
@@ -15,6 +17,7 @@ void GameManager::triggerBack() {
 }
 
 void GameManager::leaveGame() {
+    stage_.log("the game was left in hand " + std::to_string(round + 1));
     stage_.requestScreen("Menu");
 }
 

@@ -213,4 +213,67 @@ TEST(Screen, AResizedWindowIsPlayedOnByClicksAtTheNewPositions) {
         << lines.substr(0, 200);
 }
 
+// A window that the built-in player brings to the table (it clicks Play and declines the
+// offer, again after a game is left), then clicked by xdotool at these screen points (origin
+// top-left), a second apart; the layout report is written when the run ends.
+ProgramRun clickedWindow(const std::string& name, const std::vector<stage::Vec2>& clicks,
+                         const std::string& report) {
+    std::string script = "'" + std::string(PARTNERS_BINARY) + " " + kSize +
+                         " --seed 5 --seconds 12 --autotap-menu-only --mute --layout-report " +
+                         report +
+                         " & pid=$!; for i in $(seq 1 100); do win=$(xdotool search --name "
+                         "^Partners$ 2>/dev/null | head -1); [ -n \"$win\" ] && break; sleep 0.1; "
+                         "done; sleep 3; ";
+    for (const stage::Vec2& at : clicks) {
+        script += "xdotool mousemove --window \"$win\" " + std::to_string(static_cast<int>(at.x)) +
+                  " " + std::to_string(static_cast<int>(at.y)) + " click 1; sleep 1; ";
+    }
+    script += "wait $pid'";
+    const std::string err = outputPath(name + ".err");
+    const std::string command =
+        xvfb(name) + " sh -c " + script + " >/dev/null 2>" + err + " </dev/null";
+    const int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = readFile(err);
+    return run;
+}
+
+TEST(Screen, MenuAsksBeforeLeavingAndStayOrLeaveAnswersIt) {
+    requireXvfb();
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
+        << "xdotool is missing: scripts/deps installs the package xdotool";
+    const TableLayout l = layoutTable(kWidth, kHeight);
+    const TableLayout q = l.forDialog({560, 260});
+    // Screen points, from the top-left corner.
+    const stage::Vec2 menu{l.menuSpot.x, kHeight - l.menuSpot.y};
+    const stage::Vec2 leave{kWidth / 2.0f - 130 * q.widthUnit, kHeight / 2.0f + 40 * q.unit};
+    const stage::Vec2 stay{kWidth / 2.0f + 130 * q.widthUnit, kHeight / 2.0f + 40 * q.unit};
+    struct Case {
+        const char* name;
+        std::vector<stage::Vec2> clicks;
+        bool left;
+    };
+    const Case cases[] = {
+        {"window-stay", {menu, stay}, false},
+        {"window-leave", {menu, stay, menu, leave}, true},
+    };
+    for (const auto& c : cases) {
+        const std::string report = outputPath(std::string(c.name) + ".jsonl");
+        std::remove(report.c_str());
+        const ProgramRun run = clickedWindow(c.name, c.clicks, report);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string left = "the game was left in hand 1";
+        const auto once = run.err.find(left);
+        EXPECT_EQ(once != std::string::npos, c.left) << c.name << "\n" << run.err;
+        if (c.left) {
+            EXPECT_EQ(run.err.find(left, once + 1), std::string::npos) << run.err;
+        }
+        // Stay goes back to the table, which plays on: the question is gone at the end.
+        const std::string lines = readFile(report);
+        EXPECT_EQ(lines.find("Leave this game?"), std::string::npos) << c.name << "\n" << lines;
+        EXPECT_NE(lines.find("\"tag\":\"card"), std::string::npos) << c.name << "\n" << lines;
+    }
+}
+
 }  // namespace
