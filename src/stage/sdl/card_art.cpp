@@ -311,40 +311,48 @@ Canvas drawSuit(Fonts& fonts, int suit, int width, int height) {
     return picture;
 }
 
-void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out) {
-    const float hw = static_cast<float>(width) / 2;
-    const float hh = static_cast<float>(height) / 2;
-    // Lit from above the table's centre: brightest there, darker toward the corners. The light
-    // falls off with the square of the distance, a sum of a term for the column and one for the
-    // row, each worked out once.
-    auto falloff = [](int i, float half) {
-        const float n = (static_cast<float>(i) + 0.5f - half) / half;
+namespace {
+
+// The weave's grain lies within this many levels either side of the light; the cloth adds it
+// lifted by as much, since a copy can add to what lies beneath but not take away.
+constexpr float kGrainLift = 4;
+
+}  // namespace
+
+void drawFeltLight(std::uint32_t* out) {
+    // Lit from above the table's centre: brightest there, darker toward the corners, the light
+    // falling off with the square of the distance. Each texel holds the light where its centre
+    // lands once the picture is stretched over the felt, whatever the felt's size.
+    constexpr float kHalf = kFeltLightSize / 2.0f;
+    auto falloff = [](int i) {
+        const float n = (static_cast<float>(i) + 0.5f) / kHalf - 1;
         return 0.21f * n * n;
     };
-    std::vector<float> across(static_cast<std::size_t>(std::max(width, 0)));
-    for (int x = 0; x < width; ++x) {
-        across[static_cast<std::size_t>(x)] = falloff(x, hw);
+    for (int y = 0; y < kFeltLightSize; ++y) {
+        for (int x = 0; x < kFeltLightSize; ++x) {
+            const float shade = 1.08f - falloff(x) - falloff(y);
+            // Less the lift that the cloth adds back.
+            auto channel = [&](std::uint8_t c) {
+                return static_cast<std::uint32_t>(
+                    std::lround(std::max(0.0f, static_cast<float>(c) * shade - kGrainLift)));
+            };
+            out[y * kFeltLightSize + x] =
+                0xFF000000u | channel(kFelt.r) << 16 | channel(kFelt.g) << 8 | channel(kFelt.b);
+        }
     }
-    for (int row = 0; row < rows; ++row) {
-        const int y = top + row;
-        const float down = 1.08f - falloff(y, hh);
-        const std::uint32_t rowHash = static_cast<std::uint32_t>(y) * 668265263u;
-        std::uint32_t* line = out + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            const float shade = down - across[static_cast<std::size_t>(x)];
+}
+
+void drawFeltCloth(std::uint32_t* out) {
+    for (int y = 0; y < kFeltClothSize; ++y) {
+        for (int x = 0; x < kFeltClothSize; ++x) {
             // A fixed hash of the position for the weave: the same cloth at every run.
-            std::uint32_t n = static_cast<std::uint32_t>(x) * 374761393u + rowHash;
+            std::uint32_t n = static_cast<std::uint32_t>(x) * 374761393u +
+                              static_cast<std::uint32_t>(y) * 668265263u;
             n = (n ^ (n >> 13)) * 1274126177u;
             n ^= n >> 16;
-            // By way of int: between float and int the CPU converts in one step, between float
-            // and unsigned in several, which keeps this loop from running several pixels at once.
-            const float grain = (static_cast<float>(static_cast<int>(n & 255u)) / 255 - 0.5f) * 7;
-            auto channel = [&](std::uint8_t c) {
-                return static_cast<std::uint32_t>(static_cast<int>(
-                    std::clamp(static_cast<float>(c) * shade + grain, 0.0f, 255.0f)));
-            };
-            line[x] =
-                0xFF000000u | channel(kFelt.r) << 16 | channel(kFelt.g) << 8 | channel(kFelt.b);
+            const float grain = (static_cast<float>(n & 255u) / 255 - 0.5f) * 7;
+            const auto level = static_cast<std::uint32_t>(std::lround(grain + kGrainLift));
+            out[y * kFeltClothSize + x] = 0xFF000000u | level << 16 | level << 8 | level;
         }
     }
 }
@@ -370,38 +378,39 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
     return texture;
 }
 
-SDL_Texture* SpriteTextures::makeFelt(int width, int height) {
-    // Opaque, so best in the window's own format, which a CPU renderer copies row by row where
-    // it would otherwise convert every pixel; XRGB8888 lays out its pixels as ARGB8888 does.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    SDL_Texture* texture = nullptr;
-    if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
-                                    width, height);
+SDL_Texture* SpriteTextures::feltPiece(int index, int size, void (*draw)(std::uint32_t*),
+                                       SDL_BlendMode blend) {
+    const Key key{SpriteKind::Felt, index, size, size, 0, packed(kWhite)};
+    if (SDL_Texture* texture = cache_.find(key)) {
+        return texture;
     }
-    if (texture == nullptr) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    width, height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) *
+                                      static_cast<std::size_t>(size));
+    draw(pixels.data());
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, size, size);
+    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, pixels.data(), size * 4) != 0) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyTexture(texture);
+        throw std::runtime_error("could not make the felt: " + error);
     }
-    // The size of the screen: drawn a band of rows at a time, with no whole picture of it held
-    // on the side.
-    constexpr int kBand = 32;
-    std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * kBand);
-    for (int top = 0; texture != nullptr && top < height; top += kBand) {
-        const int rows = std::min(kBand, height - top);
-        drawFeltRows(width, height, top, rows, band.data());
-        const SDL_Rect part{0, top, width, rows};
-        if (SDL_UpdateTexture(texture, &part, band.data(), width * 4) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
-    }
-    if (texture == nullptr) {
-        throw std::runtime_error(std::string("could not make the felt: ") + SDL_GetError());
-    }
-    // Copied without blending, it costs a fraction of a blended copy of the whole screen.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(texture, blend);
+    cache_.put(key, texture);
     return texture;
+}
+
+SDL_Texture* SpriteTextures::feltLight() {
+    // Stretched smoothly: the light has no edges, and between two texels it changes by less
+    // than a level.
+    SDL_Texture* light = feltPiece(0, kFeltLightSize, drawFeltLight, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(light, SDL_ScaleModeLinear);
+    return light;
+}
+
+SDL_Texture* SpriteTextures::feltCloth() {
+    SDL_Texture* cloth = feltPiece(1, kFeltClothSize, drawFeltCloth, SDL_BLENDMODE_ADD);
+    SDL_SetTextureScaleMode(cloth, SDL_ScaleModeNearest);
+    return cloth;
 }
 
 void SpriteTextures::drawDeck(int width, int height) {
@@ -456,8 +465,8 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             cache_.put(key, upload(drawSuit(fonts_, index, width, height)));
             break;
         case SpriteKind::Felt:
-            cache_.put(key, makeFelt(width, height));
-            break;
+            // Drawn in two pieces, feltLight() and feltCloth(), rather than as one picture.
+            return nullptr;
         case SpriteKind::Rounded:
             cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius), colour)));
             break;

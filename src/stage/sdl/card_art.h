@@ -22,9 +22,14 @@ Canvas drawCardFace(Fonts& fonts, int value, int width, int height);
 Canvas drawCardBack(int width, int height);
 // The suit's symbol in its colour on transparent, as large as fits.
 Canvas drawSuit(Fonts& fonts, int suit, int width, int height);
-// Rows top .. top + rows - 1 of a felt of width x height, opaque ARGB8888, one row after
-// another into `out`.
-void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out);
+// The felt in two small pictures, opaque ARGB8888 written row after row into `out`, which
+// make a felt of any size with little to draw and to hold: its light, a square of
+// kFeltLightSize stretched over the whole felt, and its cloth, a tile of kFeltClothSize
+// repeated over it and added to the light.
+constexpr int kFeltLightSize = 64;
+constexpr int kFeltClothSize = 128;
+void drawFeltLight(std::uint32_t* out);
+void drawFeltCloth(std::uint32_t* out);
 Canvas drawRounded(int width, int height, float radius, Color colour = {});
 Canvas drawDisc(int width, int height, Color colour = {});
 
@@ -44,6 +49,10 @@ class SpriteTextures {
     // Null for SpriteKind::None and for an index out of range; throws when SDL cannot make
     // the texture. `colour` tells pictures apart only where they paint their own.
     SDL_Texture* get(Sprite sprite, int width, int height, int radius, Color colour = {});
+    // The felt's two pieces (see drawFeltLight and drawFeltCloth), ready to copy: the light
+    // without blending, the cloth added to what lies beneath.
+    SDL_Texture* feltLight();
+    SDL_Texture* feltCloth();
     void endFrame() { cache_.endFrame(); }
     void drop() { cache_.clear(); }
 
@@ -59,7 +68,7 @@ class SpriteTextures {
     };
 
     SDL_Texture* upload(const Canvas& picture);
-    SDL_Texture* makeFelt(int width, int height);
+    SDL_Texture* feltPiece(int index, int size, void (*draw)(std::uint32_t*), SDL_BlendMode blend);
     void drawDeck(int width, int height);
 
     SDL_Renderer* renderer_;
