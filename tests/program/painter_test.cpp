@@ -223,35 +223,53 @@ int channelDifference(std::uint32_t a, std::uint32_t b) {
 }
 
 TEST_F(PainterFrames, TheFeltLooksAsWhenItWasDrawnWhole) {
-    picture("felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
-    draw();
-    // Within one tile of the cloth the weave is the old one, so each pixel is as it was; beyond
-    // it the weave repeats and a pixel differs by no more than the grain's own spread, while
-    // the light, which the grain only roughens, stays the same everywhere.
-    int wrongInTile = 0;
-    int wrongBeyond = 0;
-    double oldSum = 0;
-    double newSum = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const std::uint32_t was = wholeFelt(x, y, kWidth, kHeight);
-            const int difference = channelDifference(rgbAt(x, y), was);
-            const bool inTile = x < stage::sdl::kFeltClothSize && y < stage::sdl::kFeltClothSize;
-            wrongInTile += inTile && difference > 2 ? 1 : 0;
-            wrongBeyond += difference > 8 ? 1 : 0;
-            oldSum += static_cast<double>((was >> 8) & 255u);
-            newSum += static_cast<double>((rgbAt(x, y) >> 8) & 255u);
+    struct Case {
+        const char* what;
+        int left, top, width, height;  // in pixels from the top-left corner
+    };
+    const Case cases[] = {
+        {"over the whole screen", 0, 0, kWidth, kHeight},
+        // Sides that end part way through a block of the light.
+        {"an odd size, off the corner", 5, 7, 301, 203},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::StageObject& felt =
+            picture("felt", SpriteKind::Felt,
+                    {static_cast<float>(c.left) + static_cast<float>(c.width) / 2,
+                     static_cast<float>(kHeight - c.top) - static_cast<float>(c.height) / 2},
+                    {static_cast<float>(c.width), static_cast<float>(c.height)});
+        draw();
+        // Within one tile of the cloth the weave is the old one, so each pixel is as it was;
+        // beyond it the weave repeats and a pixel differs by no more than the grain's own
+        // spread, while the light, which the grain only roughens, stays the same everywhere.
+        int wrongInTile = 0;
+        int wrongBeyond = 0;
+        double oldSum = 0;
+        double newSum = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const std::uint32_t was = wholeFelt(x, y, c.width, c.height);
+                const std::uint32_t is = rgbAt(c.left + x, c.top + y);
+                const int difference = channelDifference(is, was);
+                const bool inTile =
+                    x < stage::sdl::kFeltClothSize && y < stage::sdl::kFeltClothSize;
+                wrongInTile += inTile && difference > 2 ? 1 : 0;
+                wrongBeyond += difference > 8 ? 1 : 0;
+                oldSum += static_cast<double>((was >> 8) & 255u);
+                newSum += static_cast<double>((is >> 8) & 255u);
+            }
         }
+        EXPECT_EQ(wrongInTile, 0);
+        EXPECT_EQ(wrongBeyond, 0);
+        const double area = static_cast<double>(c.width) * c.height;
+        EXPECT_NEAR(newSum / area, oldSum / area, 0.5);
+        s.destroy(felt);
     }
-    EXPECT_EQ(wrongInTile, 0);
-    EXPECT_EQ(wrongBeyond, 0);
-    EXPECT_NEAR(newSum / (kWidth * kHeight), oldSum / (kWidth * kHeight), 0.5);
 }
 
 // What the layer holds is drawn once and reused, so a change to anything in it must still show
-// in the very next frame, as a painter that never saw the frames before draws it. Where the
-// layer is mended the felt's light is stretched over part of the screen only, and may round a
-// level apart from the whole.
+// in the very next frame, exactly as a painter that never saw the frames before draws it.
 TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
     struct Case {
         const char* what;
@@ -308,7 +326,7 @@ TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
         const std::vector<std::uint32_t> expected = pixels();
         int wrong = 0;
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            wrong += channelDifference(shown[i], expected[i]) > 1 ? 1 : 0;
+            wrong += shown[i] != expected[i] ? 1 : 0;
         }
         EXPECT_EQ(wrong, 0) << "pixels that still show the frame before the change";
         for (stage::StageObject* object : {&felt, &plate, &label, &button, &card}) {

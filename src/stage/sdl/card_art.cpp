@@ -319,24 +319,38 @@ constexpr float kGrainLift = 4;
 
 }  // namespace
 
-void drawFeltLight(std::uint32_t* out) {
+int feltLightBlock(int feltWidth, int feltHeight) {
+    return std::max(1, std::min(feltWidth, feltHeight) / 64);
+}
+
+int feltLightBlocks(int felt, int block) {
+    return std::max(1, (felt + block - 1) / block);
+}
+
+void drawFeltLight(int feltWidth, int feltHeight, std::uint32_t* out) {
     // Lit from above the table's centre: brightest there, darker toward the corners, the light
-    // falling off with the square of the distance. Each texel holds the light where its centre
-    // lands once the picture is stretched over the felt, whatever the felt's size.
-    constexpr float kHalf = kFeltLightSize / 2.0f;
-    auto falloff = [](int i) {
-        const float n = (static_cast<float>(i) + 0.5f) / kHalf - 1;
+    // falling off with the square of the distance. Each texel holds the light at the middle of
+    // its block of the felt (the last ones may be cut short); from one block to the next the
+    // light changes by less than half a level, which the grain hides.
+    const int side = feltLightBlock(feltWidth, feltHeight);
+    auto falloff = [side](int block, int felt) {
+        const int start = block * side;
+        const float middle = static_cast<float>(start + std::min(start + side, felt)) / 2;
+        const float n = middle * 2 / static_cast<float>(felt) - 1;
         return 0.21f * n * n;
     };
-    for (int y = 0; y < kFeltLightSize; ++y) {
-        for (int x = 0; x < kFeltLightSize; ++x) {
-            const float shade = 1.08f - falloff(x) - falloff(y);
-            // Less the lift that the cloth adds back.
+    const int width = feltLightBlocks(feltWidth, side);
+    const int height = feltLightBlocks(feltHeight, side);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float shade = 1.08f - falloff(x, feltWidth) - falloff(y, feltHeight);
+            // Less the lift that the cloth adds back, and half a level, since the sum of light
+            // and grain used to be cut down to a whole level, not rounded.
             auto channel = [&](std::uint8_t c) {
                 return static_cast<std::uint32_t>(
-                    std::lround(std::max(0.0f, static_cast<float>(c) * shade - kGrainLift)));
+                    std::lround(std::max(0.0f, static_cast<float>(c) * shade - kGrainLift - 0.5f)));
             };
-            out[y * kFeltLightSize + x] =
+            out[y * width + x] =
                 0xFF000000u | channel(kFelt.r) << 16 | channel(kFelt.g) << 8 | channel(kFelt.b);
         }
     }
@@ -378,39 +392,42 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
     return texture;
 }
 
-SDL_Texture* SpriteTextures::feltPiece(int index, int size, void (*draw)(std::uint32_t*),
+SDL_Texture* SpriteTextures::feltPiece(int index, int feltWidth, int feltHeight, int width,
+                                       int height, const std::function<void(std::uint32_t*)>& draw,
                                        SDL_BlendMode blend) {
-    const Key key{SpriteKind::Felt, index, size, size, 0, packed(kWhite)};
+    const Key key{SpriteKind::Felt, index, feltWidth, feltHeight, 0, packed(kWhite)};
     if (SDL_Texture* texture = cache_.find(key)) {
         return texture;
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) *
-                                      static_cast<std::size_t>(size));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                      static_cast<std::size_t>(height));
     draw(pixels.data());
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, size, size);
-    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, pixels.data(), size * 4) != 0) {
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0) {
         const std::string error = SDL_GetError();
         SDL_DestroyTexture(texture);
         throw std::runtime_error("could not make the felt: " + error);
     }
     SDL_SetTextureBlendMode(texture, blend);
+    // Each texel drawn as a block of whole pixels: a CPU renderer stretches that several times
+    // faster than it blends between texels.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     cache_.put(key, texture);
     return texture;
 }
 
-SDL_Texture* SpriteTextures::feltLight() {
-    // Stretched smoothly: the light has no edges, and between two texels it changes by less
-    // than a level.
-    SDL_Texture* light = feltPiece(0, kFeltLightSize, drawFeltLight, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(light, SDL_ScaleModeLinear);
-    return light;
+SDL_Texture* SpriteTextures::feltLight(int width, int height) {
+    return feltPiece(
+        0, width, height, feltLightBlocks(width, feltLightBlock(width, height)),
+        feltLightBlocks(height, feltLightBlock(width, height)),
+        [width, height](std::uint32_t* out) { drawFeltLight(width, height, out); },
+        SDL_BLENDMODE_NONE);
 }
 
 SDL_Texture* SpriteTextures::feltCloth() {
-    SDL_Texture* cloth = feltPiece(1, kFeltClothSize, drawFeltCloth, SDL_BLENDMODE_ADD);
-    SDL_SetTextureScaleMode(cloth, SDL_ScaleModeNearest);
-    return cloth;
+    return feltPiece(1, kFeltClothSize, kFeltClothSize, kFeltClothSize, kFeltClothSize,
+                     drawFeltCloth, SDL_BLENDMODE_ADD);
 }
 
 void SpriteTextures::drawDeck(int width, int height) {

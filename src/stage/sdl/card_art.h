@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 
 #include <SDL.h>
 
@@ -23,12 +24,17 @@ Canvas drawCardBack(int width, int height);
 // The suit's symbol in its colour on transparent, as large as fits.
 Canvas drawSuit(Fonts& fonts, int suit, int width, int height);
 // The felt in two small pictures, opaque ARGB8888 written row after row into `out`, which
-// make a felt of any size with little to draw and to hold: its light, a square of
-// kFeltLightSize stretched over the whole felt, and its cloth, a tile of kFeltClothSize
+// make a felt of any size with little to draw and to hold: its light, one texel for each
+// square block of the felt, stretched over it, and its cloth, a tile of kFeltClothSize
 // repeated over it and added to the light.
-constexpr int kFeltLightSize = 64;
 constexpr int kFeltClothSize = 128;
-void drawFeltLight(std::uint32_t* out);
+// The side of a block of the light, in pixels: the felt's short side holds 64 of them, so that
+// from one block to the next the light changes by less than a level at any size.
+int feltLightBlock(int feltWidth, int feltHeight);
+// The number of blocks across `felt` pixels, the last one perhaps cut short.
+int feltLightBlocks(int felt, int block);
+// feltLightBlocks(feltWidth) x feltLightBlocks(feltHeight) texels.
+void drawFeltLight(int feltWidth, int feltHeight, std::uint32_t* out);
 void drawFeltCloth(std::uint32_t* out);
 Canvas drawRounded(int width, int height, float radius, Color colour = {});
 Canvas drawDisc(int width, int height, Color colour = {});
@@ -51,7 +57,8 @@ class SpriteTextures {
     SDL_Texture* get(Sprite sprite, int width, int height, int radius, Color colour = {});
     // The felt's two pieces (see drawFeltLight and drawFeltCloth), ready to copy: the light
     // without blending, the cloth added to what lies beneath.
-    SDL_Texture* feltLight();
+    // The light of a felt of width x height.
+    SDL_Texture* feltLight(int width, int height);
     SDL_Texture* feltCloth();
     void endFrame() { cache_.endFrame(); }
     void drop() { cache_.clear(); }
@@ -68,7 +75,9 @@ class SpriteTextures {
     };
 
     SDL_Texture* upload(const Canvas& picture);
-    SDL_Texture* feltPiece(int index, int size, void (*draw)(std::uint32_t*), SDL_BlendMode blend);
+    // A felt piece for a felt of feltWidth x feltHeight, a picture of width x height.
+    SDL_Texture* feltPiece(int index, int feltWidth, int feltHeight, int width, int height,
+                           const std::function<void(std::uint32_t*)>& draw, SDL_BlendMode blend);
     void drawDeck(int width, int height);
 
     SDL_Renderer* renderer_;

@@ -36,6 +36,30 @@ SDL_Rect textBound(const SDL_Rect& rect, float size, const std::string& text) {
     return {rect.x - reach, rect.y - 2 * px, rect.w + 2 * reach, rect.h + 4 * px};
 }
 
+// Pixels [from, to) of a felt along one axis, lying in the light's blocks [firstBlock,
+// endBlock): either whole blocks, or part of a single one.
+struct BlockSpan {
+    int from;
+    int to;
+    int firstBlock;
+    int endBlock;
+};
+
+// Pixels [from, to) of the felt along one axis as at most three such spans, for blocks of
+// `side` pixels.
+std::vector<BlockSpan> blockSpans(int from, int to, int side) {
+    std::vector<BlockSpan> spans;
+    for (int at = from; at < to;) {
+        const int block = at / side;
+        const int blockEnd = (block + 1) * side;
+        const bool part = at % side != 0 || to < blockEnd;
+        const int end = part ? std::min(to, blockEnd) : to / side * side;
+        spans.push_back({at, end, block, part ? block + 1 : end / side});
+        at = end;
+    }
+    return spans;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer, fonts_) {
@@ -153,9 +177,12 @@ std::size_t Painter::updateLayer() {
     }
     // What the layer may take on top of what it keeps: the items up to the first card, since
     // cards are what moves, and, once the layer holds anything, only items that look as they
-    // did in the frame before, so that a thing that changes every frame stays out of it.
+    // did in the frame before, so that a thing that changes every frame stays out of it. The
+    // first frame of all is drawn without it: it may be the only one (a screenshot, a table
+    // that waits), and the start-up need not wait for a layer.
     std::size_t end = same;
-    while (end < items_.size() && items_[end].object->kind() != ObjectKind::Card &&
+    while (!previous_.empty() && end < items_.size() &&
+           items_[end].object->kind() != ObjectKind::Card &&
            (same == 0 || (end < previous_.size() && previous_[end] == items_[end]))) {
         ++end;
     }
@@ -313,9 +340,23 @@ void Painter::drawFelt(const SDL_Rect& rect, Color colour) {
     if (SDL_IntersectRect(&rect, &clip_, &area) != SDL_TRUE) {
         return;
     }
-    SDL_Texture* light = sprites_.feltLight();
+    SDL_Texture* light = sprites_.feltLight(rect.w, rect.h);
     SDL_SetTextureColorMod(light, colour.r, colour.g, colour.b);
-    SDL_RenderCopy(renderer_, light, nullptr, &rect);
+    // Each texel of the light is a block of the felt. The part in the clip is copied block by
+    // block as it lies, the blocks it cuts through each from their one texel: where SDL clips a
+    // stretched copy itself, a CPU renderer rounds the start of the picture by up to half a
+    // block, and a layer mended in part would no longer match the felt drawn whole.
+    const int block = feltLightBlock(rect.w, rect.h);
+    const auto xs = blockSpans(area.x - rect.x, area.x + area.w - rect.x, block);
+    const auto ys = blockSpans(area.y - rect.y, area.y + area.h - rect.y, block);
+    for (const BlockSpan& y : ys) {
+        for (const BlockSpan& x : xs) {
+            const SDL_Rect from{x.firstBlock, y.firstBlock, x.endBlock - x.firstBlock,
+                                y.endBlock - y.firstBlock};
+            const SDL_Rect to{rect.x + x.from, rect.y + y.from, x.to - x.from, y.to - y.from};
+            SDL_RenderCopy(renderer_, light, &from, &to);
+        }
+    }
     // The cloth from the felt's corner, so that it lies still wherever the felt is clipped.
     SDL_Texture* cloth = sprites_.feltCloth();
     constexpr int kTile = kFeltClothSize;

@@ -207,7 +207,11 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                         redraw = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
+                        redraw = true;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        // The layer was drawn for the old size.
+                        painter_->invalidate();
                         redraw = true;
                         break;
                     default:
