@@ -153,24 +153,6 @@ std::size_t Painter::updateLayer() {
                               w != screen_.w || h != screen_.h)) {
         invalidate();
     }
-    if (layer_ == nullptr) {
-        // In the window's own format where it has one, which a CPU renderer copies row by row
-        // where it would otherwise convert every pixel.
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        const Uint32 format =
-            window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
-                ? SDL_PIXELFORMAT_RGB888
-                : SDL_PIXELFORMAT_ARGB8888;
-        layer_ =
-            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h);
-        if (layer_ == nullptr) {
-            layerFailed_ = true;
-            return 0;
-        }
-        // Opaque and copied at its own size: no blending, no filtering.
-        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
-    }
     std::size_t same = 0;
     while (same < layered_.size() && same < items_.size() && layered_[same] == items_[same]) {
         ++same;
@@ -188,6 +170,26 @@ std::size_t Painter::updateLayer() {
     }
     if (same == layered_.size() && end == same) {
         return same;
+    }
+    // Made only once something goes into it.
+    if (layer_ == nullptr) {
+        // In the window's own format where it has one, which a CPU renderer copies row by row
+        // where it would otherwise convert every pixel.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format =
+            window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+                ? SDL_PIXELFORMAT_RGB888
+                : SDL_PIXELFORMAT_ARGB8888;
+        layer_ =
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h);
+        // Made only once something goes into it.
+        if (layer_ == nullptr) {
+            layerFailed_ = true;
+            return 0;
+        }
+        // Opaque and copied at its own size: no blending, no filtering.
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
     }
     SDL_SetRenderTarget(renderer_, layer_);
     if (same > 0 && same < layered_.size()) {
