@@ -143,13 +143,16 @@ echo "== Peak resident memory"
 # The windowed runs play seed 1 for 35 s instead: the start-up, the deal, trump making, the
 # first hand's tricks and its score sheet, when the peak is reached (a whole game measured by
 # hand peaks no higher). They run side by side, which changes their memory in nothing.
+# (Each wait names what it waits for: Xvfb runs in the background too.)
+hands=()
 for ((i = 1; i <= runs; i++)); do
     "$game" --seed 1 --autotap --seconds 35 --stats 2>/dev/null >"$work/hand$i.out" &
+    hands+=($!)
 done
 for ((i = 1; i <= runs; i++)); do
     "$bare/bare_font_mixer" 1 2>/dev/null | awk '/max RSS/ { print $3 }' >>"$work/rss_bare"
 done
-wait
+wait "${hands[@]}"
 cat "$work"/hand*.out | awk '/max RSS/ { print $(NF - 1) }' >"$work/rss_ours"
 rss_ours=$(median <"$work/rss_ours")
 rss_bare=$(median <"$work/rss_bare")
@@ -158,11 +161,16 @@ echo "ours / bare_font_mixer: $(ratio "$rss_ours" "$rss_bare") (goal <= 1.5)"
 # The same hand on a 3840x2160 screen, where what is held per pixel shows, against bare_busy
 # dealing its cards at that size. Four at a time: at this size the software renderer keeps
 # each game busy.
+hands=()
 for ((i = 1; i <= runs; i++)); do
-    "$game" --size 3840x2160 --seed 1 --autotap --seconds 35 --stats 2>/dev/null >"$work/uhd$i.out" &
-    ((i % 4 == 0)) && wait
+    "$game" --size 3840x2160 --seed 1 --autotap --seconds 35 --stats 2>/dev/null \
+        >"$work/uhd$i.out" &
+    hands+=($!)
+    if ((i % 4 == 0 || i == runs)); then
+        wait "${hands[@]}"
+        hands=()
+    fi
 done
-wait
 for ((i = 1; i <= runs; i++)); do
     "$bare/bare_busy" --size 3840x2160 --cards --max-rss 2 | awk '/max RSS/ { print $3 }' \
         >>"$work/rss_uhd_bare"
