@@ -182,7 +182,6 @@ std::size_t Painter::updateLayer() {
                 : SDL_PIXELFORMAT_ARGB8888;
         layer_ =
             SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h);
-        // Made only once something goes into it.
         if (layer_ == nullptr) {
             layerFailed_ = true;
             return 0;
