@@ -26,6 +26,11 @@ FrameLoopCounts runFrameLoop(App& app, stage::FrameDriver& driver, std::optional
         if (!driver.pollInput(app.stage(), redraw)) {
             break;
         }
+        if (const auto size = driver.takeNewOutputSize()) {
+            app.resize(size->first, size->second);
+            redraw = true;
+            visit = app.visit();
+        }
         if (driver.inBackground()) {
             if (!paused) {
                 paused = true;

@@ -1,33 +1,16 @@
 #include <algorithm>
 
+#include "rules/hand_order.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
 
-namespace {
-// Hearts, spades, diamonds, clubs: the colours alternate along the row.
-int suitOrder(const std::string& suit) {
-    if (suit == "h") {
-        return 0;
-    }
-    if (suit == "s") {
-        return 1;
-    }
-    if (suit == "d") {
-        return 2;
-    }
-    return 3;
-}
-}  // namespace
-
 void GameManager::sortMe() {
-    // Printed suit and rank only; trump plays no part in the order of the row.
-    std::sort(myCardsList.begin(), myCardsList.begin() + 5, [this](int a, int b) {
-        const Card& ca = card(a);
-        const Card& cb = card(b);
-        const int sa = suitOrder(ca.suit());
-        const int sb = suitOrder(cb.suit());
-        return sa != sb ? sa < sb : ca.rank() < cb.rank();
+    // Printed suit and rank; trump plays no part in the order of the row unless the player
+    // asked for the trumps grouped, which then come first, highest first.
+    const std::string grouped = groupTrumps ? trump : "";
+    std::sort(myCardsList.begin(), myCardsList.begin() + 5, [&](int a, int b) {
+        return rules::standsBefore(card(a).cardValue(), card(b).cardValue(), grouped);
     });
     for (std::size_t l = 0; l < 5; ++l) {
         card(myCardsList[l]).object().setPosition(fixPositions[l]);
@@ -51,8 +34,8 @@ void GameManager::rearrangeMine() {
 
 void GameManager::rearrangeComputerSeat(int seat) {
     const SeatFields& f = seatFields(seat);
-    const std::vector<int>& hand = this->*f.cardsList;
-    const int n = this->*f.cardCtr;
+    const std::vector<int>& hand = seatState(f.seat).cardsList;
+    const int n = seatState(f.seat).cardCtr;
     const stage::Vec2 base = fixPositions[static_cast<std::size_t>(f.firstSlot)];
     const int spacing = (15 * scrW) / 1280;
     const int shift = ((5 - n) * ((15 * scrW) / f.centringDivisor)) / 2;

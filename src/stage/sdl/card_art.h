@@ -19,10 +19,13 @@ namespace stage::sdl {
 //
 // A card face for value v (1..24): suit (v - 1) / 6 in the order clubs, diamonds, hearts,
 // spades; within a suit the ace comes first, then nine, ten, jack, queen, king.
-Canvas drawCardFace(Fonts& fonts, int value, int width, int height);
+Canvas drawCardFace(Fonts& fonts, int value, int width, int height, DeckColours colours);
 Canvas drawCardBack(int width, int height);
 // The suit's symbol in its colour on transparent, as large as fits.
-Canvas drawSuit(Fonts& fonts, int suit, int width, int height);
+Canvas drawSuit(Fonts& fonts, int suit, int width, int height, DeckColours colours);
+// The ink of suit 0..3 (clubs, diamonds, hearts, spades): red and black, or with four colours
+// clubs green and diamonds blue.
+Color suitColour(int suit, DeckColours colours);
 // The felt in two small pictures, opaque ARGB8888 written row after row into `out`, which
 // make a felt of any size with little to draw and to hold: its light, one texel for each
 // square block of the felt, stretched over it, and its cloth, a tile of kFeltClothSize
@@ -56,10 +59,11 @@ class SpriteTextures {
     // the texture. `colour` tells pictures apart only where they paint their own.
     SDL_Texture* get(Sprite sprite, int width, int height, int radius, Color colour = {});
     // The felt's two pieces (see drawFeltLight and drawFeltCloth), ready to copy: the light
-    // without blending, the cloth added to what lies beneath.
-    // The light of a felt of width x height.
+    // of a felt of width x height without blending, the cloth added to what lies beneath.
     SDL_Texture* feltLight(int width, int height);
     SDL_Texture* feltCloth();
+    // The suit colours of the cards and suit signs asked for from now on.
+    void setDeckColours(DeckColours colours) { colours_ = colours; }
     void endFrame() { cache_.endFrame(); }
     void drop() { cache_.clear(); }
 
@@ -71,6 +75,7 @@ class SpriteTextures {
         int height;
         int radius;
         std::uint32_t colour;  // ARGB
+        DeckColours deck;      // of a card face or a suit sign; Two for every other picture
         auto operator<=>(const Key&) const = default;
     };
 
@@ -83,6 +88,7 @@ class SpriteTextures {
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     TextureCache<Key> cache_;
+    DeckColours colours_ = DeckColours::Two;
 };
 
 }  // namespace stage::sdl

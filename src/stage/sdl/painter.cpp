@@ -33,7 +33,10 @@ SDL_Rect pixelRect(const StageObject& object, int screenHeight) {
 SDL_Rect textBound(const SDL_Rect& rect, float size, const std::string& text) {
     const int px = std::max(1, static_cast<int>(std::lround(size)));
     const int reach = px * static_cast<int>(std::min<std::size_t>(text.size(), 4096));
-    return {rect.x - reach, rect.y - 2 * px, rect.w + 2 * reach, rect.h + 4 * px};
+    // Lines broken to fit stay within the box; lines of the text's own may reach past it.
+    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    const int rise = 2 * px * static_cast<int>(std::min<std::ptrdiff_t>(lines, 4096));
+    return {rect.x - reach, rect.y - rise, rect.w + 2 * reach, rect.h + 2 * rise};
 }
 
 // Pixels [from, to) of a felt along one axis, lying in the light's blocks [firstBlock,
@@ -75,7 +78,7 @@ bool Painter::Item::operator==(const Item& o) const {
     return object == o.object && same(rect, o.rect) && same(clip, o.clip) && alpha == o.alpha &&
            greyed == o.greyed && sprite == o.sprite && color == o.color && radius == o.radius &&
            scale == o.scale && rotation == o.rotation && px == o.px && textColor == o.textColor &&
-           bold == o.bold && align == o.align && text == o.text;
+           bold == o.bold && align == o.align && deck == o.deck && text == o.text;
 }
 
 Painter::~Painter() {
@@ -96,8 +99,9 @@ void Painter::dropTextures() {
 
 void Painter::draw(const Stage& stage) {
     screen_ = {0, 0, stage.width(), stage.height()};
+    sprites_.setDeckColours(stage.deckColours());
     items_.clear();
-    collect(stage, stage.root(), 1, screen_);
+    collect(stage, stage.root(), 1, screen_, items_);
     const std::size_t layered = updateLayer();
     if (layered > 0) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -111,8 +115,14 @@ void Painter::draw(const Stage& stage) {
     texts_.endFrame();
 }
 
+bool Painter::feltCoversScreen(const Stage& stage) const {
+    std::vector<Item> items;
+    collect(stage, stage.root(), 1, {0, 0, stage.width(), stage.height()}, items);
+    return firstCoversScreen(items, {0, 0, stage.width(), stage.height()});
+}
+
 void Painter::collect(const Stage& stage, const StageObject& object, float alpha,
-                      const SDL_Rect& clip) {
+                      const SDL_Rect& clip, std::vector<Item>& items) const {
     if (!object.active) {
         return;
     }
@@ -129,9 +139,9 @@ void Painter::collect(const Stage& stage, const StageObject& object, float alpha
     const bool text = !object.text.empty() && object.textStyle.color.a != 0;
     if (picture || text) {
         const TextStyle& style = object.textStyle;
-        items_.push_back({&object, rect, clip, alpha, greyed, object.sprite, object.color,
-                          object.radius, object.scale, object.rotation, object.text, style.px,
-                          style.color, style.bold, style.align});
+        items.push_back({&object, rect, clip, alpha, greyed, object.sprite, object.color,
+                         object.radius, object.scale, object.rotation, object.text, style.px,
+                         style.color, style.bold, style.align, stage.deckColours()});
     }
     SDL_Rect inner = clip;
     if (object.kind() == ObjectKind::ScrollView &&
@@ -139,7 +149,7 @@ void Painter::collect(const Stage& stage, const StageObject& object, float alpha
         return;
     }
     for (const StageObject* child : stage.childrenInDrawOrder(object)) {
-        collect(stage, *child, alpha, inner);
+        collect(stage, *child, alpha, inner, items);
     }
 }
 
@@ -256,23 +266,23 @@ void Painter::drawItems(std::size_t from, std::size_t to, const SDL_Rect& area) 
     }
 }
 
-bool Painter::feltCoversScreen() const {
-    if (items_.empty()) {
+bool Painter::firstCoversScreen(const std::vector<Item>& items, const SDL_Rect& screen) {
+    if (items.empty()) {
         return false;
     }
     // The felt is copied without blending, so any alpha above nothing draws it opaque.
-    const Item& first = items_.front();
+    const Item& first = items.front();
     const SDL_Rect& r = first.rect;
     return first.sprite.kind == SpriteKind::Felt && first.color.a != 0 && first.scale == 1 &&
            first.rotation == 0 && first.text.empty() &&
-           SDL_RectEquals(&first.clip, &screen_) == SDL_TRUE && r.x <= 0 && r.y <= 0 &&
-           r.x + r.w >= screen_.w && r.y + r.h >= screen_.h;
+           SDL_RectEquals(&first.clip, &screen) == SDL_TRUE && r.x <= 0 && r.y <= 0 &&
+           r.x + r.w >= screen.w && r.y + r.h >= screen.h;
 }
 
 void Painter::clearUnderFelt(const SDL_Rect& area) {
     // Under a felt that covers the screen, clearing would paint every pixel twice: on a CPU
     // renderer the dearest part of a frame.
-    if (feltCoversScreen()) {
+    if (firstCoversScreen(items_, screen_)) {
         return;
     }
     SDL_RenderSetClipRect(renderer_, &area);
@@ -455,13 +465,18 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     if (object.text.empty() || colour.a == 0) {
         return;
     }
-    const int px = std::max(1, static_cast<int>(std::lround(style.px)));
+    const TextFit& fit = fitted(object);
+    const int px = static_cast<int>(fit.px);
     // Testing first keeps parked labels from making textures.
-    if (!visible(textBound(rect, style.px, object.text))) {
+    if (!visible(textBound(rect, fit.px, object.text))) {
         return;
     }
+    std::string shown = fit.lines.front();
+    for (std::size_t i = 1; i < fit.lines.size(); ++i) {
+        shown += '\n' + fit.lines[i];
+    }
     SDL_Texture* texture =
-        textTexture({object.text, px, style.bold, colour.r, colour.g, colour.b, style.align});
+        textTexture({std::move(shown), px, style.bold, colour.r, colour.g, colour.b, style.align});
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -474,6 +489,21 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     const SDL_Rect target{x, rect.y + (rect.h - h) / 2, w, h};
     SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(colour.a) * alpha));
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+const TextFit& Painter::fitted(const StageObject& object) {
+    FitKey key{object.text, object.textStyle.px, object.textStyle.bold, object.size.x,
+               object.size.y};
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        return it->second;
+    }
+    // Changing texts (the scores, the popups) would otherwise keep every fit ever made.
+    constexpr std::size_t kManyFits = 2000;
+    if (fits_.size() > kManyFits) {
+        fits_.clear();
+    }
+    TextFit fit = fitText(object.text, object.textStyle.px, object.textStyle.bold, object.size);
+    return fits_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
 SDL_Texture* Painter::textTexture(const TextKey& key) {

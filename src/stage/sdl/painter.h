@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "stage/sdl/fonts.h"
 #include "stage/sdl/texture_cache.h"
 #include "stage/stage.h"
+#include "stage/text_fit.h"
 
 namespace stage::sdl {
 
@@ -38,6 +40,9 @@ class Painter {
     // (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET); they are made again as they are
     // next drawn.
     void dropTextures();
+    // True when the first thing drawn is an opaque felt over the whole screen: the frame then
+    // leaves out the clear.
+    bool feltCoversScreen(const stage::Stage& stage) const;
 
   private:
     // One object's own drawing in a frame (its picture, its text), with all that decides how
@@ -58,6 +63,7 @@ class Painter {
         stage::Color textColor;
         bool bold;
         stage::TextAlign align;
+        stage::DeckColours deck;  // the suit colours of a card face or suit sign
         bool operator==(const Item& other) const;
     };
 
@@ -74,7 +80,7 @@ class Painter {
 
     // Lists the items of the object and of its children in drawing order.
     void collect(const stage::Stage& stage, const stage::StageObject& object, float alpha,
-                 const SDL_Rect& clip);
+                 const SDL_Rect& clip, std::vector<Item>& items) const;
     // Draws items [from, to) wherever they meet `area`, onto the current target.
     void drawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     void drawItem(const Item& item);
@@ -104,9 +110,11 @@ class Painter {
                          stage::Color colour, float alpha);
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
+    // How the object's text fits its box, worked out once for each text, size and box.
+    const stage::TextFit& fitted(const stage::StageObject& object);
     bool visible(const SDL_Rect& rect) const;
-    // True when the first item is an opaque felt over the whole screen.
-    bool feltCoversScreen() const;
+    // True when the first of the items is an opaque felt over the whole screen.
+    static bool firstCoversScreen(const std::vector<Item>& items, const SDL_Rect& screen);
     // Paints black wherever the felt does not cover, within `area` of the current target.
     void clearUnderFelt(const SDL_Rect& area);
 
@@ -114,6 +122,15 @@ class Painter {
     Fonts fonts_;
     SpriteTextures sprites_;
     TextureCache<TextKey> texts_;
+    struct FitKey {
+        std::string text;
+        float px;
+        bool bold;
+        float width;
+        float height;
+        auto operator<=>(const FitKey&) const = default;
+    };
+    std::map<FitKey, stage::TextFit> fits_;
     SDL_Rect screen_{};
     SDL_Rect clip_{};             // the screen, or the scroll view being drawn
     std::vector<Item> items_;     // this frame's
