@@ -83,7 +83,6 @@ class Painter {
                  const SDL_Rect& clip, std::vector<Item>& items) const;
     // Draws items [from, to) wherever they meet `area`, onto the current target.
     void drawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
-    void drawItem(const Item& item);
     // Brings the layer up to date with this frame's items and answers how many of them it
     // holds; zero when there is no layer.
     std::size_t updateLayer();
