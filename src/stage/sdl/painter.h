@@ -1,8 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -36,7 +36,13 @@ class Painter {
         std::uint8_t g;
         std::uint8_t b;
         stage::TextAlign align;  // of the lines of a text with line breaks
-        auto operator<=>(const TextKey&) const = default;
+        // Spelt out rather than a defaulted <=>, which the browser build's C++ library cannot
+        // make for a struct holding a std::string.
+        bool operator<(const TextKey& other) const {
+            return std::tie(text, px, bold, r, g, b, align) < std::tie(other.text, other.px,
+                                                                       other.bold, other.r, other.g,
+                                                                       other.b, other.align);
+        }
     };
 
     void drawObject(const stage::Stage& stage, const stage::StageObject& object, float alpha);

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include "stage/sdl/saved_files.h"
+
 namespace stage::sdl {
 
 SdlPlatform::SdlPlatform(bool mute) : mute_(mute), audio_(mute) {}
 
 void SdlPlatform::openAudio() {
-    audio_.open();
+    audio_.ready();
 }
 
 void SdlPlatform::playSound(SoundId clip, float volume) {
@@ -34,6 +36,14 @@ void SdlPlatform::logError(std::string_view line) {
 
 bool SdlPlatform::openUrl(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
+}
+
+std::string SdlPlatform::dataFolder() const {
+    return platformDataFolder();
+}
+
+void SdlPlatform::filesWritten() {
+    persistDataFolder();
 }
 
 }  // namespace stage::sdl

@@ -14,14 +14,17 @@ class SdlPlatform : public stage::Platform {
   public:
     // Muted, the audio device is left closed.
     explicit SdlPlatform(bool mute = false);
-    // Opens the audio device, which the first sound would otherwise do; best called once the
-    // first frame is up, since it takes longer than the frame.
+    // Opens the audio device, which the first sound would otherwise do, and takes the clips
+    // once they are made; best called once the first frame is up, since it takes longer than
+    // the frame. Where the clips are made a call at a time (the browser), call it every frame.
     void openAudio();
 
     void playSound(stage::SoundId clip, float volume) override;
     void log(std::string_view line) override;
     void logError(std::string_view line) override;
     bool openUrl(const std::string& address) override;
+    std::string dataFolder() const override;
+    void filesWritten() override;
 
     // For while the app is in the background: sounding clips hold, new ones are dropped.
     void pause(bool paused);

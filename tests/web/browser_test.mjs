@@ -1,0 +1,191 @@
+// The browser test of the web build: in Debian's chromium, on phone viewports with touch, the
+// page served from the loopback address shows its first frame; Play, the declined offer and a
+// whole hand are played by touch taps; the picture is the table; the browser's Back leaves the
+// table; and with the network cut the page reloads from its cache and the game starts again.
+//
+// usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
+import fs from 'node:fs';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+import { launchChromium } from './chromium.mjs';
+
+const [url, outputDir] = process.argv.slice(2);
+if (!url || !outputDir) {
+  console.error('usage: node browser_test.mjs URL OUTPUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(outputDir, { recursive: true });
+
+// A seed whose first hand has you play cards (nobody on your team plays alone without you).
+const SEED = 3;
+const PHONES = [
+  { name: 'portrait', width: 390, height: 844 },
+  { name: 'landscape', width: 844, height: 390 },
+];
+// Game time runs in real time here: a hand with its deal, trump making and five tricks.
+const HAND_TIMEOUT_MS = 120000;
+
+function fail(phone, message) {
+  throw new Error(`${phone.name}: ${message}`);
+}
+
+async function state(page) {
+  return page.evaluate(() => window.partnersState());
+}
+
+async function waitForFirstFrame(page, phone) {
+  try {
+    await page.waitForFunction(
+      () => performance.getEntriesByName('partners-first-frame').length > 0, { timeout: 30000 });
+  } catch {
+    const line = await page.evaluate(() => document.getElementById('status').textContent);
+    fail(phone, `no first frame within 30 s (the page says: ${line})`);
+  }
+}
+
+// Waits until `test` holds for the game's state; returns that state.
+async function waitForState(page, phone, what, test, timeout = 20000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const s = await state(page);
+    if (s && test(s)) {
+      return s;
+    }
+    if (Date.now() > until) {
+      fail(phone, `timed out waiting for ${what}; the screen is ${JSON.stringify(s)?.slice(0, 400)}`);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+async function tapCentre(page, r) {
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+async function shoot(page, phone, name) {
+  const file = path.join(outputDir, `web_${phone.name}_${name}.png`);
+  await page.screenshot({ path: file });
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+// A picture of the game: many colours (not one blank fill), and unlike the menu's.
+function checkTable(phone, table, menu) {
+  const colours = new Set();
+  let differing = 0;
+  for (let i = 0; i < table.data.length; i += 4) {
+    const [r, g, b] = [table.data[i], table.data[i + 1], table.data[i + 2]];
+    colours.add((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+    const d = Math.abs(r - menu.data[i]) + Math.abs(g - menu.data[i + 1]) +
+      Math.abs(b - menu.data[i + 2]);
+    differing += d > 48 ? 1 : 0;
+  }
+  const share = differing / (table.data.length / 4);
+  if (colours.size < 40) {
+    fail(phone, `the table's picture has only ${colours.size} colours: blank?`);
+  }
+  if (share < 0.05) {
+    fail(phone, `the table's picture is ${(share * 100).toFixed(1)} % unlike the menu's`);
+  }
+}
+
+async function playHandByTouch(page, phone) {
+  const menu = await waitForState(page, phone, 'the menu',
+    (s) => s.screen === 'Menu' && s.tappable.some((t) => t.tag === 'playBtn'));
+  const menuPicture = await shoot(page, phone, 'menu');
+  await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+  const offer = await waitForState(page, phone, 'the offer at the table',
+    (s) => s.screen === 'Game' && s.tappable.some((t) => t.text === 'No thanks'));
+  await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
+
+  // The built-in player says where it would tap; the tap itself is a touch, like a finger's.
+  const until = Date.now() + HAND_TIMEOUT_MS;
+  let cardsPlayed = 0;
+  let taps = 0;
+  for (;;) {
+    const s = await state(page);
+    if (s.screen !== 'Game') {
+      fail(phone, `left the table mid-hand, for ${s.screen}`);
+    }
+    if (s.next && (s.next.tag === 'loPanel' || s.next.tag === 'goPanel')) {
+      break;
+    }
+    if (s.next && s.next.tag !== 'adPanel') {
+      cardsPlayed += s.next.tag.startsWith('card') ? 1 : 0;
+      taps += 1;
+      await page.touchscreen.tap(s.next.x, s.next.y);
+      // The tap is taken at the next frame; asking again before then would tap twice.
+      await waitForState(page, phone, 'the tap taken',
+        (t) => !t.next || t.next.x !== s.next.x || t.next.y !== s.next.y || t.next.tag !== s.next.tag,
+        10000);
+    }
+    if (Date.now() > until) {
+      fail(phone, `the hand did not end within ${HAND_TIMEOUT_MS / 1000} s (${taps} taps)`);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  if (cardsPlayed === 0) {
+    fail(phone, 'the hand ended without a card of yours played by touch');
+  }
+  checkTable(phone, await shoot(page, phone, 'hand_over'), menuPicture);
+  return { taps, cardsPlayed };
+}
+
+// The score sheet is tapped away, as the next hand's deal begins, and the table's Menu button
+// takes the browser's Back.
+async function backLeavesTheTable(page, phone) {
+  const sheet = await state(page);
+  await page.touchscreen.tap(sheet.next.x, sheet.next.y);
+  await waitForState(page, phone, 'the Menu button after the score sheet',
+    (s) => s.tappable.some((t) => t.tag === 'backBtn'));
+  await page.evaluate(() => history.back());
+  await waitForState(page, phone, 'the menu after Back', (s) => s.screen === 'Menu');
+}
+
+async function startsOffline(page, phone) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 })
+    .catch(() => fail(phone, 'the service worker never took the page over'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.reload({ waitUntil: 'load' }).catch((e) => fail(phone, `offline reload: ${e.message}`));
+  await waitForFirstFrame(page, phone);
+  await waitForState(page, phone, 'the menu offline', (s) => s.screen === 'Menu');
+  await shoot(page, phone, 'offline');
+}
+
+async function testPhone(browser, phone) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true, isLandscape: phone.width > phone.height });
+  await page.goto(`${url}?seed=${SEED}`, { waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
+    document.getElementById('canvas').height]);
+  if (canvas[0] !== phone.width * 3 || canvas[1] !== phone.height * 3) {
+    fail(phone, `the canvas is ${canvas.join('x')} pixels, not the screen's at 3 pixels a point`);
+  }
+  const played = await playHandByTouch(page, phone);
+  await backLeavesTheTable(page, phone);
+  await startsOffline(page, phone);
+  if (errors.length > 0) {
+    fail(phone, `the page threw: ${errors.join('; ')}`);
+  }
+  await context.close();
+  console.log(`${phone.name}: first frame, Play, offer declined, a hand of ${played.taps} taps ` +
+    `(${played.cardsPlayed} cards) by touch, Back, offline start: passed`);
+}
+
+const browser = await launchChromium();
+try {
+  // The two phones at once: the game waits on its own timings far more than it computes.
+  await Promise.all(PHONES.map((phone) => testPhone(browser, phone)));
+} catch (e) {
+  console.error(`browser test: ${e.message}`);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+}
