@@ -22,6 +22,17 @@ FrameLoop::FrameLoop(App& app, stage::FrameDriver& driver, std::optional<double>
       visit_(app.visit()) {}
 
 bool FrameLoop::step() {
+    if (waiting_) {
+        // The time waited passes on the game clock, up to the wake-up it waited for. It is
+        // counted here, once the wait is over, since in the browser a wait ends between steps.
+        waiting_ = false;
+        const double t = driver_.now();
+        const double slept =
+            std::max(0.0, waitLimit_ ? std::min(t - last_, *waitLimit_) : t - last_);
+        app_.stage().advanceIdle(1, static_cast<float>(slept));
+        gameTime_ += slept;
+        last_ = t;
+    }
     if (stopAfter_ && gameTime_ >= *stopAfter_) {
         return false;
     }
@@ -55,12 +66,8 @@ bool FrameLoop::step() {
         }
         driver_.waitForInput(until);
         ++counts_.waits;
-        const double t = driver_.now();
-        // The time waited passes on the game clock, up to the wake-up it waited for.
-        const double slept = std::max(0.0, until ? std::min(t - last_, *until) : t - last_);
-        s.advanceIdle(1, static_cast<float>(slept));
-        gameTime_ += slept;
-        last_ = t;
+        waiting_ = true;
+        waitLimit_ = until;
         return true;
     }
     const double t = driver_.now();

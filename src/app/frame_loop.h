@@ -41,6 +41,9 @@ class FrameLoop {
     bool redraw_ = true;
     bool paused_ = false;
     long visit_;
+    // The last step ended in a wait, of at most waitLimit_ seconds when given.
+    bool waiting_ = false;
+    std::optional<double> waitLimit_;
 };
 
 // Runs the loop to its end on this thread.

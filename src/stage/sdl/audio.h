@@ -34,6 +34,8 @@ class Audio {
     bool ready();
     // True once no sound will ever be heard: muted, no device, the clips not makeable.
     bool silent() const { return opened_ && device_ == 0; }
+    // Nothing more will change: the clips are in, or it is silent.
+    bool settled() const { return silent() || loaded_; }
     // Why the device could not be opened or the clips not made, mostly in SDL's own words.
     // Empty unless silent for want of a device.
     const std::string& failure() const { return failure_; }

@@ -13,7 +13,8 @@ namespace stage::sdl {
 // must never block: SDL's waits and delays would spin there, holding up the page.
 
 // Waits for an event, for at most `ms` milliseconds when given, and takes it out into `event`:
-// true when it did. In the browser it does not wait: the next step polls.
+// true when it did. In the browser it cannot block: it stops the page's frames until input or
+// `ms` and returns false at once; the next step finds the input.
 bool waitForEvent(SDL_Event& event, std::optional<int> ms);
 
 // Holds the thread until a 60th of a second has passed since `lastPresent` (SDL's performance

@@ -18,6 +18,8 @@ class SdlPlatform : public stage::Platform {
     // once they are made; best called once the first frame is up, since it takes longer than
     // the frame. Where the clips are made a call at a time (the browser), call it every frame.
     void openAudio();
+    // The audio is open with its clips, or silent: openAudio has nothing more to do.
+    bool audioSettled() const { return audio_.settled(); }
 
     void playSound(stage::SoundId clip, float volume) override;
     void log(std::string_view line) override;

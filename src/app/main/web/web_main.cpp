@@ -70,6 +70,8 @@ void start() {
     g.loop = std::make_unique<FrameLoop>(*g.app, *g.window);
     browser::answerPage([&g] { return describePage(*g.app, g.player); },
                         [&g] { return takeBack(*g.app); });
+    // The clips are made a step at a time, so the page's frames go on until they are in.
+    browser::stayAwakeWhile([&g] { return g.firstFrameShown && !g.platform.audioSettled(); });
     browser::runFrames([&g] {
         try {
             // Once the first frame is up, the audio opens and its clips are made, one a step.

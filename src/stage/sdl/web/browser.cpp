@@ -15,6 +15,7 @@ std::function<void()> dataLoaded;
 std::function<bool()> frameStep;
 std::function<std::string()> describePage;
 std::function<bool()> takeBack;
+std::function<bool()> keepAwake;
 std::string lastDescription;
 
 void runFrameStep() {
@@ -41,6 +42,10 @@ EMSCRIPTEN_KEEPALIVE const char* partners_state() {
     using namespace stage::sdl::browser;
     lastDescription = describePage ? describePage() : std::string("null");
     return lastDescription.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void partners_wake() {
+    emscripten_resume_main_loop();
 }
 
 EMSCRIPTEN_KEEPALIVE int partners_back() {
@@ -94,6 +99,14 @@ void runFrames(std::function<bool()> step) {
     // 0 frames a second: at the page's own frame rate, through requestAnimationFrame. No
     // simulated infinite loop: main returns and the page keeps the program.
     emscripten_set_main_loop(runFrameStep, 0, 0);
+}
+
+void stayAwakeWhile(std::function<bool()> busy) {
+    keepAwake = std::move(busy);
+}
+
+bool maySleep() {
+    return !keepAwake || !keepAwake();
 }
 
 void answerPage(std::function<std::string()> describe, std::function<bool()> back) {

@@ -23,6 +23,12 @@ void loadDataFolder(std::function<void()> then);
 // Hands `step` to the browser, which calls it at each of its frames until it returns false.
 void runFrames(std::function<bool()> step);
 
+// While `busy` answers true the game's waits return at once, so that the page's frames keep
+// coming for work that is done a frame at a time (the sound clips).
+void stayAwakeWhile(std::function<bool()> busy);
+// Whether the game may sleep now: pacing's waits ask.
+bool maySleep();
+
 // What the page may ask the game. `describe` answers partnersState() with a JSON text (what is
 // on the screen and where, for the browser test); `back` answers the browser's Back gesture:
 // true when the game took it, false to let the page go back.
