@@ -58,7 +58,8 @@ bool FrameLoop::step() {
     }
     stage::Stage& s = app_.stage();
     const auto wake = s.nextWake();
-    const bool due = wake && *wake <= s.now() + 1e-9;
+    // A screen asked for between frames (by the browser's Back) is due at once.
+    const bool due = (wake && *wake <= s.now() + 1e-9) || s.requestedScreen().has_value();
     if (!redraw_ && !due && !s.tapsPending()) {
         std::optional<double> until = wake ? std::optional<double>(*wake - s.now()) : std::nullopt;
         if (stopAfter_) {

@@ -1,7 +1,8 @@
 // The browser test of the web build: in Debian's chromium, on phone viewports with touch, the
-// page served from the loopback address shows its first frame; Play, the declined offer and a
-// whole hand are played by touch taps; the picture is the table; the browser's Back leaves the
-// table; and with the network cut the page reloads from its cache and the game starts again.
+// page served from the loopback address shows its first frame; the help's "Full guide" opens
+// the help page in a new tab; Play, the declined offer and a whole hand are played by touch
+// taps; the picture is the table; the browser's Back leaves the help and the table; and with
+// the network cut the page reloads from its cache and the game starts again.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -86,6 +87,24 @@ function checkTable(phone, table, menu) {
   if (share < 0.05) {
     fail(phone, `the table's picture is ${(share * 100).toFixed(1)} % unlike the menu's`);
   }
+}
+
+// "Full guide" opens the help page served beside the game in a new tab; Back leaves the help.
+async function helpOpensInANewTab(page, phone) {
+  const menu = await waitForState(page, phone, 'the menu',
+    (s) => s.tappable.some((t) => t.tag === 'helpBtn'));
+  await tapCentre(page, menu.tappable.find((t) => t.tag === 'helpBtn'));
+  const help = await waitForState(page, phone, 'the help screen',
+    (s) => s.screen === 'Help' && s.tappable.some((t) => t.text === 'Full guide'));
+  const opened = page.browserContext().waitForTarget((t) => t.url().endsWith('/help.html'),
+    { timeout: 10000 }).catch(() => fail(phone, '"Full guide" opened no tab with help.html'));
+  await tapCentre(page, help.tappable.find((t) => t.text === 'Full guide'));
+  const guide = await (await opened).page();
+  await guide.waitForFunction(() => document.readyState === 'complete');
+  await guide.close();
+  await page.bringToFront();
+  await page.evaluate(() => history.back());
+  await waitForState(page, phone, 'the menu after Back from the help', (s) => s.screen === 'Menu');
 }
 
 async function playHandByTouch(page, phone) {
@@ -179,10 +198,24 @@ async function testPhone(browser, phone) {
     `(${played.cardsPlayed} cards) by touch, Back, offline start: passed`);
 }
 
+async function testHelp(browser, phone) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true });
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  await helpOpensInANewTab(page, phone);
+  await context.close();
+  console.log(`${phone.name}: "Full guide" opened help.html in a new tab, Back: passed`);
+}
+
 const browser = await launchChromium();
 try {
   // The two phones at once: the game waits on its own timings far more than it computes.
   await Promise.all(PHONES.map((phone) => testPhone(browser, phone)));
+  // Alone, since the guide's tab takes the foreground from the page that opened it.
+  await testHelp(browser, PHONES[0]);
 } catch (e) {
   console.error(`browser test: ${e.message}`);
   process.exitCode = 1;

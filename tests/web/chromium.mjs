@@ -23,5 +23,7 @@ export async function launchChromium() {
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
   }
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  // A hung call fails the run in a minute rather than the default three.
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+    protocolTimeout: 60000 });
 }

@@ -58,8 +58,12 @@ bool takeBack(App& app) {
     if (!back.activeInTree() || !back.interactable || !back.onTap) {
         return false;
     }
-    // Called, not tapped: a panel over the button (the hand's score sheet) would take a tap, but
-    // the gesture means the screen's back control whatever lies over it.
-    back.onTap();
+    // A tap, as a finger's, where one would reach the button; where a panel lies over it (the
+    // advertisement), its action all the same: the gesture means the screen's back control.
+    if (stage.hitTest(back.position()) == &back) {
+        stage.queueTap(back.position());
+    } else {
+        back.onTap();
+    }
     return true;
 }

@@ -50,7 +50,12 @@ EMSCRIPTEN_KEEPALIVE void partners_wake() {
 
 EMSCRIPTEN_KEEPALIVE int partners_back() {
     using namespace stage::sdl::browser;
-    return takeBack && takeBack() ? 1 : 0;
+    if (!takeBack || !takeBack()) {
+        return 0;
+    }
+    // No input event woke a sleeping game: the step that shows the new screen must still come.
+    emscripten_resume_main_loop();
+    return 1;
 }
 }
 
