@@ -146,6 +146,12 @@ async function playHandByTouch(page, phone) {
     fail(phone, 'the hand ended without a card of yours played by touch');
   }
   checkTable(phone, await shoot(page, phone, 'hand_over'), menuPicture);
+  // The sound: SDL's device is open on the page's audio, which the first touch set going.
+  const audio = await page.evaluate(() => [Boolean(Module.SDL2?.audio),
+    Module.SDL2?.audioContext?.state]);
+  if (!audio[0] || audio[1] !== 'running') {
+    fail(phone, `the sound is not playing (device open: ${audio[0]}, audio: ${audio[1]})`);
+  }
   return { taps, cardsPlayed };
 }
 
