@@ -28,12 +28,12 @@ function downloadGzipped() {
   return total;
 }
 
-async function openPage(browser) {
+async function openPage(browser, query = '') {
   // A context of its own is a first visit: no HTTP cache, no service worker yet.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(PHONE);
-  await page.goto(url, { waitUntil: 'load' });
+  await page.goto(url + query, { waitUntil: 'load' });
   await page.waitForFunction(
     () => performance.getEntriesByName('partners-first-frame').length > 0, { timeout: 30000 });
   return { context, page };
@@ -66,15 +66,15 @@ async function tap(page, r) {
   await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
 }
 
-// Play, decline the offer, and let the deal end: the table then waits for your call.
+// Play, decline the offer, and let the deal end: the table then waits for your call (the seed
+// is fixed, so it is the same moment of the same deal every time).
 async function waitingTableBusyShare(browser) {
-  const { context, page } = await openPage(browser);
+  const { context, page } = await openPage(browser, '?seed=3');
   const menu = await waitFor(page, (s) => s.tappable.some((t) => t.tag === 'playBtn'), 'Play');
   await tap(page, menu.tappable.find((t) => t.tag === 'playBtn'));
   const offer = await waitFor(page, (s) => s.tappable.some((t) => t.text === 'No thanks'), 'offer');
   await tap(page, offer.tappable.find((t) => t.text === 'No thanks'));
-  await waitFor(page, (s) => s.next && s.next.tag !== 'adPanel' && !s.next.tag.startsWith('card'),
-    'the table waiting for a call');
+  await waitFor(page, (s) => s.next && s.next.tag !== 'adPanel', 'the table waiting for you');
   // The last glide and its sounds settle.
   await new Promise((r) => setTimeout(r, 2000));
   const cdp = await page.createCDPSession();

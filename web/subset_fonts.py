@@ -2,12 +2,14 @@
 """Cuts DejaVu Sans and Sans Bold down to the characters the game can draw, for the page.
 
 The game's texts are all in its sources, so the characters are printable ASCII (numbers, names
-and scores are made of it) and every other character that any source file holds, the suit signs
-among them. What no source holds cannot appear on the screen.
+and scores are made of it) and every other character that any source file holds, written as
+itself or as a C++ escape (the suit signs are "\u2663" and so on). What no source holds cannot
+appear on the screen; a character that a font lacks fails the build.
 
 usage: subset_fonts.py SOURCE_DIR FONT_DIR OUT_DIR
 """
 import pathlib
+import re
 import sys
 
 from fontTools import subset
@@ -15,11 +17,16 @@ from fontTools import subset
 FONTS = ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf")
 
 
+ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})")
+
+
 def characters(source_dir: pathlib.Path) -> set[str]:
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for path in sorted(source_dir.rglob("*")):
         if path.suffix in (".cpp", ".h"):
-            chars.update(c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7E)
+            text = path.read_text(encoding="utf-8")
+            chars.update(c for c in text if ord(c) > 0x7E)
+            chars.update(chr(int(a or b, 16)) for a, b in ESCAPE.findall(text))
     return chars
 
 
@@ -45,6 +52,11 @@ def main() -> int:
                   file=sys.stderr)
             return 1
         font = subset.load_font(str(source), options)
+        missing = sorted(c for c in text if ord(c) not in font.getBestCmap())
+        if missing:
+            print(f"subset_fonts.py: {name} lacks " + ", ".join(f"U+{ord(c):04X}" for c in missing),
+                  file=sys.stderr)
+            return 1
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)

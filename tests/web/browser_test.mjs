@@ -129,7 +129,10 @@ async function playHandByTouch(page, phone) {
       break;
     }
     if (s.next && s.next.tag !== 'adPanel') {
-      cardsPlayed += s.next.tag.startsWith('card') ? 1 : 0;
+      if (s.next.tag.startsWith('card') && cardsPlayed++ === 0) {
+        // The hand in play, for whoever looks at the test's output.
+        await shoot(page, phone, 'playing');
+      }
       taps += 1;
       await page.touchscreen.tap(s.next.x, s.next.y);
       // The tap is taken at the next frame; asking again before then would tap twice.
