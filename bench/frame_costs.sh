@@ -23,6 +23,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 runs=11
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# A fresh data folder of the game's own, so that the player's settings (a speed, say) cannot
+# move the figures.
+export XDG_DATA_HOME=$work/data
 
 median() {
     sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'

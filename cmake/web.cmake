@@ -36,3 +36,6 @@ add_link_options(-fexceptions)
 # the arguments it is handed $0, $1, ...
 set(PARTNERS_WEB_WARNING_EXCEPTIONS -Wno-deprecated-experimental-coroutine
   -Wno-dollar-in-identifier-extension)
+# The libraries' headers for every target, as /usr/include is on the desktop (the game includes
+# nlohmann/json beside its own headers without linking anything for it).
+include_directories(SYSTEM "${deps}/include")

@@ -1,16 +1,24 @@
 #include "app/app.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "app/confetti_design.h"
 #include "app/help_design.h"
 #include "app/menu_design.h"
 #include "app/popup_design.h"
+#include "app/settings_design.h"
+#include "app/settings_file.h"
+#include "app/statistics_design.h"
 #include "app/table_design.h"
 #include "shell/help.h"
 #include "shell/local_ads.h"
 #include "shell/menu.h"
+#include "shell/settings_controller.h"
 #include "shell/show_ad.h"
+#include "shell/statistics_controller.h"
 #include "shell/ui_particle_system.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
@@ -18,20 +26,44 @@
 
 namespace {
 
+// What every screen is made from.
+struct ScreenParts {
+    stage::Platform& platform;
+    stage::RandomStreams& random;
+    const stage::Resources& resources;
+    int width;
+    int height;
+    stage::Display display;
+    FloatingTextController& floatingText;
+    AppSettings& settings;  // the table's sound switch and the Settings screen change it
+    Statistics& statistics;
+
+    std::unique_ptr<stage::Stage> makeStage() const {
+        auto made = std::make_unique<stage::Stage>(platform, random, resources, width, height);
+        made->setDisplay(display);
+        return made;
+    }
+};
+
 class TableScreen : public Screen {
   public:
-    TableScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-                FloatingTextController& floatingText, const AppSettings& settings, int width,
-                int height)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
+    TableScreen(const ScreenParts& parts, FloatingTextController& floatingText,
+                AppSettings& settings)
+        : stage_(parts.makeStage()),
           table_(std::make_unique<GameManager>(*stage_, floatingText)),
           adService_(settings.ads == AdsMode::Local
                          ? std::unique_ptr<stage::AdService>(std::make_unique<LocalAds>(*stage_))
                          : std::make_unique<NoAds>()),
-          ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)) {
-        buildTableScreen(*stage_, *table_, *ads_, layoutTable(width, height));
+          ads_(std::make_unique<ShowAd>(*stage_, *table_, *adService_)),
+          settings_(settings) {
+        buildTableScreen(*stage_, *table_, *ads_, layoutTable(*stage_));
         effect_ = &stage_->find("PE");
+        table_->pace = timing::Pace{settings.speed};
+        table_->groupTrumps = settings.groupTrumps;
         table_->start();
+        if (!settings.soundOn) {
+            table_->handleSoundOff();
+        }
     }
     ~TableScreen() override {
         // The routines go first: they belong to the table and touch its objects.
@@ -41,6 +73,8 @@ class TableScreen : public Screen {
     stage::Stage& stage() override { return *stage_; }
     void tick() override {
         table_->update();
+        // The table's sound switch is the player's sound setting.
+        settings_.soundOn = table_->isSoundOn;
         // The effect comes to life when the table moves it on screen (the user's team won).
         if (!confetti_ && effect_->position().x >= 0) {
             confetti_ = makeConfetti(*stage_, *effect_);
@@ -53,16 +87,14 @@ class TableScreen : public Screen {
     std::unique_ptr<GameManager> table_;
     std::unique_ptr<stage::AdService> adService_;
     std::unique_ptr<ShowAd> ads_;
+    AppSettings& settings_;
     stage::StageObject* effect_ = nullptr;  // "PE", which carries the confetti
     std::unique_ptr<UIParticleSystem> confetti_;
 };
 
 class MenuScreen : public Screen {
   public:
-    MenuScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          menu_(*stage_) {
+    explicit MenuScreen(const ScreenParts& parts) : stage_(parts.makeStage()), menu_(*stage_) {
         buildMenuScreen(*stage_, menu_);
     }
     stage::Stage& stage() override { return *stage_; }
@@ -75,10 +107,8 @@ class MenuScreen : public Screen {
 
 class HelpScreen : public Screen {
   public:
-    HelpScreen(stage::Platform& platform, stage::Random& random, const stage::Resources& resources,
-               int width, int height, std::string address)
-        : stage_(std::make_unique<stage::Stage>(platform, random, resources, width, height)),
-          help_(*stage_, std::move(address)) {
+    HelpScreen(const ScreenParts& parts, std::string address)
+        : stage_(parts.makeStage()), help_(*stage_, std::move(address)) {
         buildHelpScreen(*stage_, help_);
         help_.Start();
     }
@@ -90,28 +120,89 @@ class HelpScreen : public Screen {
     HelpBehaviourScript help_;
 };
 
+class SettingsScreen : public Screen {
+  public:
+    SettingsScreen(const ScreenParts& parts, PlayerSettings& settings)
+        : stage_(parts.makeStage()), settings_(*stage_, settings) {
+        buildSettingsScreen(*stage_, settings_);
+    }
+    stage::Stage& stage() override { return *stage_; }
+    void tick() override {}
+
+  private:
+    std::unique_ptr<stage::Stage> stage_;
+    SettingsController settings_;
+};
+
+class StatisticsScreen : public Screen {
+  public:
+    StatisticsScreen(const ScreenParts& parts, Statistics& statistics)
+        : stage_(parts.makeStage()), statistics_(*stage_, statistics) {
+        buildStatisticsScreen(*stage_, statistics_);
+    }
+    stage::Stage& stage() override { return *stage_; }
+    void tick() override {}
+
+  private:
+    std::unique_ptr<stage::Stage> stage_;
+    StatisticsController statistics_;
+};
+
+using ScreenMaker = std::unique_ptr<Screen> (*)(const ScreenParts&);
+
+// Every screen by its name: a new screen is one line here and its class above.
+const std::map<std::string, ScreenMaker, std::less<>> kScreens = {
+    {"Game",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<TableScreen>(p, p.floatingText, p.settings);
+     }},
+    {"Menu",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<MenuScreen>(p);
+     }},
+    {"Help",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<HelpScreen>(p, p.settings.helpDocumentAddress);
+     }},
+    {"Settings",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<SettingsScreen>(p, p.settings);
+     }},
+    {"Statistics",
+     [](const ScreenParts& p) -> std::unique_ptr<Screen> {
+         return std::make_unique<StatisticsScreen>(p, p.statistics);
+     }},
+};
+
 }  // namespace
 
 App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, AppSettings settings,
          std::string firstScreen)
     : platform_(platform),
       random_(seed),
+      entryRandom_(seed),
       width_(width),
       height_(height),
+      folder_(platform, settings.dataFolder),
       settings_(std::move(settings)) {
     addAppResources(resources_);
+    if (const auto kept = folder_.load<SettingsFile>()) {
+        static_cast<PlayerSettings&>(settings_) = *kept;
+    }
+    keptSettings_ = settings_;
+    if (const auto kept = folder_.load<StatisticsFile>()) {
+        statistics_ = *kept;
+    }
+    keptStatistics_ = statistics_;
     enter(firstScreen);
 }
 
 App::~App() = default;
 
 void App::setTableObserver(TableObserver* observer) {
-    observer_ = observer;
-    if (GameManager* t = table()) {
-        t->observer = observer;
-        if (observer != nullptr) {
-            observer->newTable();
-        }
+    observers_.set(kAttachedObserver, observer);
+    if (table() != nullptr && observer != nullptr) {
+        observer->newTable();
     }
 }
 
@@ -122,30 +213,81 @@ void App::updateScreen(float dt) {
 void App::finishFrame() {
     stage::Stage& s = screen_->stage();
     s.endFrame();
+    keepChanges();
     if (const auto& next = s.requestedScreen()) {
         enter(std::string(*next));
     }
 }
 
+void App::keepChanges() {
+    const PlayerSettings& settings = settings_;
+    if (!(settings == keptSettings_)) {
+        folder_.save<SettingsFile>(settings);
+        keptSettings_ = settings;
+    }
+    if (!(statistics_ == keptStatistics_)) {
+        folder_.save<StatisticsFile>(statistics_);
+        keptStatistics_ = statistics_;
+    }
+}
+
 void App::enter(const std::string& name) {
-    if (name != "Game" && name != "Menu" && name != "Help") {
+    if (kScreens.find(name) == kScreens.end()) {
         throw std::logic_error("no screen named '" + name + "'");
     }
     // The old screen goes first, its routines and objects with it.
     screen_.reset();
-    if (name == "Game") {
-        screen_ = std::make_unique<TableScreen>(platform_, random_, resources_, floatingText_,
-                                                settings_, width_, height_);
-        screen_->table()->observer = observer_;
-        if (observer_ != nullptr) {
-            observer_->newTable();
-        }
-    } else if (name == "Menu") {
-        screen_ = std::make_unique<MenuScreen>(platform_, random_, resources_, width_, height_);
-    } else {
-        screen_ = std::make_unique<HelpScreen>(platform_, random_, resources_, width_, height_,
-                                               settings_.helpDocumentAddress);
+    entryRandom_ = random_;
+    entrySettings_ = settings_;
+    build(name);
+    if (table() != nullptr) {
+        observers_.newTable();
     }
     screenName_ = name;
+    ++visit_;
+}
+
+void App::build(const std::string& name) {
+    const bool largePrint = settings_.largePrint || settings_.largePrintForRun;
+    const ScreenParts parts{
+        platform_,     random_,   resources_,
+        width_,        height_,   {settings_.displayDpi, largePrint ? 1.3f : 1.0f},
+        floatingText_, settings_, statistics_};
+    screen_ = kScreens.at(name)(parts);
+    if (GameManager* table = screen_->table()) {
+        table->observer = &observers_;
+    }
+    screen_->stage().setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
+                                                             : stage::DeckColours::Two);
+    screen_->stage().markBuilt();
+}
+
+void App::resize(int width, int height) {
+    if (width == width_ && height == height_) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    platform_.log("laid out again at " + std::to_string(width) + "x" + std::to_string(height));
+    const stage::InputJournal journal = stage().journal();
+    screen_.reset();
+    // The screen is made again from the generator and the settings it first found, then every
+    // frame and tap it took is replayed: the same decisions fall, the same cards glide, the
+    // same switches turn, in the new layout. The observers and the platform heard it all the
+    // first time (and the statistics counted it).
+    random_ = entryRandom_;
+    static_cast<PlayerSettings&>(settings_) = entrySettings_;
+    platform_.setReplaying(true);
+    build(screenName_);
+    if (GameManager* t = table()) {
+        t->observer = nullptr;
+    }
+    for (const stage::InputJournal::Step& step : journal.steps) {
+        stage().replay(step, [this] { screen_->tick(); });
+    }
+    platform_.setReplaying(false);
+    if (GameManager* t = table()) {
+        t->observer = &observers_;
+    }
     ++visit_;
 }

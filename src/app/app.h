@@ -4,11 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "app/replay_platform.h"
 #include "app/settings.h"
+#include "app/statistics.h"
+#include "app/statistics_recorder.h"
+#include "app/table_observers.h"
 #include "shell/floating_text.h"
 #include "stage/platform.h"
 #include "stage/random.h"
 #include "stage/resources.h"
+#include "store/folder.h"
 
 namespace stage {
 class Stage;
@@ -26,10 +31,12 @@ class Screen {
     virtual GameManager* table() { return nullptr; }
 };
 
-// The app for the whole run: the platform, the random generator, the resources, and the one
-// screen shown now. Switching screens drops the old screen, its routines and objects first.
+// The app for the whole run: the platform, the random generator, the resources, what it keeps
+// of its player (settings and statistics, in the data folder), and the one screen shown now.
+// Switching screens drops the old screen, its routines and objects first.
 class App {
   public:
+    // Reads the player's settings and statistics from settings.dataFolder, when there is one.
     App(stage::Platform& platform, std::uint32_t seed, int width, int height,
         AppSettings settings = {}, std::string firstScreen = "Game");
     ~App();
@@ -47,27 +54,47 @@ class App {
     }
 
     stage::Stage& stage() { return screen_->stage(); }
+    // The output changed size (a window resized, a phone turned, a web page's canvas resized):
+    // the current screen is laid out again for the new size and keeps its state, a game
+    // mid-hand included. It is built anew and replayed to the same moment, silently.
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
     // Attached to every table from the next one entered on (and to the current one).
     void setTableObserver(TableObserver* observer);
     GameManager* table() { return screen_->table(); }
     const std::string& screenName() const { return screenName_; }
     // Counts the screens entered: a new number means a new screen, its objects all new.
     long visit() const { return visit_; }
+    const AppSettings& settings() const { return settings_; }
+    const Statistics& statistics() const { return statistics_; }
 
   private:
     void updateScreen(float dt);
     void finishFrame();
     void enter(const std::string& name);
+    void build(const std::string& name);
+    // Writes what changed since it was last written.
+    void keepChanges();
 
-    stage::Platform& platform_;
-    stage::Random random_;
+    ReplayPlatform platform_;
+    stage::RandomStreams random_;
+    stage::RandomStreams entryRandom_;  // the generators as the current screen found them
+    PlayerSettings entrySettings_;      // the player's settings as the current screen found them
     stage::Resources resources_;
     FloatingTextController floatingText_;  // lives for the run, as its template does
     int width_;
     int height_;
+    store::Folder folder_;
     AppSettings settings_;
+    PlayerSettings keptSettings_;  // as last read or written
+    Statistics statistics_;
+    Statistics keptStatistics_;
+    StatisticsRecorder recorder_{statistics_};
+    // Every table's observer: the statistics first, then the one attached from outside.
+    static constexpr std::size_t kAttachedObserver = 1;
+    TableObservers observers_{{&recorder_, nullptr}};
     std::string screenName_;
-    TableObserver* observer_ = nullptr;
     long visit_ = 0;
     std::unique_ptr<Screen> screen_;
 };

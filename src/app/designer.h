@@ -28,6 +28,8 @@ inline constexpr Color kSoftWhite{225, 232, 240, 255};
 class Designer {
   public:
     Designer(stage::Stage& stage, const TableLayout& layout) : stage_(stage), l_(layout) {}
+    // A designer for the inside of a dialog of this design size (see TableLayout::forDialog).
+    Designer forDialog(Vec2 sizeAt1280) const { return Designer(stage_, l_.forDialog(sizeAt1280)); }
 
     StageObject& picture(const std::string& tag, StageObject& parent, stage::Sprite sprite, Vec2 at,
                          Vec2 size, Color colour = kWhite) {
@@ -56,7 +58,7 @@ class Designer {
         StageObject& o = stage_.create(ObjectKind::Button, tag, &parent);
         o.sprite = {SpriteKind::Rounded, 0};
         o.color = colour;
-        o.size = {std::max(48.0f, widthAt1280 * l_.unit), l_.buttonHeight()};
+        o.size = {l_.buttonWidth(widthAt1280), l_.buttonHeight()};
         o.radius = o.size.y * 0.3f;
         o.text = text;
         o.textStyle = {l_.font(26), colour == kButtonColour ? kButtonText : kWhite, true};
@@ -71,8 +73,8 @@ class Designer {
         StageObject& o = stage_.create(ObjectKind::Panel, tag, &parent);
         o.sprite = {SpriteKind::Rounded, 0};
         o.color = kPanelColour;
-        o.size = sizeAt1280 * l_.unit;
-        o.radius = 24 * l_.unit;
+        o.size = {sizeAt1280.x * l_.widthUnit, sizeAt1280.y * l_.unit};
+        o.radius = 24 * std::min(l_.unit, l_.widthUnit);
         o.setPosition(kParked);
         if (!title.empty()) {
             label("", o, title, {0, o.size.y / 2 - l_.font(34)}, {o.size.x, l_.font(40)}, 34,
@@ -82,13 +84,26 @@ class Designer {
     }
 
     float u(float px) const { return px * l_.unit; }
+    // Across: less than u() in a dialog narrowed to fit a narrow screen.
+    float ux(float px) const { return px * l_.widthUnit; }
     const TableLayout& layout() const { return l_; }
     stage::Stage& stage() { return stage_; }
 
   private:
     stage::Stage& stage_;
-    const TableLayout& l_;
+    TableLayout l_;
 };
+
+// Two buttons side by side about the middle of the screen at height y, the usual distance
+// apart where the screen has room, never closer than a margin, narrowed on a narrow screen.
+inline void placeSideBySide(StageObject& left, StageObject& right, float y, const TableLayout& l) {
+    const float w = static_cast<float>(l.width);
+    const float width = std::min(left.size.x, (w - 3 * l.margin) / 2);
+    left.size.x = right.size.x = width;
+    const float apart = std::max(140 * l.unit, width / 2 + l.margin / 2);
+    left.setPosition({w / 2 - apart, y});
+    right.setPosition({w / 2 + apart, y});
+}
 
 // A felt over the whole screen, the first thing drawn.
 inline StageObject& felt(stage::Stage& stage) {
@@ -103,7 +118,7 @@ inline StageObject& felt(stage::Stage& stage) {
 // designer are at hand.
 struct PlainScreen {
     explicit PlainScreen(stage::Stage& stage)
-        : layout(layoutTable(stage.width(), stage.height())),
+        : layout(layoutTable(stage)),
           designer(stage, layout),
           width(static_cast<float>(stage.width())),
           height(static_cast<float>(stage.height())) {

@@ -42,6 +42,11 @@ bool FrameLoop::step() {
     if (!driver_.pollInput(app_.stage(), redraw_)) {
         return false;
     }
+    if (const auto size = driver_.takeNewOutputSize()) {
+        app_.resize(size->first, size->second);
+        redraw_ = true;
+        visit_ = app_.visit();
+    }
     if (driver_.inBackground()) {
         if (!paused_) {
             paused_ = true;

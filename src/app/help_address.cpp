@@ -8,13 +8,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every byte of the path but the unreserved ones and the slashes between folders is written
+// as %XX, so that a folder named with '#', '%', '?' or a space, or in any script, still gives
+// the browser the file itself.
 std::string fileAddress(const fs::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string address = "file://";
-    for (char c : path.string()) {
-        if (c == ' ') {
-            address += "%20";
-        } else {
+    for (const char c : path.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool letterOrDigit =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (letterOrDigit || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
             address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 0xf];
         }
     }
     return address;

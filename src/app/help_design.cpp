@@ -6,9 +6,11 @@
 #include "app/designer.h"
 #include "app/help_text.h"
 #include "shell/help.h"
+#include "stage/text_fit.h"
 
 void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     using namespace design;
+    using stage::lineHeight;
     PlainScreen screen(stage);
     auto& [l, d, w, h] = screen;
 
@@ -26,30 +28,43 @@ void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     view.setPosition({w / 2, (top + bottom) / 2});
 
     StageObject& content = stage.create(ObjectKind::Empty, "helpText", &view);
-    const float textPx = l.font(24);
-    const float lineHeight = textPx * 1.35f;
     const float inset = 24 * l.unit;
     const float width = view.size.x - 2 * inset;
     float y = -inset;
     for (const HelpSection& section : kHelpSections) {
-        StageObject& heading = d.label("", content, section.heading, {}, {width, l.font(28) * 1.4f},
-                                       28, kButtonColour, true, stage::TextAlign::Left);
+        // Each text as tall as its lines, broken to the width of the view where they must be.
+        const float headingPx = l.font(28);
+        const float headingHeight =
+            stage::fitText(section.heading, headingPx, true, {width, 0}).extent.y * 1.2f;
+        StageObject& heading = d.label("", content, section.heading, {}, {width, headingHeight}, 28,
+                                       kButtonColour, true, stage::TextAlign::Left);
         heading.setLocalPosition({0, y - heading.size.y / 2});
         y -= heading.size.y;
-        const std::string text = section.text;
-        const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-        StageObject& body = d.label("", content, text, {}, {width, lines * lineHeight}, 24,
+        const float bodyPx = l.font(24);
+        const float bodyHeight = stage::fitText(section.text, bodyPx, false, {width, 0}).extent.y;
+        StageObject& body = d.label("", content, section.text, {}, {width, bodyHeight}, 24,
                                     kSoftWhite, false, stage::TextAlign::Left);
         body.setLocalPosition({0, y - body.size.y / 2});
-        y -= body.size.y + lineHeight;
+        y -= body.size.y + lineHeight(bodyPx);
     }
     view.contentHeight = -y;
 
     const float buttonsY = l.margin + l.buttonHeight() / 2;
-    d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour, [&help] {
-         help.triggerButton();
-     }).setPosition({w / 2 - 140 * l.unit, buttonsY});
-    d.button("guideBtn", stage.root(), "Full guide", {}, 220, kButtonColour, [&help] {
-         help.OpenURL();
-     }).setPosition({w / 2 + 140 * l.unit, buttonsY});
+    StageObject& back = d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour,
+                                 [&help] { help.triggerButton(); });
+    StageObject& guide = d.button("guideBtn", stage.root(), "Full guide", {}, 220, kButtonColour,
+                                  [&help] { help.OpenURL(); });
+    placeSideBySide(back, guide, buttonsY, l);
+
+    // Shown over the rules when no browser opens: the address, to open by hand.
+    // Opaque and lighter than the rules' panel, so that it stands out and nothing shows through.
+    // Room for the title and eight lines of text, however small the screen makes the fonts.
+    const float noteText = 8 * l.font(22) * 1.3f;
+    const float noteHeight = 2.5f * l.font(34) + noteText;
+    StageObject& note =
+        d.panel("guideNote", stage.root(), {820, noteHeight / l.unit}, "Full guide");
+    note.size.x = view.size.x * 0.9f;
+    note.color = {44, 58, 78, 255};
+    d.label("guideNoteText", note, "", {0, noteHeight / 2 - 2 * l.font(34) - noteText / 2},
+            {note.size.x * 0.9f, noteText}, 22, kSoftWhite);
 }

@@ -5,5 +5,6 @@ class Stage;
 }
 class MenuBehaviourScript;
 
-// Builds the main menu: the game's title and its Play button.
+// Builds the main menu: the game's title and its buttons, Play, How to play, Settings and
+// Statistics.
 void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu);

@@ -16,9 +16,10 @@ stage::StageObject& makePopup(stage::Stage& stage, stage::StageObject& parent) {
     stage::StageObject& text = stage.create(stage::ObjectKind::Text, "", &root);
     text.sprite = {stage::SpriteKind::Rounded, 0};
     text.color = {16, 20, 28, 215};
-    text.size = {std::max(90.0f, 260.0f * unit), std::max(20.0f, 50.0f * unit)};
+    const float print = stage.display().textScale;
+    text.size = {std::max(90.0f, 260.0f * unit) * print, std::max(20.0f, 50.0f * unit) * print};
     text.radius = text.size.y / 2;
-    text.textStyle = {std::max(11.0f, 28.0f * unit), {255, 240, 200, 255}, true};
+    text.textStyle = {std::max(11.0f, 28.0f * unit) * print, {255, 240, 200, 255}, true};
     stage.animate(text,
                   stage::Animator{{{"Rise", timing::popupLife,
                                     0.07f * static_cast<float>(stage.height()), 1.0f, 0.0f}}});

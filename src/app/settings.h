@@ -5,9 +5,37 @@
 // Where the advertisements come from: the local stand-in, or none at all.
 enum class AdsMode { Local, Off };
 
-// The app's settings, fixed for a run: from the command line and the environment.
-struct AppSettings {
+// The player's own choices, made on the Settings screen and kept between runs in
+// settings.json. Each default is the game's own behaviour.
+struct PlayerSettings {
+    // The table's sound switch and the Settings screen's are this one setting.
+    bool soundOn = true;
+    // How fast the table plays: 0.5, 1, 2 or 4; every wait and glide of the table is divided
+    // by it.
+    float speed = 1;
+    // Clubs green and diamonds blue, so that no two suits share a colour.
+    bool fourColourDeck = false;
+    // Every text larger.
+    bool largePrint = false;
+    // The user's row puts its trumps together at its start, highest first, once trump is made.
+    bool groupTrumps = false;
+
+    friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
+};
+
+// The speeds the Settings screen offers, slowest first.
+inline constexpr float kSpeeds[] = {0.5f, 1.0f, 2.0f, 4.0f};
+
+// The app's settings: the player's, and those from the command line and the environment,
+// which are fixed for a run.
+struct AppSettings : PlayerSettings {
     // Opened in the system's browser from the help screen: http, https or file addresses only.
     std::string helpDocumentAddress;
     AdsMode ads = AdsMode::Local;
+    // Where the game keeps its files between runs; "" keeps nothing.
+    std::string dataFolder;
+    // --large-print: large print for this run, whatever the kept setting says.
+    bool largePrintForRun = false;
+    // The output's pixels per inch, when the system knows them: sizes what a finger must hit.
+    float displayDpi = 160;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "stage/stage.h"
+#include "stage/text_fit.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
 
@@ -30,6 +31,11 @@ void buildSeats(Designer& d, StageObject& canvas) {
         StageObject& spot = d.stage().create(ObjectKind::Empty, spots[i], &canvas);
         spot.setPosition(l.turnSpots[i]);
     }
+    // Where each seat lays its card in a trick; the table reads them, then parks them.
+    const std::array<const char*, 4> tricks = {"trick1", "trick2", "trick3", "trick4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        d.stage().create(ObjectKind::Empty, tricks[i], &canvas).setPosition(l.trickSpots[i]);
+    }
     const float disc = l.plateSize.y * 0.6f;
     d.picture("wait", canvas, {SpriteKind::Disc, 0}, l.turnSpots[1], {disc, disc},
               Color{255, 214, 90, 255});
@@ -47,26 +53,26 @@ void buildSuits(Designer& d, StageObject& canvas) {
 
 void buildScore(Designer& d, StageObject& canvas, GameManager& table) {
     const TableLayout& l = d.layout();
-    const Vec2 row{d.u(70), l.font(30)};
-    const float lineGap = l.font(30) * 1.3f;
-    const Vec2 us = l.scoreSpot;
-    const Vec2 them = l.scoreSpot - Vec2{0, lineGap};
-    d.label("", canvas, "Us", us - Vec2{d.u(40), 0}, row, 24, kSoftWhite, true);
-    d.label("aHands", canvas, "0", us + Vec2{d.u(20), 0}, row, 28, kWhite, true);
-    d.label("", canvas, "Them", them - Vec2{d.u(40), 0}, row, 24, kSoftWhite, true);
-    d.label("bHands", canvas, "0", them + Vec2{d.u(20), 0}, row, 28, kWhite, true);
+    d.label("", canvas, "Us", {l.nameX, l.usRowY}, l.nameBox, 24, kSoftWhite, true)
+        .setPosition({l.nameX, l.usRowY});
+    d.label("aHands", canvas, "0", {}, l.countBox, 28, kWhite, true)
+        .setPosition({l.countX, l.usRowY});
+    d.label("", canvas, "Them", {}, l.nameBox, 24, kSoftWhite, true)
+        .setPosition({l.nameX, l.themRowY});
+    d.label("bHands", canvas, "0", {}, l.countBox, 28, kWhite, true)
+        .setPosition({l.countX, l.themRowY});
 
     // A team's badge stands by its trick count: maker or defender, never both.
-    const float badgeX = -d.u(140);
     const std::array<std::pair<const char*, const char*>, 4> badges = {
         {{"m1", "Maker"}, {"d1", "Defender"}, {"m2", "Maker"}, {"d2", "Defender"}}};
     for (std::size_t i = 0; i < 4; ++i) {
-        const Vec2 at = (i < 2 ? us : them) + Vec2{badgeX, 0};
+        const Vec2 at{l.badgeX, i < 2 ? l.usRowY : l.themRowY};
         const int code = static_cast<int>(i) + 1;  // pseudoMsg's code for this badge
         StageObject& badge = d.button(badges[i].first, canvas, badges[i].second, {}, 110,
                                       i % 2 == 0 ? kButtonColour : kQuietButtonColour,
                                       [&table, code] { table.pseudoMsg(code); });
-        badge.size.y = l.font(30);
+        badge.size = l.badgeSize;
+        badge.radius = std::min(badge.radius, badge.size.y / 2);
         badge.textStyle.px = l.font(18);
         badge.setPosition(at);
     }
@@ -95,15 +101,16 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     dark.blocksTaps = true;
     dark.setPosition(kDarkParked);
 
-    const float buttonsY = -d.u(80);
+    Designer m = d.forDialog({560, 320});
     // The turned card's suit picture shows at the centre of the offer.
-    StageObject& msg = d.panel("msgPanel", canvas, {560, 320}, "Order up the turned card?");
-    d.button("", msg, "Order up", {-d.u(120), buttonsY}, 210, kButtonColour,
+    StageObject& msg = m.panel("msgPanel", canvas, {560, 320}, "Order up the turned card?");
+    m.button("", msg, "Order up", {-m.ux(120), -m.u(80)}, 210, kButtonColour,
              [&table] { table.setTrump(5); });
-    d.button("", msg, "Pass", {d.u(120), buttonsY}, 210, kQuietButtonColour,
+    m.button("", msg, "Pass", {m.ux(120), -m.u(80)}, 210, kQuietButtonColour,
              [&table] { table.setTrump(6); });
 
-    StageObject& trumpPanel = d.panel("trumpPanel", canvas, {640, 340}, "Name a suit");
+    Designer t = d.forDialog({640, 340});
+    StageObject& trumpPanel = t.panel("trumpPanel", canvas, {640, 340}, "Name a suit");
     struct SuitButton {
         const char* tag;
         int sprite;  // clubs, diamonds, hearts, spades
@@ -112,34 +119,38 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     const std::array<SuitButton, 4> suits = {
         {{"hBtn", 2, 1}, {"dBtn", 1, 2}, {"sBtn", 3, 4}, {"cBtn", 0, 3}}};
     for (std::size_t i = 0; i < 4; ++i) {
-        const float x = d.u(-210 + 140 * static_cast<float>(i));
+        const float x = t.ux(-210 + 140 * static_cast<float>(i));
         const int code = suits[i].code;
-        StageObject& b = d.button(suits[i].tag, trumpPanel, "", {x, d.u(20)}, 110, kWhite,
+        StageObject& b = t.button(suits[i].tag, trumpPanel, "", {x, t.u(20)}, 110, kWhite,
                                   [&table, code] { table.setTrump(code); });
-        b.size.y = d.u(110);
-        d.picture("", b, {SpriteKind::Suit, suits[i].sprite}, {}, {d.u(76), d.u(76)})
+        b.size = {std::max(t.ux(110), t.layout().tapSize), std::max(t.u(110), t.layout().tapSize)};
+        t.picture("", b, {SpriteKind::Suit, suits[i].sprite}, {},
+                  {std::min(t.u(76), t.ux(76)), std::min(t.u(76), t.ux(76))})
             .setLocalPosition({});
     }
-    d.button("", trumpPanel, "Pass", {0, -d.u(110)}, 210, kQuietButtonColour,
+    t.button("", trumpPanel, "Pass", {0, -t.u(110)}, 210, kQuietButtonColour,
              [&table] { table.setTrump(6); });
 
-    StageObject& alone = d.panel("alonePanel", canvas, {560, 260}, "Play alone?");
-    d.button("", alone, "Alone", {-d.u(130), -d.u(40)}, 220, kButtonColour,
+    Designer a = d.forDialog({560, 260});
+    StageObject& alone = a.panel("alonePanel", canvas, {560, 260}, "Play alone?");
+    a.button("", alone, "Alone", {-a.ux(130), -a.u(40)}, 220, kButtonColour,
              [&table] { table.playAlone(true); });
-    d.button("", alone, "With partner", {d.u(130), -d.u(40)}, 220, kQuietButtonColour,
+    a.button("", alone, "With partner", {a.ux(130), -a.u(40)}, 220, kQuietButtonColour,
              [&table] { table.playAlone(false); });
 
-    StageObject& none = d.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
-    d.button("", none, "Deal again", {0, -d.u(40)}, 240, kButtonColour,
+    StageObject& none = a.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
+    a.button("", none, "Deal again", {0, -a.u(40)}, 240, kButtonColour,
              [&table] { table.dealAgain(); });
 
-    StageObject& swap = d.panel("swapCardMsg", canvas, {520, 90}, "");
+    Designer g = d.forDialog({520, 90});
+    StageObject& swap = g.panel("swapCardMsg", canvas, {520, 90}, "");
     swap.blocksTaps = false;
-    d.label("", swap, "Tap the card to give up", {}, swap.size, 28, kWhite, true);
+    g.label("", swap, "Tap the card to give up", {}, swap.size, 28, kWhite, true);
 
     // The score sheet: one row per hand of the game, the totals below.
     // A tap anywhere on the sheet goes on to the next hand (or, at game over, to the menu).
-    StageObject& sheet = d.panel("loPanel", canvas, {600, 760}, "Score");
+    Designer sd = d.forDialog({600, 760});
+    StageObject& sheet = sd.panel("loPanel", canvas, {600, 760}, "Score");
     // A plain advertisement, when one is due, comes before the next deal.
     sheet.onTap = [&table, &ads] {
         if (!table.GameOver) {
@@ -147,37 +158,43 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
         }
         table.handleLO();
     };
-    const float rowH = d.u(38);
-    const float top = sheet.size.y / 2 - d.u(95);
-    const Vec2 cell{d.u(160), rowH};
-    d.label("", sheet, "Us", {-d.u(60), top + rowH}, cell, 24, kSoftWhite, true);
-    d.label("", sheet, "Them", {d.u(140), top + rowH}, cell, 24, kSoftWhite, true);
+    const float rowH = sd.u(38);
+    // The rows start below the title, however large its print.
+    const float titleBottom =
+        sheet.size.y / 2 - sd.layout().font(34) - stage::lineHeight(sd.layout().font(34)) / 2;
+    const float headingHalf = stage::lineHeight(sd.layout().font(24)) / 2;
+    const float top = std::min(sheet.size.y / 2 - sd.u(95), titleBottom - headingHalf - rowH);
+    const Vec2 cell{sd.ux(160), rowH};
+    sd.label("", sheet, "Us", {-sd.ux(60), top + rowH}, cell, 24, kSoftWhite, true);
+    sd.label("", sheet, "Them", {sd.ux(140), top + rowH}, cell, 24, kSoftWhite, true);
     for (int r = 0; r < 15; ++r) {
         const float y = top - static_cast<float>(r) * rowH;
         const std::string n = std::to_string(r + 1);
-        d.label("", sheet, n, {-d.u(220), y}, {d.u(60), rowH}, 20, kSoftWhite);
-        d.label("r" + n + "t1", sheet, "", {-d.u(60), y}, cell, 20);
-        d.label("r" + n + "t2", sheet, "", {d.u(140), y}, cell, 20);
+        sd.label("", sheet, n, {-sd.ux(220), y}, {sd.ux(60), rowH}, 20, kSoftWhite);
+        sd.label("r" + n + "t1", sheet, "", {-sd.ux(60), y}, cell, 20);
+        sd.label("r" + n + "t2", sheet, "", {sd.ux(140), y}, cell, 20);
     }
-    const float totalY = top - 15 * rowH - d.u(10);
-    d.label("", sheet, "Total", {-d.u(220), totalY}, {d.u(90), rowH}, 22, kWhite, true);
-    d.label("t1", sheet, "0", {-d.u(60), totalY}, cell, 24, kWhite, true);
-    d.label("t2", sheet, "0", {d.u(140), totalY}, cell, 24, kWhite, true);
+    const float totalY = top - 15 * rowH - sd.u(10);
+    sd.label("", sheet, "Total", {-sd.ux(220), totalY}, {sd.ux(90), rowH}, 22, kWhite, true);
+    sd.label("t1", sheet, "0", {-sd.ux(60), totalY}, cell, 24, kWhite, true);
+    sd.label("t2", sheet, "0", {sd.ux(140), totalY}, cell, 24, kWhite, true);
 
-    StageObject& over = d.panel("goPanel", canvas, {600, 320}, "");
+    Designer o = d.forDialog({600, 320});
+    StageObject& over = o.panel("goPanel", canvas, {600, 320}, "");
     over.onTap = [&table] { table.handleLO(); };
-    d.label("goText1", over, "", {0, d.u(80)}, {over.size.x, d.u(50)}, 34, kWhite, true);
-    d.label("goText2", over, "", {0, d.u(20)}, {over.size.x, d.u(50)}, 30, kButtonColour, true);
-    d.button("", over, "Menu", {0, -d.u(90)}, 220, kButtonColour, [&table] { table.handleGO(); });
+    o.label("goText1", over, "", {0, o.u(80)}, {over.size.x, o.u(50)}, 34, kWhite, true);
+    o.label("goText2", over, "", {0, o.u(20)}, {over.size.x, o.u(50)}, 30, kButtonColour, true);
+    o.button("", over, "Menu", {0, -o.u(90)}, 220, kButtonColour, [&table] { table.handleGO(); });
 }
 
 void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table, ShowAd& ads) {
-    StageObject& ad = d.panel("adPanel", canvas, {620, 330}, "Enjoying the game?");
-    d.label("", ad, "Watch a short video and play on without ads.", {0, d.u(40)},
-            {ad.size.x, d.u(40)}, 22, kSoftWhite);
-    d.button("", ad, "Watch a short video", {0, -d.u(30)}, 340, kButtonColour,
+    Designer a = d.forDialog({620, 330});
+    StageObject& ad = a.panel("adPanel", canvas, {620, 330}, "Enjoying the game?");
+    a.label("", ad, "Watch a short video and play on without ads.", {0, a.u(50)},
+            {ad.size.x - a.ux(40), a.u(80)}, 22, kSoftWhite);
+    a.button("", ad, "Watch a short video", {0, -a.u(30)}, 340, kButtonColour,
              [&ads] { ads.ShowRewardedAd(); });
-    d.button("", ad, "No thanks", {0, -d.u(110)}, 340, kQuietButtonColour,
+    a.button("", ad, "No thanks", {0, -a.u(110)}, 340, kQuietButtonColour,
              [&table] { table.closeAdPanel(); });
 }
 
@@ -209,7 +226,7 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
     StageObject& back = d.button("backBtn", canvas, "Menu", {}, 150, kQuietButtonColour,
                                  [&table] { table.triggerBack(); });
     back.size = layout.soundButton;
-    back.setPosition({static_cast<float>(layout.width) - layout.soundSpot.x, layout.soundSpot.y});
+    back.setPosition(layout.menuSpot);
 
     StageObject& effect = stage.create(ObjectKind::Empty, "PE", &canvas);
     effect.setPosition(
@@ -220,4 +237,8 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
     // Above the dialogs: the offer shows the turned card's suit at its centre.
     buildSuits(d, canvas);
     buildAdOffer(d, canvas, table, ads);
+    // Menu and the sound switch answer at any time, so they stand above every dialog.
+    for (StageObject* control : {&soundOff, &soundOn, &back}) {
+        stage.raiseToTop(*control);
+    }
 }

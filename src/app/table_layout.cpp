@@ -2,74 +2,217 @@
 
 #include <algorithm>
 
+#include "stage/stage.h"
+#include "stage/text_fit.h"
+#include "table/trick_row.h"
+
 namespace {
+
 constexpr float kCardAspect = 1.4f;  // height over width
+constexpr float kDesignButtonHeight = 64;
+constexpr float kLeastFontAt1x = 11;
+// A dialog keeps this share of the screen's width and height free around it.
+constexpr float kDialogRoom = 0.96f;
+
+// Name plates: left of the user's and the partner's rows, above the side seats' rows (in
+// portrait, the user's between the Menu and the sound buttons, the partner's below its row).
+void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float partnerX,
+                 float menuRight) {
+    const float w = static_cast<float>(l.width);
+    const float cx = w / 2;
+    const float cardW = l.cardSize.x;
+    const float cardH = l.cardSize.y;
+    const float sideLift = cardH / 2 + l.plateSize.y;
+    const float plateGap = l.plateSize.x / 2 + cardW;
+    stage::Vec2 mine{cx - 2 * l.handGap - plateGap, bottomY};
+    const stage::Vec2 partner{partnerX - 2 * l.seatStep - plateGap, topY};
+    if (l.portrait) {
+        // Above the hand: the deck starts at the dealer's plate, and must fit on screen there.
+        mine = {cx, bottomY + cardH / 2 + l.plateSize.y * 0.8f};
+    } else if (mine.x - l.plateSize.x / 2 < menuRight + l.margin) {
+        // No room beside the row: the plate stands above the middle of the hand.
+        mine = {cx, bottomY + cardH / 2 + l.plateSize.y * 0.8f};
+    }
+    l.seatMarkers = {{
+        mine,
+        {l.margin + cardW / 2 + 2 * l.seatStep, middleY + sideLift},
+        partner,
+        {w - l.margin - cardW / 2 - 2 * l.seatStep, middleY + sideLift},
+    }};
+    // A plate never leaves the screen.
+    for (stage::Vec2& p : l.seatMarkers) {
+        p.x = std::clamp(p.x, l.margin + l.plateSize.x / 2, w - l.margin - l.plateSize.x / 2);
+    }
+    // The turn marker lights up just above the plate of the seat in turn.
+    for (std::size_t i = 0; i < 4; ++i) {
+        l.turnSpots[i] = l.seatMarkers[i] + stage::Vec2{0, l.plateSize.y * 0.95f};
+    }
 }
 
+// The trick counts at the top right corner: badge, team name, count. The usual spacing where
+// the texts leave room; pushed left, never off the screen, where they do not.
+void placeScore(TableLayout& l) {
+    const float w = static_cast<float>(l.width);
+    const float h = static_cast<float>(l.height);
+    const float u = l.unit;
+    const float row = l.font(30);
+    // Wide enough for its longer word at the least it may shrink to.
+    const float defender = stage::textWidth("Defender", l.font(18) * 0.85f, true) + 6;
+    l.badgeSize = {std::max(l.buttonWidth(110), defender), std::max(l.tapSize, row)};
+    const float nameText = stage::textWidth("Them", l.font(24), true);
+    const float countText = stage::textWidth("5", l.font(28), true);  // tricks: 0 to 5
+    l.nameBox = {std::max(70 * u, nameText), row};
+    l.countBox = {std::max(70 * u, countText), row};
+    const float gap = std::max(4.0f, 6 * u);
+    l.countX = std::min(w - l.margin - 90 * u, w - l.margin - countText / 2);
+    l.nameX = std::min(l.countX - 60 * u, l.countX - countText / 2 - gap - nameText / 2);
+    l.badgeX = std::min(l.countX - 160 * u, l.nameX - nameText / 2 - gap - l.badgeSize.x / 2);
+    // The rows at least a badge's height apart, so that the two badges never touch.
+    l.usRowY = std::min(h - l.margin - l.font(28), h - l.margin - l.badgeSize.y / 2);
+    l.themRowY = l.usRowY - std::max(row * 1.3f, l.badgeSize.y + gap);
+}
+
+}  // namespace
+
 float TableLayout::font(float pxAt1280) const {
-    return std::max(11.0f, pxAt1280 * unit);
+    return std::max(leastFont, pxAt1280 * unit * textScale);
 }
 
 float TableLayout::buttonHeight() const {
-    return std::max(24.0f, 64.0f * unit);
+    return std::max(tapSize, kDesignButtonHeight * unit * textScale);
 }
 
-TableLayout layoutTable(int width, int height) {
+float TableLayout::buttonWidth(float widthAt1280) const {
+    return std::max({48.0f, tapSize, widthAt1280 * widthUnit * textScale});
+}
+
+TableLayout TableLayout::forDialog(stage::Vec2 sizeAt1280) const {
+    TableLayout d = *this;
+    // Its height sets its scale; a screen too narrow for it narrows it alone.
+    const float scale = std::max(unit * textScale, tapSize / kDesignButtonHeight);
+    d.unit = std::min(scale, kDialogRoom * static_cast<float>(height) / sizeAt1280.y);
+    d.widthUnit = std::min(d.unit, kDialogRoom * static_cast<float>(width) / sizeAt1280.x);
+    d.textScale = 1;  // the dialog's unit has it already
+    return d;
+}
+
+TableLayout layoutTable(const stage::Stage& stage) {
+    return layoutTable(stage.width(), stage.height(), stage.display());
+}
+
+TableLayout layoutTable(int width, int height, const stage::Display& display) {
     TableLayout l;
     l.width = width;
     l.height = height;
+    l.portrait = height > width;
+    l.textScale = display.textScale;
+    l.leastFont = kLeastFontAt1x * display.textScale;
+    l.tapSize = stage::minimumTapSize(display);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     l.unit = std::min(w / 1280.0f, h / 800.0f);
-    l.margin = 0.015f * h;
+    l.widthUnit = l.unit;
+    l.margin = 0.015f * std::min(w, h);
+    if (!l.portrait) {
+        l.margin = 0.015f * h;
+    }
 
-    // Cards as wide as the trick row allows, but short enough that the user's row, the trick
-    // row, the undealt pile and the partner's row stack without touching.
-    const float cardW = std::min(0.075f * w, 0.18f * h / kCardAspect);
+    l.soundButton = {l.buttonWidth(150), l.buttonHeight()};
+    l.plateSize = {std::max(64.0f, 120.0f * l.unit) * l.textScale,
+                   std::max(18.0f, 34.0f * l.unit) * l.textScale};
+    l.suitSize = std::max(20.0f, 0.08f * std::min(w, h));
+
+    // Landscape: cards as wide as the trick row allows, but short enough that the user's row,
+    // the trick row, the undealt pile and the partner's row stack without touching. Portrait:
+    // the user's five across nearly all the width.
+    float cardW = std::min(0.075f * w, 0.18f * h / kCardAspect);
+    if (l.portrait) {
+        cardW = std::min(0.88f * w / 5.32f, 0.11f * h / kCardAspect);
+    }
+    // A finger's width at the least, unless the screen is too low for four rows of cards
+    // that wide (only below the smallest size the game opens at).
+    const float stackLimit = (h / 2 - l.margin) / (2.5f * kCardAspect);
+    cardW = std::max(cardW, std::min(l.tapSize, stackLimit));
     l.cardSize = {cardW, cardW * kCardAspect};
     const float cardH = l.cardSize.y;
     l.handGap = cardW * 1.08f;
+    if (l.portrait) {
+        // The hand spans the width: where the cards are kept short, the gaps between grow.
+        l.handGap = std::max(l.handGap, (0.87f * w - cardW) / 4);
+    }
     l.seatStep = cardW * 0.25f;
 
     const float cx = w / 2;
-    const float bottomY = l.margin + cardH / 2;
+    // The Menu and sound buttons: the bottom corners, or, where the hand leaves no room beside
+    // it, just above the hand at the sides.
+    const float handHalf = 2 * l.handGap + cardW / 2;
+    l.soundSpot = {w - l.margin - l.soundButton.x / 2, l.margin + l.soundButton.y / 2};
+    float bottomY = l.margin + cardH / 2;
+    if (l.portrait) {
+        bottomY = 2 * l.margin + l.soundButton.y + cardH / 2;
+    } else if (cx - handHalf < l.margin + l.soundButton.x + l.margin) {
+        l.soundSpot.y = bottomY + cardH / 2 + l.margin + l.soundButton.y / 2;
+    }
+    l.menuSpot = {w - l.soundSpot.x, l.soundSpot.y};
     const float middleY = h / 2;
-    const float topY = h - l.margin - cardH / 2;
-    const float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
+    placeScore(l);
+    // In portrait the partner's row comes down below the trick counts, which share its top.
+    const float countsBottom = l.themRowY - l.badgeSize.y / 2;
+    const float topY = l.portrait ? countsBottom - l.margin - cardH / 2 : h - l.margin - cardH / 2;
+    float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
+    const int steps[] = {-110, -35, 35, 110};
+    for (std::size_t i = 0; i < 4; ++i) {
+        l.trickSpots[i] = trickRowSpot(width, height, steps[i]);
+    }
+    if (l.portrait) {
+        // The trick as a cross, each card overlapping the ones beside it a little; the pile
+        // just above it.
+        const float down = 0.4f * cardH;
+        const float across = 0.95f * cardW;
+        l.trickSpots = {{{cx, middleY - down},
+                         {cx - across, middleY},
+                         {cx, middleY + down},
+                         {cx + across, middleY}}};
+        pileY = std::max(pileY, middleY + down + cardH + l.margin);
+    }
 
+    // The partner's row in the middle of the top, moved left where the trick counts beside it
+    // would reach over it.
+    const float countsLeft = l.badgeX - l.badgeSize.x / 2;
+    float partnerX = cx;
+    if (!l.portrait && countsBottom < topY + cardH / 2) {
+        // Closer together too, if the plate would not fit at its left (the table gathers a
+        // computer's hand closer still once it is dealt).
+        const float room = countsLeft - l.margin - (l.margin + l.plateSize.x + cardW);
+        l.seatStep = std::clamp((room - cardW) / 4, 0.1f * cardW, l.seatStep);
+        partnerX = std::min(cx, countsLeft - l.margin - 2 * l.seatStep - cardW / 2);
+    }
     for (int i = 0; i < 5; ++i) {
         const auto fi = static_cast<float>(i);
         l.cardSlots[static_cast<std::size_t>(i)] = {cx + (fi - 2) * l.handGap, bottomY};
         l.cardSlots[static_cast<std::size_t>(5 + i)] = {l.margin + cardW / 2 + fi * l.seatStep,
                                                         middleY};
-        l.cardSlots[static_cast<std::size_t>(10 + i)] = {cx + (fi - 2) * l.seatStep, topY};
+        l.cardSlots[static_cast<std::size_t>(10 + i)] = {partnerX + (fi - 2) * l.seatStep, topY};
         l.cardSlots[static_cast<std::size_t>(15 + i)] = {
             w - l.margin - cardW / 2 - (4 - fi) * l.seatStep, middleY};
     }
+    placePlates(l, bottomY, middleY, topY, partnerX, l.menuSpot.x + l.soundButton.x / 2);
+
+    // The undealt pile and the turned card side by side above the trick; where the trick counts
+    // reach down beside them, between the counts and the left seat's plate, closer together
+    // if they must.
+    float pileX = cx;
+    float spread = 0.75f * cardW;
+    if (pileY + cardH / 2 > countsBottom) {
+        const float right = countsLeft - l.margin;
+        const float left = l.seatMarkers[1].x + l.plateSize.x / 2 + l.margin;
+        spread = std::clamp((right - left - cardW) / 2, 0.55f * cardW, spread);
+        pileX = std::min(cx, right - spread - cardW / 2);
+    }
     for (std::size_t i = 20; i < 23; ++i) {
-        l.cardSlots[i] = {cx - cardW * 0.75f, pileY};
+        l.cardSlots[i] = {pileX - spread, pileY};
     }
-    l.cardSlots[23] = {cx + cardW * 0.75f, pileY};
-
-    // Name plates: left of the user's and the partner's rows, above the side seats' rows.
-    l.plateSize = {std::max(64.0f, 120.0f * l.unit), std::max(18.0f, 34.0f * l.unit)};
-    const float plateGap = l.plateSize.x / 2 + cardW;
-    const float sideLift = cardH / 2 + l.plateSize.y;
-    l.seatMarkers = {{
-        {cx - 2 * l.handGap - plateGap, bottomY},
-        {l.margin + cardW / 2 + 2 * l.seatStep, middleY + sideLift},
-        {cx - 2 * l.seatStep - plateGap, topY},
-        {w - l.margin - cardW / 2 - 2 * l.seatStep, middleY + sideLift},
-    }};
-    // The turn marker lights up just above the plate of the seat in turn.
-    for (std::size_t i = 0; i < 4; ++i) {
-        l.turnSpots[i] = l.seatMarkers[i] + stage::Vec2{0, l.plateSize.y * 0.95f};
-    }
-
-    l.suitSize = std::max(20.0f, 0.08f * h);
+    l.cardSlots[23] = {pileX + spread, pileY};
     l.trumpSpot = {l.margin + l.suitSize, h - l.margin - l.suitSize};
-    l.scoreSpot = {w - l.margin - 110 * l.unit, h - l.margin - l.font(28)};
-    l.soundButton = {std::max(48.0f, 150.0f * l.unit), l.buttonHeight()};
-    l.soundSpot = {w - l.margin - l.soundButton.x / 2, l.margin + l.soundButton.y / 2};
     return l;
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "stage/stage_object.h"
 #include "table/game_manager.h"
 

@@ -2,5 +2,5 @@
 #include "table/game_manager.h"
 
 void GameManager::closeAdPanel() {
-    park("adPanel");
+    hide(Dialog::Offer);
 }

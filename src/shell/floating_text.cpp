@@ -49,16 +49,22 @@ void FloatingTextController::CreateFloatingText(const std::string& text,
         throw std::logic_error("a floating text was made before the table initialized them");
     }
     stage::StageObject& popup = stage_->instantiate(*popupText_, *canvas_);
-    // Over the location, but never cut off by a side of the screen.
+    // Over the location, but never cut off by a side of the screen, nor by the top as it rises.
     stage::Vec2 at = location.position();
     float halfWidth = 0;
+    float top = 0;
     for (const stage::StageObject* child : popup.children()) {
         halfWidth = std::max(halfWidth, child->size.x / 2);
+        const float rise = child->animator && !child->animator->clips.empty()
+                               ? child->animator->clips.front().rise
+                               : 0;
+        top = std::max(top, child->size.y / 2 + rise);
     }
     const float width = static_cast<float>(stage_->width());
     if (2 * halfWidth < width) {
         at.x = std::clamp(at.x, halfWidth, width - halfWidth);
     }
+    at.y = std::min(at.y, static_cast<float>(stage_->height()) - top);
     popup.setPosition(at);
     FloatingText(*stage_, popup).SetText(text);
 }

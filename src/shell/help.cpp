@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 #include "stage/stage.h"
 
@@ -37,5 +38,35 @@ void HelpBehaviourScript::OpenURL() {
     }
     if (!stage_.openUrl(address_)) {
         stage_.logError("help: the browser could not be started for " + address_);
+        showAddressToOpenByHand();
     }
+}
+
+void HelpBehaviourScript::showAddressToOpenByHand() {
+    // The label does not wrap, so a long address is broken into lines here that fit its width
+    // even in the widest glyphs an address has ('%', 'W', 'm'), never inside a character of
+    // more than one byte.
+    stage::StageObject& text = stage_.find("guideNoteText");
+    const auto lineBytes = std::max<std::size_t>(
+        8, static_cast<std::size_t>(text.size.x / (text.textStyle.px * 0.9f)));
+    std::string lines;
+    std::size_t start = 0;
+    while (start < address_.size()) {
+        std::size_t end = std::min(start + lineBytes, address_.size());
+        // After a slash where one comes late enough, so that folder names stay whole.
+        if (const std::size_t slash = address_.rfind('/', end - 1);
+            end < address_.size() && slash != std::string::npos && slash > start + lineBytes / 2) {
+            end = slash + 1;
+        }
+        while (end < address_.size() &&
+               (static_cast<unsigned char>(address_[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        lines += '\n' + address_.substr(start, end - start);
+        start = end;
+    }
+    text.text = "No browser could be opened.\nOpen this address by hand:" + lines;
+    stage_.find("guideNote")
+        .setPosition(
+            {static_cast<float>(stage_.width()) / 2, static_cast<float>(stage_.height()) / 2});
 }

@@ -18,10 +18,13 @@ class HelpBehaviourScript {
     void Start();
     // Back to the menu.
     void triggerButton();
-    // The help document, in the system's browser.
+    // The help document, in the system's browser; when none can be opened, the address is
+    // shown to open by hand.
     void OpenURL();
 
   private:
+    void showAddressToOpenByHand();
+
     stage::Stage& stage_;
     std::string address_;
 };

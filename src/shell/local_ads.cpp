@@ -82,7 +82,8 @@ void LocalAds::Show(const std::string& placement, std::function<void(stage::Show
     stage::StageObject& skip = stage_.create(stage::ObjectKind::Button, "adSkip", &panel);
     skip.sprite = {stage::SpriteKind::Rounded, 0};
     skip.color = {88, 102, 120, 255};
-    skip.size = {std::max(64.0f, 200 * unit), std::max(32.0f, 64 * unit)};
+    const float finger = stage::minimumTapSize(stage_.display());
+    skip.size = {std::max(64.0f, 200 * unit), std::max(finger, 64 * unit)};
     skip.radius = skip.size.y * 0.3f;
     skip.text = "Skip";
     skip.textStyle = {std::max(12.0f, 26 * unit), {255, 255, 255, 255}, true};

@@ -7,5 +7,9 @@ void MenuBehaviourScript::triggerButton(int i) {
         stage_.requestScreen("Game");
     } else if (i == 1) {
         stage_.requestScreen("Help");
+    } else if (i == 2) {
+        stage_.requestScreen("Settings");
+    } else if (i == 3) {
+        stage_.requestScreen("Statistics");
     }
 }

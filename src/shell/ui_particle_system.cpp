@@ -94,7 +94,7 @@ stage::Routine UIParticleSystem::fly(stage::StageObject& particle) {
     particle.active = true;
     particle.setLocalPosition({0, 0});
     float age = 0;
-    const float spread = stage_.randomRange(-EmissionAngle / 2, EmissionAngle / 2);
+    const float spread = stage_.cosmeticRange(-EmissionAngle / 2, EmissionAngle / 2);
     const stage::Vec2 direction = normalised(turned(EmissionDirection, spread));
     while (age < Lifetime) {
         age += stage_.frameTime();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 namespace stage {
 
@@ -22,6 +23,9 @@ class FrameDriver {
     virtual void present(const Stage& stage) = 0;
     // Game time stops or resumes (sounds pause with it).
     virtual void pause(bool paused) = 0;
+    // The output's new width and height in pixels once, when it changed size since the last
+    // call (a window resized or turned); nothing otherwise.
+    virtual std::optional<std::pair<int, int>> takeNewOutputSize() { return std::nullopt; }
 };
 
 }  // namespace stage

@@ -8,7 +8,8 @@
 namespace stage {
 
 // What differs between running headless and running in a window: where sounds go, where the
-// log goes and how a web address is opened. Lives for the whole run of the app.
+// log goes, how a web address is opened and where files are kept. Lives for the whole run of
+// the app.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -17,12 +18,13 @@ class Platform {
     virtual void logError(std::string_view line) = 0;
     // Returns false when the address could not be handed to a browser.
     virtual bool openUrl(const std::string& address) = 0;
-    // The folder for the files the game keeps between runs, where the platform decides it (in
-    // the browser, the page's persistent folder); empty where the game chooses its own.
-    virtual std::string dataFolder() const { return {}; }
-    // To be called once the game has written files in its data folder: the browser then copies
-    // them to its lasting storage. Elsewhere they are on disk already and nothing happens.
-    virtual void filesWritten() {}
+    // The folder where this platform keeps the player's files between runs, or "" when it has
+    // none.
+    virtual std::string dataFolder() { return {}; }
+    // Called after every change the game makes to the files in its data folder. Where files
+    // live in memory until they are told to persist (a web page's storage), this is where they
+    // go to lasting storage; on a desktop the change is on the disk already.
+    virtual void persistFiles() {}
 };
 
 }  // namespace stage

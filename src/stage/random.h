@@ -20,4 +20,14 @@ class Random {
     std::mt19937 engine_;
 };
 
+// The run's two streams of random numbers. The game's stream (the shuffle, the built-in
+// player's choices) is seeded by --seed, so a game is its seed and the decisions made in it;
+// the cosmetic stream (confetti) draws apart from it, so that how long an effect ran never
+// changes the next deal.
+struct RandomStreams {
+    explicit RandomStreams(std::uint32_t seed) : game(seed), cosmetic(seed ^ 0x9e3779b9u) {}
+    Random game;
+    Random cosmetic;
+};
+
 }  // namespace stage

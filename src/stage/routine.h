@@ -10,17 +10,37 @@ namespace stage {
 
 class Scheduler;
 
+// Something that moves on with the frames until it arrives, such as a card's glide; a routine
+// can wait for its arrival (co_await untilArrived(motion)). The scheduler moves it on once a
+// frame, in the waiting routine's turn, so that it lands in the same frame and order as a
+// routine that moved it itself; and since its arrival can be foreseen, a headless run can pass
+// over the frames in between.
+class Motion {
+  public:
+    virtual ~Motion() = default;
+    // Moves on by one frame of dt seconds and shows where it is; true on arrival.
+    virtual bool step(float dt) = 0;
+    // Moves on by `frames` frames of dt seconds each without showing it (frames passed over);
+    // true would be an arrival, which a passed-over frame must not hold.
+    virtual bool pass(int frames, float dt) = 0;
+    // Shows where it is now, after frames passed over.
+    virtual void show() = 0;
+    // The frames of dt seconds it still needs, the arriving one included.
+    virtual int framesLeft(float dt) const = 0;
+};
+
 // A timed routine: a C++20 coroutine driven by the frame loop. It does nothing until a
 // Scheduler starts it; starting runs its first step at once, up to its first wait.
 class Routine {
   public:
-    enum class Wait : std::uint8_t { None, Seconds, NextFrame, EndOfFrame };
+    enum class Wait : std::uint8_t { None, Seconds, NextFrame, EndOfFrame, Arrival };
 
     struct promise_type {
         Scheduler* scheduler = nullptr;
         Wait wait = Wait::None;
         double wakeAt = 0;              // Seconds: game time at which it may resume
         std::uint64_t suspendedIn = 0;  // frame number in which it last suspended
+        Motion* motion = nullptr;       // Arrival: what it waits for
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -93,6 +113,18 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// co_await untilArrived(motion): resumes in the frame in which the motion arrives (never in the
+// frame the wait began). The motion must outlive the wait.
+struct UntilArrived {
+    Motion& motion;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        detail::suspendOn(h, Routine::Wait::Arrival, 0);
+        h.promise().motion = &motion;
+    }
+    void await_resume() const noexcept {}
+};
+
 inline WaitSeconds waitSeconds(double seconds) {
     return {seconds};
 }
@@ -101,6 +133,9 @@ inline NextFrame nextFrame() {
 }
 inline EndOfFrame endOfFrame() {
     return {};
+}
+inline UntilArrived untilArrived(Motion& motion) {
+    return {motion};
 }
 
 }  // namespace stage

@@ -78,9 +78,31 @@ void Scheduler::resumeDue() {
         if (p.suspendedIn >= frame_) {
             return false;
         }
+        if (p.wait == Routine::Wait::Arrival) {
+            return p.motion->step(frameTime_);
+        }
         return p.wait == Routine::Wait::NextFrame ||
                (p.wait == Routine::Wait::Seconds && now_ + kTimeTolerance >= p.wakeAt);
     });
+}
+
+void Scheduler::moveOn(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        beginFrame(dt);
+    }
+    if (frames <= 0) {
+        return;
+    }
+    for (auto h : routines_) {
+        auto& p = h.promise();
+        if (p.wait != Routine::Wait::Arrival) {
+            continue;
+        }
+        if (p.motion->pass(frames, dt)) {
+            throw std::logic_error("a motion arrived in a frame passed over");
+        }
+        p.motion->show();
+    }
 }
 
 void Scheduler::resumeEndOfFrame() {
@@ -102,6 +124,27 @@ std::optional<double> Scheduler::nextWake() const {
     for (auto h : routines_) {
         const auto& p = h.promise();
         const double at = p.wait == Routine::Wait::Seconds ? p.wakeAt : now_;
+        if (!next || at < *next) {
+            next = at;
+        }
+    }
+    return next;
+}
+
+std::optional<double> Scheduler::nextResume(float dt) const {
+    std::optional<double> next;
+    for (auto h : routines_) {
+        const auto& p = h.promise();
+        double at = now_;
+        if (p.wait == Routine::Wait::Seconds) {
+            at = p.wakeAt;
+        } else if (p.wait == Routine::Wait::Arrival && dt > 0) {
+            // The same sums the frames themselves make, so the arrival lands on its frame.
+            const int frames = p.motion->framesLeft(dt);
+            for (int k = 0; k < frames; ++k) {
+                at += dt;
+            }
+        }
         if (!next || at < *next) {
             next = at;
         }

@@ -35,6 +35,13 @@ class Scheduler {
     // The earliest game time at which some routine wants to run: now() when one waits for the
     // next frame or the end of a frame, nothing when no routine is running.
     std::optional<double> nextWake() const;
+    // The earliest game time at which some routine's own code runs, if every frame from now
+    // on lasts dt: the same as nextWake, but a routine that waits for a motion counts at its
+    // arrival. For a headless run, which may pass over the frames before it (moveOn).
+    std::optional<double> nextResume(float dt) const;
+    // Passes over frames in which no routine is due (nextResume says when one is): game time
+    // moves on by dt a frame, and the motions in flight with it.
+    void moveOn(int frames, float dt);
 
   private:
     friend void detail::suspendOn(Routine::Handle, Routine::Wait, double);

@@ -16,6 +16,9 @@ enum class SpriteKind : std::uint8_t {
     Disc,     // a filled circle in the object's colour (the turn marker)
 };
 
+// The suits' colours on the cards and suit signs: red and black, or four, one for each suit.
+enum class DeckColours : std::uint8_t { Two, Four };
+
 struct Sprite {
     SpriteKind kind = SpriteKind::None;
     int index = 0;

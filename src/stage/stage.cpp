@@ -6,7 +6,8 @@
 
 namespace stage {
 
-Stage::Stage(Platform& platform, Random& random, const Resources& resources, int width, int height)
+Stage::Stage(Platform& platform, RandomStreams& random, const Resources& resources, int width,
+             int height)
     : platform_(platform),
       random_(random),
       resources_(resources),
@@ -32,6 +33,7 @@ StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent
     raw->parent_ = parent != nullptr ? parent : root_;
     raw->parent_->children_.push_back(raw);
     raw->order_ = ++nextOrder_;
+    raw->serial_ = ++nextSerial_;
     objects_.emplace(raw, std::move(object));
     if (!tag.empty()) {
         tags_.emplace(std::move(tag), raw);
@@ -149,13 +151,31 @@ StageObject* Stage::hitTest(Vec2 point) const {
     return hitTestIn(*root_, point);
 }
 
+int Stage::randomRange(int min, int max) {
+    if (!inFrame_) {
+        drawsBetweenFrames_.push_back({InputJournal::Event::Kind::DrawInt, 0,
+                                       static_cast<float>(min), static_cast<float>(max)});
+    }
+    return random_.game.range(min, max);
+}
+
+float Stage::cosmeticRange(float min, float max) {
+    if (!inFrame_) {
+        drawsBetweenFrames_.push_back({InputJournal::Event::Kind::DrawFloat, 0, min, max});
+    }
+    return random_.cosmetic.range(min, max);
+}
+
 void Stage::deliverTaps() {
+    std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
     for (const Scroll& scroll : std::exchange(pendingScrolls_, {})) {
         for (StageObject* o = hitTest(scroll.point); o != nullptr; o = o->parent_) {
             if (o->kind() == ObjectKind::ScrollView) {
                 const float hidden = o->contentHeight - o->size.y;
                 if (hidden > 0) {
                     setScrollPosition(*o, o->scrollPosition - scroll.dy / hidden);
+                    delivered.push_back(
+                        {InputJournal::Event::Kind::Scroll, o->serial_, o->scrollPosition, 0});
                 }
                 break;
             }
@@ -163,21 +183,64 @@ void Stage::deliverTaps() {
     }
     const auto taps = std::exchange(pendingTaps_, {});
     for (Vec2 point : taps) {
-        StageObject* hit = hitTest(point);
-        if (hit == nullptr || !hit->onTap) {
-            continue;
+        if (StageObject* hit = hitTest(point)) {
+            runTap(*hit, delivered);
         }
-        if (hit->kind() == ObjectKind::Button && !hit->interactable) {
-            continue;
-        }
-        // A copy: the handler may destroy the object that carries it.
-        auto action = hit->onTap;
-        action();
     }
+    journal_.add(false, scheduler_->frameTime(), 1, std::move(delivered));
+}
+
+void Stage::runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered) {
+    if (!hit.onTap || (hit.kind() == ObjectKind::Button && !hit.interactable)) {
+        return;
+    }
+    delivered.push_back({InputJournal::Event::Kind::Tap, hit.serial_, 0, 0});
+    // A copy: the handler may destroy the object that carries it.
+    auto action = hit.onTap;
+    action();
+}
+
+StageObject* Stage::bySerial(std::uint64_t serial) const {
+    for (const auto& [raw, owned] : objects_) {
+        if (raw->serial_ == serial) {
+            return raw;
+        }
+    }
+    return nullptr;
+}
+
+void Stage::deliverRecorded(float dt, const std::vector<InputJournal::Event>& events) {
+    using Kind = InputJournal::Event::Kind;
+    // The draws came between the frames, before this one began.
+    for (const InputJournal::Event& e : events) {
+        if (e.kind == Kind::DrawInt) {
+            randomRange(static_cast<int>(e.a), static_cast<int>(e.b));
+        } else if (e.kind == Kind::DrawFloat) {
+            cosmeticRange(e.a, e.b);
+        }
+    }
+    scheduler_->beginFrame(dt);
+    inFrame_ = true;
+    std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
+    for (const InputJournal::Event& e : events) {
+        StageObject* o =
+            e.kind == Kind::Tap || e.kind == Kind::Scroll ? bySerial(e.serial) : nullptr;
+        if (o == nullptr) {
+            continue;
+        }
+        if (e.kind == Kind::Scroll) {
+            setScrollPosition(*o, e.a);
+            delivered.push_back(e);
+        } else {
+            runTap(*o, delivered);
+        }
+    }
+    journal_.add(false, dt, 1, std::move(delivered));
 }
 
 void Stage::beginFrame(float dt) {
     scheduler_->beginFrame(dt);
+    inFrame_ = true;
     deliverTaps();
 }
 
@@ -185,23 +248,40 @@ void Stage::finishUpdate() {
     scheduler_->resumeDue();
     advanceAnimations(frameTime());
     destroyExpired();
+    inFrame_ = false;
 }
 
 void Stage::advanceIdle(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) {
-        scheduler_->beginFrame(dt);
-        advanceAnimations(dt);
-        destroyExpired();
+    journal_.add(true, dt, frames, {});
+    // Only the last of these frames would show, so the clocks add up frame by frame, as the
+    // frames would add them, and what follows from them is worked out once.
+    scheduler_->moveOn(frames, dt);
+    for (StageObject* object : animated_) {
+        if (object->animator && !object->animator->clips.empty()) {
+            for (int i = 0; i < frames; ++i) {
+                object->animator->time += dt;
+            }
+        }
     }
+    showAnimations();
+    destroyExpired();
 }
 
 void Stage::advanceAnimations(float dt) {
+    for (StageObject* object : animated_) {
+        if (object->animator && !object->animator->clips.empty()) {
+            object->animator->time += dt;
+        }
+    }
+    showAnimations();
+}
+
+void Stage::showAnimations() {
     for (StageObject* object : animated_) {
         if (!object->animator || object->animator->clips.empty()) {
             continue;
         }
         Animator& a = *object->animator;
-        a.time += dt;
         const AnimationClip& clip = a.clips.front();
         const float f = clip.length > 0 ? std::min(a.time / clip.length, 1.0f) : 1.0f;
         // Eases out: quick at first, settling at the top.

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "stage/display.h"
+#include "stage/input_journal.h"
 #include "stage/platform.h"
 #include "stage/random.h"
 #include "stage/resources.h"
@@ -21,7 +23,8 @@ namespace stage {
 // differ. Destroying a Stage destroys its routines first, then its objects.
 class Stage {
   public:
-    Stage(Platform& platform, Random& random, const Resources& resources, int width, int height);
+    Stage(Platform& platform, RandomStreams& random, const Resources& resources, int width,
+          int height);
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
     ~Stage();
@@ -31,6 +34,12 @@ class Stage {
     int height() const { return height_; }
     StageObject& root() { return *root_; }
     const StageObject& root() const { return *root_; }
+    // Set before the design builds the screen; the design reads it.
+    const Display& display() const { return display_; }
+    void setDisplay(const Display& display) { display_ = display; }
+    // The suit colours the back-end paints the cards and suit signs of this screen in.
+    DeckColours deckColours() const { return deckColours_; }
+    void setDeckColours(DeckColours colours) { deckColours_ = colours; }
 
     // --- objects ---
     // A new object, drawn above everything created before it. A non-empty tag must be unique.
@@ -85,14 +94,36 @@ class Stage {
     // Frames in which no routine is due and no tap waits: time, animations and expiries move on
     // exactly as if each frame had been run, and nothing else happens.
     void advanceIdle(int frames, float dt);
+    // Every frame step and the input it delivered since the stage was made.
+    const InputJournal& journal() const { return journal_; }
+    // One journal step replayed on a stage built again by the same design: its frames run as
+    // they ran, its taps and scrolls reach the objects of the same creation numbers.
+    template <class Tick>
+    void replay(const InputJournal::Step& step, Tick&& tick) {
+        for (int i = 0; i < step.repeat; ++i) {
+            if (step.idle) {
+                advanceIdle(1, step.dt);
+                continue;
+            }
+            deliverRecorded(step.dt, step.events);
+            tick();
+            finishUpdate();
+            endFrame();
+        }
+    }
+    // The screen's design is built: what it drew belongs to the building, which a replay
+    // repeats by building again, not to the input between frames.
+    void markBuilt() { drawsBetweenFrames_.clear(); }
     bool tapsPending() const { return !pendingTaps_.empty() || !pendingScrolls_.empty(); }
 
     // --- services ---
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
     void log(std::string_view line) { platform_.log(line); }
     void logError(std::string_view line) { platform_.logError(line); }
-    int randomRange(int min, int max) { return random_.range(min, max); }
-    float randomRange(float min, float max) { return random_.range(min, max); }
+    // The game's stream: whatever can change the course of a game.
+    int randomRange(int min, int max);
+    // The cosmetic stream: effects that no rule reads.
+    float cosmeticRange(float min, float max);
     bool openUrl(const std::string& address) { return platform_.openUrl(address); }
     // Asks the app to switch to the named screen once the current frame is over.
     void requestScreen(std::string name) { requestedScreen_ = std::move(name); }
@@ -102,17 +133,26 @@ class Stage {
     void beginFrame(float dt);
     void finishUpdate();
     void deliverTaps();
+    void deliverRecorded(float dt, const std::vector<InputJournal::Event>& events);
+    void runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered);
+    StageObject* bySerial(std::uint64_t serial) const;
     void advanceAnimations(float dt);
+    // Offsets and fades the animated objects as their clocks now say.
+    void showAnimations();
     void destroyExpired();
     void unlink(StageObject& object);
     StageObject* hitTestIn(const StageObject& object, Vec2 point) const;
 
     Platform& platform_;
-    Random& random_;
+    RandomStreams& random_;
     const Resources& resources_;
     int width_;
     int height_;
+    Display display_;
+    InputJournal journal_;
+    DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
+    std::uint64_t nextSerial_ = 0;
     std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
     struct TagHash {
         using is_transparent = void;
@@ -128,6 +168,8 @@ class Stage {
         float dy;
     };
     std::vector<Scroll> pendingScrolls_;
+    bool inFrame_ = false;  // between beginFrame and the end of finishUpdate
+    std::vector<InputJournal::Event> drawsBetweenFrames_;
     struct Expiry {
         StageObject* object;
         double at;

@@ -96,6 +96,9 @@ class StageObject {
     StageObject* parent() const { return parent_; }
     const std::vector<StageObject*>& children() const { return children_; }
     std::int64_t drawOrder() const { return order_; }
+    // Counts the objects of its stage in the order they were made: the same design makes the
+    // same object under the same number at any screen size.
+    std::uint64_t serial() const { return serial_; }
 
   private:
     friend class Stage;
@@ -106,6 +109,7 @@ class StageObject {
     StageObject* parent_ = nullptr;
     std::vector<StageObject*> children_;
     std::int64_t order_ = 0;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace stage

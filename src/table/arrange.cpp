@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
@@ -18,13 +19,30 @@ int suitOrder(const std::string& suit) {
     }
     return 3;
 }
+
+// A card's rank among the trumps, 0 when it is none: the other jack of trump's colour is trump
+// too.
+int trumpOrder(const Card& c, const std::string& trump) {
+    if (trump.empty()) {
+        return 0;
+    }
+    const int rank = cards::trumpRank(c.suit(), c.rank(), trump);
+    return c.suit() == trump || rank > cards::kAce ? rank : 0;
+}
 }  // namespace
 
 void GameManager::sortMe() {
-    // Printed suit and rank only; trump plays no part in the order of the row.
-    std::sort(myCardsList.begin(), myCardsList.begin() + 5, [this](int a, int b) {
+    // Printed suit and rank; trump plays no part in the order of the row unless the player
+    // asked for the trumps grouped, which then come first, highest first.
+    const std::string grouped = groupTrumps ? trump : "";
+    std::sort(myCardsList.begin(), myCardsList.begin() + 5, [&](int a, int b) {
         const Card& ca = card(a);
         const Card& cb = card(b);
+        const int ta = trumpOrder(ca, grouped);
+        const int tb = trumpOrder(cb, grouped);
+        if (ta != tb) {
+            return ta > tb;
+        }
         const int sa = suitOrder(ca.suit());
         const int sb = suitOrder(cb.suit());
         return sa != sb ? sa < sb : ca.rank() < cb.rank();
@@ -51,8 +69,8 @@ void GameManager::rearrangeMine() {
 
 void GameManager::rearrangeComputerSeat(int seat) {
     const SeatFields& f = seatFields(seat);
-    const std::vector<int>& hand = this->*f.cardsList;
-    const int n = this->*f.cardCtr;
+    const std::vector<int>& hand = seatState(f.seat).cardsList;
+    const int n = seatState(f.seat).cardCtr;
     const stage::Vec2 base = fixPositions[static_cast<std::size_t>(f.firstSlot)];
     const int spacing = (15 * scrW) / 1280;
     const int shift = ((5 - n) * ((15 * scrW) / f.centringDivisor)) / 2;

@@ -43,7 +43,6 @@ void GameManager::initializeCards() {
         const int c = k / 4;
         const stage::Vec2 slot = fixPositions[static_cast<std::size_t>(seat.firstSlot + c)];
         endPositions[static_cast<std::size_t>(k)] = slot;
-        (this->*seat.positions)[static_cast<std::size_t>(c)] = slot;
     }
     for (std::size_t k = 20; k < 24; ++k) {
         endPositions[k] = fixPositions[k];
@@ -62,7 +61,7 @@ void GameManager::initializeCards() {
     }
 
     for (int i = 0; i < 24; ++i) {
-        (this->*seatFields(dealSeat(turner, i)).cardsList).push_back(i);
+        seatState(dealSeat(turner, i)).cardsList.push_back(i);
     }
     init = true;
 
@@ -70,12 +69,12 @@ void GameManager::initializeCards() {
         c.setupGraphics();
     }
     s = 0;
-    stage_.start(FixTimeToRun(0));
+    stage_.start(FixTimeToRun());
 }
 
-stage::Routine GameManager::FixTimeToRun(float /*time2*/) {
+stage::Routine GameManager::FixTimeToRun() {
     if (s <= 23 && !pauseDeal) {
-        co_await stage::waitSeconds(timing::dealStep);
+        co_await stage::waitSeconds(pace(timing::dealStep));
         while (true) {
             // The user's cards and the turned-up card land face up; so does the card of the
             // undealt pile whose deal-order seat is the user's.
@@ -86,15 +85,12 @@ stage::Routine GameManager::FixTimeToRun(float /*time2*/) {
             endPos = {target.x + static_cast<float>(offset), target.y};
             ++dealt;
             play(table);
-            stage_.start(
-                MoveTo(xList[static_cast<std::size_t>(s)], endPos, timing::dealGlide, endState));
-            // The glide has taken its start point already, so this only settles where the
-            // card is recorded to stand; from the next frame on the glide carries it.
-            card(s).object().setPosition(endPositions[static_cast<std::size_t>(s)]);
+            stage_.start(MoveTo(xList[static_cast<std::size_t>(s)], endPos, pace(timing::dealGlide),
+                                endState));
+            // The card stays on the pile for this frame; its glide carries it from the next.
             ++s;
             if (s == 24) {
                 if (turn == 1 && turner == 1) {
-                    pause4Msg = true;
                     showTrumpSelectionMsg();
                 } else {
                     stage_.start(aiToChooseTrump());
@@ -103,7 +99,7 @@ stage::Routine GameManager::FixTimeToRun(float /*time2*/) {
             if (s > 23 || pauseDeal) {
                 break;
             }
-            co_await stage::waitSeconds(timing::dealStep);
+            co_await stage::waitSeconds(pace(timing::dealStep));
         }
     }
     // The undealt card 21 stands for "nothing played yet" in the computer seats' fields.

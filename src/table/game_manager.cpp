@@ -2,12 +2,17 @@
 
 #include <stdexcept>
 
+#include "rules/legal.h"
+#include "rules/turns.h"
+
 #include "shell/floating_text.h"
 #include "stage/stage.h"
 #include "table/parking.h"
+#include "table/seats.h"
 
 GameManager::GameManager(stage::Stage& stage, FloatingTextController& floatingText)
     : stage_(stage), floatingText_(floatingText) {
+    seatPlayers_.fill(&computerRules_);
     for (int i = 0; i < 24; ++i) {
         oDeck[static_cast<std::size_t>(i)] = i + 1;
         cardFace[static_cast<std::size_t>(i)] = {stage::SpriteKind::CardFace, i + 1};
@@ -23,16 +28,21 @@ stage::Sprite GameManager::getCardFace(int i) const {
 }
 
 int GameManager::dealerSeat() const {
-    if (ai1Dealing) {
-        return 2;
-    }
-    if (ai2Dealing) {
-        return 3;
-    }
-    if (ai3Dealing) {
-        return 4;
+    for (int seat = 2; seat <= 4; ++seat) {
+        if (seatState(seat).dealing) {
+            return seat;
+        }
     }
     return 1;
+}
+
+int GameManager::trickWinner() const {
+    for (int seat : {2, 3, 4, 1}) {
+        if (seatState(seat).wonTrick) {
+            return seat;
+        }
+    }
+    return 0;
 }
 
 void GameManager::play(stage::SoundId clip) {
@@ -45,11 +55,65 @@ void GameManager::park(const char* tag) {
     stage_.find(tag).setPosition(kParked);
 }
 
-void GameManager::showDialog(const char* tag) {
-    stage_.find("darkPanel").setPosition(centre());
-    stage_.find(tag).setPosition(centre());
+void GameManager::show(Dialog d) {
+    const DialogFacts& facts = factsOf(d);
+    if (facts.dims) {
+        stage_.find("darkPanel").setPosition(centre());
+    }
+    stage_.find(facts.tag).setPosition(centre());
+    shown_[static_cast<std::size_t>(d)] = true;
+}
+
+void GameManager::hide(Dialog d) {
+    park(factsOf(d).tag);
+    shown_[static_cast<std::size_t>(d)] = false;
 }
 
 void GameManager::popup(const std::string& text, const char* tag) {
     floatingText_.CreateFloatingText(text, stage_.find(tag));
+}
+
+rules::SeatView GameManager::seatView(int seat) {
+    rules::SeatView view;
+    view.seat = seat;
+    const std::vector<int>& list = seatState(seat).cardsList;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const int index = list.at(slot);
+        view.hand.entries[slot] = index;
+        if (index != kPlayed) {
+            view.hand.suits[slot] = card(index).suit();
+            view.hand.franks[slot] = card(index).frank;
+        }
+    }
+    view.turnedSuit = card(23).suit();
+    view.trump = trump;
+    view.turner = turner;
+    if (dealDone && turner >= 1 && turner <= 4) {
+        std::array<ThrownCard, 4> onTable;
+        std::array<const ThrownCard*, 4> played{};
+        for (std::size_t at = 0; at < 4; ++at) {
+            const int thrown = seats[at].thrown;
+            if (thrown != kNoCard) {
+                onTable[at] = {card(thrown).suit(), card(thrown).frank};
+                played[at] = &onTable[at];
+            }
+        }
+        view.trick = trickSoFar(played, turner, seat, meAlone);
+        const int led = seatState(turner).thrown;
+        if (turner != seat && led != kNoCard && !rules::sitsOut(turner, meAlone)) {
+            view.led = card(led).suit();
+        }
+    }
+    view.legal = rules::legalSlots(view.hand, view.led);
+    return view;
+}
+
+rules::SeatDecisions& GameManager::seatDecisions(int seat) {
+    seatFields(seat);  // refuses a seat outside 1..4
+    return *seatPlayers_[static_cast<std::size_t>(seat - 1)];
+}
+
+void GameManager::seatPlayer(int seat, rules::SeatDecisions& decisions) {
+    seatFields(seat);
+    seatPlayers_[static_cast<std::size_t>(seat - 1)] = &decisions;
 }

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "rules/seat_decisions.h"
 #include "stage/geometry.h"
 #include "stage/routine.h"
 #include "stage/sound.h"
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
+#include "table/timing.h"
+#include "table/dialog.h"
 
 namespace stage {
 class Stage;
@@ -46,7 +49,7 @@ class GameManager {
     // --- deal (table/deal.cpp) ---
     void initializeCards();
     void shuffle();
-    stage::Routine FixTimeToRun(float time2);
+    stage::Routine FixTimeToRun();
 
     // --- card motion (table/motion.cpp) ---
     stage::Routine MoveTo(int card, stage::Vec2 position, float time, int state);
@@ -95,6 +98,13 @@ class GameManager {
     void handleSoundOn();
     void triggerBack();
 
+    // --- the table's dialogs (table/game_manager.cpp) ---
+    // Puts the dialog at the screen centre, over the dimming layer when it has one.
+    void show(Dialog d);
+    // Parks the dialog; the dimming layer is put away by whoever answers the dialog.
+    void hide(Dialog d);
+    bool isShown(Dialog d) const { return shown_[static_cast<std::size_t>(d)]; }
+
     // --- pictures (cards/) ---
     stage::Sprite getCardFace(int i) const;
     stage::Sprite getCardBack() const { return cardBack; }
@@ -106,27 +116,71 @@ class GameManager {
     }
     // The seat that deals this hand: 2, 3 or 4 by its flag, else the user.
     int dealerSeat() const;
+    // The seat that won the trick on the table and waits for it to be collected; 0 for none.
+    int trickWinner() const;
+    // What seat 1..4 sees now, for its decisions: its hand, the turned card, trump, the trick so
+    // far and its legal cards.
+    rules::SeatView seatView(int seat);
+    // Who decides for seat 2..4 (the computer seats' rules unless another player was seated).
+    rules::SeatDecisions& seatDecisions(int seat);
+    void seatPlayer(int seat, rules::SeatDecisions& decisions);
     // Plays a clip once through the table's sound player, while sound is on.
     void play(stage::SoundId clip);
     stage::Stage& stageRef() { return stage_; }
 
     // ---------------------------------------------------------------- the record
+    // What each seat has of its own, once per seat (index seat - 1). The record's names for
+    // these facts follow as references, so that rules read seat by seat and the names stay.
+    struct SeatState {
+        std::vector<int> cardsList;  // hand list: slots 0..4 the hand, kPlayed once played
+        int thrown = kNoCard;        // the card object last played or given up
+        bool wonTrick = false;       // won the trick on the table, until it is collected
+        int handCtr = 0;             // tricks won this hand
+        int cardCtr = 5;             // cards left in the hand
+        bool dealing = false;        // deals this hand; never set for the user (the default)
+        bool alone = false;          // plays alone this hand
+    };
+    std::array<SeatState, 4> seats{};
+    // Seat 1..4's state; any other seat is a programming error and throws.
+    SeatState& seatState(int seat);
+    const SeatState& seatState(int seat) const;
+
+    std::vector<int>& myCardsList = seats[0].cardsList;
+    std::vector<int>& ai1CardsList = seats[1].cardsList;
+    std::vector<int>& ai2CardsList = seats[2].cardsList;
+    std::vector<int>& ai3CardsList = seats[3].cardsList;
+    int& myThrow = seats[0].thrown;
+    int& ai1Throw = seats[1].thrown;
+    int& ai2Throw = seats[2].thrown;
+    int& ai3Throw = seats[3].thrown;
+    bool& isMyHand = seats[0].wonTrick;
+    bool& isAi1Hand = seats[1].wonTrick;
+    bool& isAi2Hand = seats[2].wonTrick;
+    bool& isAi3Hand = seats[3].wonTrick;
+    int& myHandCtr = seats[0].handCtr;
+    int& ai1HandCtr = seats[1].handCtr;
+    int& ai2HandCtr = seats[2].handCtr;
+    int& ai3HandCtr = seats[3].handCtr;
+    int& myCardCtr = seats[0].cardCtr;
+    int& ai1CardCtr = seats[1].cardCtr;
+    int& ai2CardCtr = seats[2].cardCtr;
+    int& ai3CardCtr = seats[3].cardCtr;
+    bool& ai1Dealing = seats[1].dealing;
+    bool& ai2Dealing = seats[2].dealing;
+    bool& ai3Dealing = seats[3].dealing;
+    bool& meAlone = seats[0].alone;
+    bool& ai1Alone = seats[1].alone;
+    bool& ai2Alone = seats[2].alone;
+    bool& ai3Alone = seats[3].alone;
+
     std::array<stage::Sprite, 24> cardFace{};
     stage::Sprite cardBack;
     std::array<Card, 24> cards{};
     bool init = false;
     std::array<int, 24> oDeck{};
     std::array<int, 24> sDeck{};
-    int myHandCtr = 0;
-    int ai1HandCtr = 0;
-    int ai2HandCtr = 0;
-    int ai3HandCtr = 0;
     std::array<stage::Vec2, 24> endPositions{};
     std::array<stage::Vec2, 24> fixPositions{};
-    std::array<stage::Vec2, 5> myPositions{};
-    std::array<stage::Vec2, 5> ai1Positions{};
-    std::array<stage::Vec2, 5> ai2Positions{};
-    std::array<stage::Vec2, 5> ai3Positions{};
     int dealt = 0;
     bool pauseDeal = false;
     bool suitSelected = false;
@@ -147,38 +201,11 @@ class GameManager {
     stage::SoundPlayer audioSource;
     int scrW = 0;
     int scrH = 0;
-    float lerpTime = 0.75f;
-    std::array<float, 24> currentLerpTime{};
-    float moveDistance = 10;
     stage::Vec2 endPos;
-    int dealer = 0;
-    int playerDealt = 0;
-    int myCardCtr = 5;
-    int ai1CardCtr = 5;
-    int ai2CardCtr = 5;
-    int ai3CardCtr = 5;
-    bool ai1Dealing = false;
-    bool ai2Dealing = false;
-    bool ai3Dealing = false;
-    int turn = 2;    // the seat that acts now (or has just acted)
-    int turner = 2;  // the seat after the dealer; during tricks, the seat that led
-    std::string winner;
-    bool isMyHand = false;
-    bool isAi1Hand = false;
-    bool isAi2Hand = false;
-    bool isAi3Hand = false;
-    int myThrow = kNoCard;  // card index each seat last played or gave up
-    int ai1Throw = kNoCard;
-    int ai2Throw = kNoCard;
-    int ai3Throw = kNoCard;
-    std::vector<int> myCardsList;  // hand lists: slots 0..4 the hand, kPlayed once played
-    std::vector<int> ai1CardsList;
-    std::vector<int> ai2CardsList;
-    std::vector<int> ai3CardsList;
-    std::vector<int> xList;                // card indices in deal order: entry s is card object s
-    std::array<stage::Vec2, 4> waitPos{};  // turn marker spot per seat (index seat - 1)
-    bool pause4Msg = false;
-    std::array<bool, 4> allPairsDiscarded{};
+    int turn = 2;            // the seat that acts now (or has just acted)
+    int turner = 2;          // the seat after the dealer; during tricks, the seat that led
+    std::vector<int> xList;  // card indices in deal order: entry s is card object s
+    std::array<stage::Vec2, 4> waitPos{};   // turn marker spot per seat (index seat - 1)
     std::array<stage::Vec2, 4> stackPos{};  // where each seat lays its card in a trick
     bool isSoundOn = true;
     bool trumpSelected = false;
@@ -196,10 +223,6 @@ class GameManager {
     bool faceupRound = true;
     int passCtr = 0;
     bool choiceAlone = false;
-    bool meAlone = false;
-    bool ai1Alone = false;
-    bool ai2Alone = false;
-    bool ai3Alone = false;
     bool swapOn = false;
     stage::StageObject* m1 = nullptr;  // maker and defender badges
     stage::StageObject* m2 = nullptr;
@@ -207,6 +230,10 @@ class GameManager {
     stage::StageObject* d2 = nullptr;
     float gap = 0;  // spacing of the user's hand slots
     int s = 0;      // the deal routine's next card index
+
+    // The player's settings for the table, set before start().
+    timing::Pace pace;         // applied to every wait and glide of table/timing.h
+    bool groupTrumps = false;  // the user's row puts its trumps first once trump is made
 
     // Not part of the game: what listens to it (a trace), when anything does.
     TableObserver* observer = nullptr;
@@ -218,24 +245,27 @@ class GameManager {
     stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
     void takenUp(int no);
     void park(const char* tag);
-    // Shows a dialog at the screen centre over the dimming layer.
-    void showDialog(const char* tag);
     void popup(const std::string& text, const char* tag);
     // The maker's team shows "Maker", the other team "Defender".
     void showBadges(int makerSeat);
     // The per-hand part of a new deal, shared by the redeal and the next hand.
     void resetHand();
+    // The dealer's card given up for the turned card, face down onto the undealt pile.
+    void layDiscardOnPile(int seat, int no);
     // The user as dealer is to tap the card to give up for the turned card.
     void askUserToGiveUpACard();
     // After a card of a trick: the next seat plays, or the trick is complete.
     void nextInTrick();
     // A trick is down and waits to be collected.
-    bool trickOnTable() const { return isMyHand || isAi1Hand || isAi2Hand || isAi3Hand; }
+    bool trickOnTable() const { return trickWinner() != 0; }
     // After the fifth trick: the points, the score sheet, and the end of the game.
     void scoreHand();
     void endGameIfOver();
 
     stage::Stage& stage_;
     FloatingTextController& floatingText_;
+    rules::ComputerSeat computerRules_;
+    std::array<rules::SeatDecisions*, 4> seatPlayers_{};
+    std::array<bool, kDialogCount> shown_{};
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
 };

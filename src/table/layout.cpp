@@ -5,13 +5,7 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
-
-namespace {
-// The trick spots lie in a row across the middle; integer arithmetic, truncating.
-stage::Vec2 trickSpot(int scrW, int scrH, int step) {
-    return {static_cast<float>((scrW * step) / 800 + scrW / 2), static_cast<float>(scrH / 2)};
-}
-}  // namespace
+#include "table/trick_row.h"
 
 void GameManager::start() {
     scrW = stage_.width();
@@ -28,8 +22,14 @@ void GameManager::start() {
     park("PE");
 
     const int steps[] = {-110, -35, 35, 110};
+    const char* designed[] = {"trick1", "trick2", "trick3", "trick4"};
     for (std::size_t i = 0; i < 4; ++i) {
-        stackPos[i] = trickSpot(scrW, scrH, steps[i]);
+        stackPos[i] = trickRowSpot(scrW, scrH, steps[i]);
+        // A design other than the row across (the portrait one) places the trick itself.
+        if (stage_.has(designed[i])) {
+            stackPos[i] = stage_.find(designed[i]).position();
+            park(designed[i]);
+        }
     }
 
     waitMarker_ = &stage_.find("wait");
@@ -41,8 +41,8 @@ void GameManager::start() {
     }
     gap = std::abs(fixPositions[0].x - fixPositions[1].x);
 
-    park("msgPanel");
-    park("adPanel");
+    hide(Dialog::OrderUp);
+    hide(Dialog::Offer);
 
     m1 = &stage_.find("m1");
     m2 = &stage_.find("m2");
@@ -57,6 +57,6 @@ void GameManager::start() {
     if (!optShown) {
         adCtr = 0;
         optShown = true;
-        stage_.find("adPanel").setPosition(centre());
+        show(Dialog::Offer);
     }
 }

@@ -1,21 +1,25 @@
 #include <algorithm>
 
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
+#include "table/timing.h"
 
 namespace {
 // A straight glide with no easing. It moves for the first time one frame after its start and
 // its last step lands exactly on the end, however far a slow frame pushed t past 1.
-struct Glide {
+struct Glide : stage::Motion {
+    Glide(stage::StageObject& o, stage::Vec2 from, stage::Vec2 to, float seconds)
+        : object(o), start(from), end(to), time(seconds) {}
+
     stage::StageObject& object;
     stage::Vec2 start;
     stage::Vec2 end;
     float time;
     float t = 0;
 
-    // Returns true on arrival.
-    bool advance(float dt) {
+    bool step(float dt) override {
         t += dt / time;
         object.setPosition(start + (end - start) * std::min(t, 1.0f));
         if (t < 1) {
@@ -24,16 +28,32 @@ struct Glide {
         object.setPosition(end);
         return true;
     }
+    bool pass(int frames, float dt) override {
+        // The same sum, step by step, that the frames would make.
+        const float stepT = dt / time;
+        for (int i = 0; i < frames; ++i) {
+            t += stepT;
+        }
+        return t >= 1;
+    }
+    void show() override { object.setPosition(start + (end - start) * std::min(t, 1.0f)); }
+    int framesLeft(float dt) const override {
+        float u = t;
+        int frames = 0;
+        do {
+            u += dt / time;
+            ++frames;
+        } while (u < 1);
+        return frames;
+    }
 };
 }  // namespace
 
 stage::Routine GameManager::glide(int card, stage::Vec2 position, float time, int state,
                                   int takeUpSlot) {
     Card& c = this->card(card);
-    Glide glide{c.object(), c.object().position(), position, time};
-    do {
-        co_await stage::nextFrame();
-    } while (!glide.advance(stage_.frameTime()));
+    Glide motion(c.object(), c.object().position(), position, time);
+    co_await stage::untilArrived(motion);
     c.state = state;
     c.flipCard();
     if (takeUpSlot >= 0) {
@@ -53,13 +73,19 @@ stage::Routine GameManager::MoveToDiscard(int card, stage::Vec2 position, float 
 void GameManager::takenUp(int no) {
     // The turned-up card joins the dealer's hand in the slot of the card given up.
     const int dealer = dealerSeat();
-    std::vector<int>& hand = this->*seatFields(dealer).cardsList;
+    if (rules::sitsOut(dealer, meAlone)) {
+        // The partner went out while the card was on its way: it follows the partner's cards.
+        stage_.start(
+            MoveTo(23, card(22).object().position(), pace(timing::partnerLeaves), Card::kFaceDown));
+        return;
+    }
+    std::vector<int>& hand = seatState(dealer).cardsList;
     hand.at(static_cast<std::size_t>(no)) = 23;
     if (dealer != 1) {
         rearrangeComputerSeat(dealer);
         if (maker == 1 && !choiceAlone) {
             // The user made trump and has not answered yet: ask (again) about playing alone.
-            showDialog("alonePanel");
+            show(Dialog::Alone);
         }
         return;
     }

@@ -37,16 +37,15 @@ void GameManager::resetHand() {
         stage_.find(suit.button).interactable = true;
     }
     for (int seat = 1; seat <= 4; ++seat) {
-        (this->*seatFields(seat).cardsList).clear();
+        seatState(seat).cardsList.clear();
     }
     suitSelected = false;
-    allPairsDiscarded.fill(false);
-    winner.clear();
 }
 
 void GameManager::dealAgain() {
     stage_.find("darkPanel").setPosition(kDarkParked);
-    for (const char* tag : {"noTrumpPanel", "heart", "spade", "diamond", "club"}) {
+    hide(Dialog::NoTrump);
+    for (const char* tag : {"heart", "spade", "diamond", "club"}) {
         park(tag);
     }
     resetHand();
@@ -62,7 +61,8 @@ void GameManager::resetLevel() {
     ++adCtr;
     ++round;
     stage_.find("darkPanel").setPosition(kDarkParked);
-    for (const char* tag : {"loPanel", "heart", "spade", "diamond", "club"}) {
+    hide(Dialog::HandOver);
+    for (const char* tag : {"heart", "spade", "diamond", "club"}) {
         park(tag);
     }
     resetHand();

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
-#include "stage/geometry.h"
-
-class GameManager;
-
-// What differs between the four seats, as data: the operations that the table performs seat
-// by seat share one body and look up the seat's own fields here.
+// What differs between the four seats' places at the table, as data: the operations that the
+// table performs seat by seat share one body and look up the seat's place here (its state is
+// GameManager::seatState).
 struct SeatFields {
-    int seat;                                            // 1..4
-    const char* marker;                                  // stage object at the seat
-    std::vector<int> GameManager::*cardsList;            // the hand list
-    std::array<stage::Vec2, 5> GameManager::*positions;  // slot positions as dealt
-    int GameManager::*cardCtr;                           // cards left in the hand
-    bool GameManager::*dealing;                          // null for the user (no flag)
-    int firstSlot;                                       // first hand slot in fixPositions
+    int seat;            // 1..4
+    const char* marker;  // stage object at the seat
+    int firstSlot;       // first hand slot in fixPositions
     // Divisor of the centring shift when a computer hand is laid out again; seat 2's row moves
     // about twice as far per played card as the others.
     int centringDivisor;

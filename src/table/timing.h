@@ -18,4 +18,11 @@ inline constexpr float userCardGlide = 0.1f;      // the user's card to its tric
 inline constexpr float trickCollected = 0.1f;     // a trick to the winner's side
 inline constexpr float partnerLeaves = 0.3f;      // the partner's cards when the user goes alone
 
+// How fast the table plays, as the player set it: every wait and glide above is divided by the
+// speed, so that 2 plays twice as fast. 1 is the game's own pace.
+struct Pace {
+    float speed = 1;
+    float operator()(float seconds) const { return seconds / speed; }
+};
+
 }  // namespace timing

@@ -1,14 +1,15 @@
 #include <string>
 
+#include "rules/score_rules.h"
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
 #include "table/table_observer.h"
-#include "tricks/score_rules.h"
 
 void GameManager::scoreHand() {
     LevelOver = true;
-    showDialog("loPanel");
+    show(Dialog::HandOver);
     const bool teamOneMade = maker == 1 || maker == 3;
     const bool alone = teamOneMade ? (meAlone || ai2Alone) : (ai1Alone || ai3Alone);
     const HandScore score =
@@ -39,23 +40,14 @@ void GameManager::scoreHand() {
 }
 
 void GameManager::endGameIfOver() {
-    constexpr int kLastHand = 14;  // round of the fifteenth hand
-    const bool over = round >= kLastHand || tot1 > 9 || tot2 > 9;
-    if (!over) {
+    if (!rules::gameOver(round, tot1, tot2)) {
         return;
-    }
-    if (tot1 == tot2 && round < kLastHand) {
-        return;  // cannot happen: a team past nine points is ahead
     }
     GameOver = true;
     if (observer != nullptr) {
-        observer->game({tot1, tot2},
-                       tot1 > tot2   ? "win"
-                       : tot1 < tot2 ? "loss"
-                                     : "draw",
-                       round + 1);
+        observer->game({tot1, tot2}, rules::gameResult(tot1, tot2), round + 1);
     }
-    stage_.find("goPanel").setPosition(centre());
+    show(Dialog::GameOver);
     std::string heading = "Game Over (";
     heading += std::to_string(tot1);
     heading += " vs ";

@@ -1,38 +1,40 @@
 #include <array>
 #include <string>
 
+#include "rules/trick_rules.h"
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
-#include "tricks/trick_rules.h"
 
 void GameManager::checkHand() {
-    const std::array<int, 4> thrown = {myThrow, ai1Throw, ai2Throw, ai3Throw};
-    std::array<PlayedCard, 4> trick;
-    for (std::size_t p = 0; p < 4; ++p) {
-        if (thrown[p] != kNoCard) {
-            trick[p] = {card(thrown[p]).suit(), card(thrown[p]).frank};
+    std::vector<SeatCard> played;
+    for (int k = 0, seat = turner; k < 4; ++k, seat = seat % 4 + 1) {
+        const int thrown = seatState(seat).thrown;
+        if (!rules::sitsOut(seat, meAlone) && thrown != kNoCard) {
+            played.push_back({seat, {card(thrown).suit(), card(thrown).frank}});
         }
     }
-    if (meAlone) {
-        // The partner did not play: an entry that can never win.
-        trick[2] = {myThrow != kNoCard ? card(myThrow).suit() : "", 0};
+    const TrickVerdict verdict = judgeTrick(played, trump);
+    std::array<int, 4> franks{};
+    for (const SeatCard& c : played) {
+        franks.at(static_cast<std::size_t>(c.seat - 1)) = c.card.frank;
     }
-    const TrickVerdict verdict = judgeTrick(trick, trump, turner - 1);
-    stage_.log("checking Hand " + std::to_string(trick[0].frank) + " " +
-               std::to_string(trick[1].frank) + " " + std::to_string(trick[2].frank) + " " +
-               std::to_string(trick[3].frank) + " " + std::to_string(verdict.bestTrump));
-    bool* won[] = {&isMyHand, &isAi1Hand, &isAi2Hand, &isAi3Hand};
-    *won[verdict.winner] = true;
+    stage_.log("checking Hand " + std::to_string(franks[0]) + " " + std::to_string(franks[1]) +
+               " " + std::to_string(franks[2]) + " " + std::to_string(franks[3]) + " " +
+               std::to_string(verdict.bestTrump));
+    const int winner = verdict.winner + 1;
+    seatState(winner).wonTrick = true;
     if (observer != nullptr) {
-        observer->trick(verdict.winner + 1);
+        observer->trick(winner);
     }
     stage_.start(hangOnforFewSeconds());
 }
 
 void GameManager::clearMeNow() {
-    const int winner = isAi1Hand ? 2 : isAi2Hand ? 3 : isAi3Hand ? 4 : isMyHand ? 1 : 0;
+    const int winner = trickWinner();
     if (winner != 0) {
         // Off the screen on the winner's side.
         const std::array<stage::Vec2, 4> piles = {{
@@ -44,22 +46,14 @@ void GameManager::clearMeNow() {
         const stage::Vec2 to = piles[static_cast<std::size_t>(winner - 1)];
         for (int thrown : {ai1Throw, meAlone ? kNoCard : ai2Throw, ai3Throw, myThrow}) {
             if (thrown != kNoCard) {
-                stage_.start(MoveTo(thrown, to, timing::trickCollected, Card::kFaceDown));
+                stage_.start(MoveTo(thrown, to, pace(timing::trickCollected), Card::kFaceDown));
             }
         }
         play(suitSel);
         resetTurn();
-        struct Won {
-            bool* flag;
-            int* tricks;
-        };
-        const std::array<Won, 4> seats = {{{&isMyHand, &myHandCtr},
-                                           {&isAi1Hand, &ai1HandCtr},
-                                           {&isAi2Hand, &ai2HandCtr},
-                                           {&isAi3Hand, &ai3HandCtr}}};
-        const Won& w = seats[static_cast<std::size_t>(winner - 1)];
-        ++*w.tricks;
-        *w.flag = false;
+        SeatState& won = seatState(winner);
+        ++won.handCtr;
+        won.wonTrick = false;
         if (winner == 2 || winner == 4) {
             stage_.find("bHands").text = std::to_string(ai1HandCtr + ai3HandCtr);
         } else {
@@ -74,5 +68,82 @@ void GameManager::clearMeNow() {
     }
     if (turn >= 2 && !LevelOver && !GameOver) {
         stage_.start(playNow());
+    }
+}
+
+void GameManager::startPlay() {
+    turn = turner = rules::firstLeader(dealerSeat(), meAlone);
+    // The user's tap plays the first card when the user leads.
+    if (turn != 1) {
+        stage_.start(playNow());
+    }
+    faceupSwapped = true;
+    dealDone = true;
+}
+
+void GameManager::nextInTrick() {
+    if (turner < 1 || turner > 4 || turn < 1 || turn > 4) {
+        return;
+    }
+    const int next = rules::nextToPlay(turner, turn, meAlone);
+    if (next == 0) {
+        checkHand();
+    } else if (next == 1) {
+        turn = 1;  // the user's tap goes on
+    } else {
+        turn = next;
+        stage_.start(playNow());
+    }
+}
+
+void GameManager::resetTurn() {
+    const int seat = trickWinner();
+    if (seat != 0) {
+        turn = turner = seat;
+    }
+}
+
+stage::Routine GameManager::hangOnforFewSeconds() {
+    co_await stage::waitSeconds(pace(timing::trickOnShow));
+    clearMeNow();
+}
+
+stage::Routine GameManager::playNow() {
+    co_await stage::waitSeconds(pace(timing::computerPlays));
+    playAI();
+}
+
+void GameManager::throwMe(int no) {
+    int seat = 0;
+    if (turn >= 2 && turn <= 4) {
+        seat = turn;
+    } else if (!faceupSwapped && dealerSeat() != 1) {
+        seat = dealerSeat();
+    } else {
+        return;
+    }
+    seatState(seat).thrown = no;
+    if (!faceupSwapped) {
+        layDiscardOnPile(seat, no);  // before the tricks: the dealer's discard
+        return;
+    }
+    if (observer != nullptr) {
+        observer->play(seat, no);
+    }
+    Card& c = card(no);
+    c.state = Card::kFaceUp;
+    c.flipCard();
+    play(table);
+    stage_.start(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)],
+                        pace(timing::computerCardGlide), Card::kFaceUp));
+    stage_.raiseToTop(c.object());
+    const SeatFields& f = seatFields(seat);
+    std::vector<int>& hand = seatState(f.seat).cardsList;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        if (hand.at(slot) == no) {
+            hand[slot] = kPlayed;
+            --seatState(f.seat).cardCtr;
+            rearrangeComputerSeat(seat);
+        }
     }
 }

@@ -1,4 +1,4 @@
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
@@ -16,15 +16,20 @@ void GameManager::displayTrumpInPos(const std::string& str) {
         c.frank = cards::trumpRank(c.suit(), c.rank(), trump);
     };
     for (int seat = 1; seat <= 4; ++seat) {
-        const std::vector<int>& hand = this->*seatFields(seat).cardsList;
+        const std::vector<int>& hand = seatState(seat).cardsList;
         for (std::size_t slot = 0; slot < 5; ++slot) {
             rank(hand.at(slot));
         }
     }
     rank(23);
+    // A row that groups its trumps takes its new order as soon as trump is known.
+    if (groupTrumps) {
+        sortMe();
+        rearrangeMine();
+    }
     // Named by the user in the second round: there is no exchange to ask during.
     if (maker == 1 && !choiceAlone && passCtr >= 4) {
-        showDialog("alonePanel");
+        show(Dialog::Alone);
     }
 }
 
@@ -41,16 +46,19 @@ void GameManager::playAlone(bool sel) {
     if (sel) {
         meAlone = true;
         const stage::Vec2 pile = card(22).object().position();
+        // The partner's slots are played out, so that nothing lays them out again.
         for (std::size_t slot = 0; slot < 5; ++slot) {
             const int index = ai2CardsList.at(slot);
             if (index != kPlayed) {
-                stage_.start(MoveTo(index, pile, timing::partnerLeaves, Card::kFaceDown));
+                stage_.start(MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown));
+                ai2CardsList[slot] = kPlayed;
             }
         }
+        ai2CardCtr = 0;
     }
     choiceAlone = true;
     stage_.find("darkPanel").setPosition(kDarkParked);
-    park("alonePanel");
+    hide(Dialog::Alone);
     if (!dealDone) {
         startPlay();
     }

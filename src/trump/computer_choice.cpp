@@ -3,20 +3,19 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
-#include "trump/bidding.h"
-#include "trump/hand_of.h"
 #include "trump/suits.h"
 
 stage::Routine GameManager::aiToChooseTrump() {
-    co_await stage::waitSeconds(timing::computerThinks);
+    co_await stage::waitSeconds(pace(timing::computerThinks));
     if (turn < 2 || turn > 4) {
         co_return;
     }
     const int seat = turn;
     const SeatFields& f = seatFields(seat);
-    const Hand hand = handOf(*this, this->*f.cardsList);
+    rules::SeatDecisions& decisions = seatDecisions(seat);
+    const rules::SeatView view = seatView(seat);
 
-    if (faceupRound && computerOrdersUp(hand, card(23).suit())) {
+    if (faceupRound && decisions.ordersUp(view)) {
         if (observer != nullptr) {
             observer->bid(seat, 1, "order", card(23).suit());
         }
@@ -34,7 +33,7 @@ stage::Routine GameManager::aiToChooseTrump() {
         }
         co_return;
     }
-    const std::string named = faceupRound ? "" : computerNamesSuit(hand);
+    const std::string named = faceupRound ? "" : decisions.namesSuit(view);
     if (observer != nullptr) {
         observer->bid(seat, faceupRound ? 1 : 2, named.empty() ? "pass" : "name", named);
     }

@@ -5,7 +5,7 @@
 #include "trump/suits.h"
 
 void GameManager::showTrumpSelectionMsg() {
-    showDialog("msgPanel");
+    show(Dialog::OrderUp);
     if (const SuitFacts* suit = suitFacts(card(23).suit())) {
         stage_.find(suit->picture).setPosition(centre());
     }
@@ -26,7 +26,7 @@ void GameManager::setTrump(int i) {
         trump = suitByCode(i)->letter;
         trumpSelected = true;
         stage_.find("darkPanel").setPosition(kDarkParked);
-        park("trumpPanel");
+        hide(Dialog::NameSuit);
         maker = 1;
         play(openSnd);
         showBadges(1);
@@ -42,7 +42,7 @@ void GameManager::setTrump(int i) {
         displayTrumpInPos(trump);
         play(openSnd);
         stage_.find("darkPanel").setPosition(kDarkParked);
-        park("msgPanel");
+        hide(Dialog::OrderUp);
         maker = 1;
         showBadges(1);
         dealerSwapsTrump();
@@ -53,11 +53,12 @@ void GameManager::setTrump(int i) {
         popup("Pass", "me");
         stage_.find("darkPanel").setPosition(kDarkParked);
         if (faceupRound) {
-            for (const char* tag : {"msgPanel", "heart", "spade", "diamond", "club"}) {
+            hide(Dialog::OrderUp);
+            for (const char* tag : {"heart", "spade", "diamond", "club"}) {
                 park(tag);
             }
         } else {
-            park("trumpPanel");
+            hide(Dialog::NameSuit);
         }
         whoNext();
     }

@@ -4,11 +4,9 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
-#include "trump/bidding.h"
-#include "trump/hand_of.h"
 
 void GameManager::askUserToGiveUpACard() {
-    stage_.find("swapCardMsg").setPosition(centre());
+    show(Dialog::GiveUp);
     swapOn = true;
 }
 
@@ -18,19 +16,33 @@ void GameManager::dealerSwapsTrump() {
         askUserToGiveUpACard();
         return;
     }
-    const std::vector<int>& hand = this->*seatFields(dealer).cardsList;
+    const std::vector<int>& hand = seatState(dealer).cardsList;
     floatingText_.CreateFloatingText("Taking it up", card(hand.at(0)).object());
-    const int slot = computerDiscard(handOf(*this, hand), trump);
+    const int slot = seatDecisions(dealer).givesUp(seatView(dealer));
     const int discard = hand.at(static_cast<std::size_t>(slot));
     if (observer != nullptr) {
         observer->discard(dealer, discard);
     }
-    stage_.start(MoveToDiscard(23, card(discard).object().position(), timing::computerTakeUp,
+    stage_.start(MoveToDiscard(23, card(discard).object().position(), pace(timing::computerTakeUp),
                                Card::kFaceDown, slot));
     throwMe(discard);
     if (maker != 1) {
         startPlay();
     } else if (!choiceAlone) {
-        showDialog("alonePanel");
+        show(Dialog::Alone);
     }
+}
+
+void GameManager::layDiscardOnPile(int seat, int no) {
+    Card& c = card(no);
+    // Seats 2 and 3 give it up in silence. `seat` is the seat in turn when a computer seat
+    // ordered up, else the dealer.
+    if (seat == 4) {
+        play(table);
+    }
+    c.state = Card::kFaceDown;
+    c.flipCard();
+    stage_.start(
+        MoveTo(no, card(22).object().position(), pace(timing::discardGlide), Card::kFaceDown));
+    faceupSwapped = true;
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -31,7 +33,7 @@ class PainterFrames : public ::testing::Test {
     static constexpr int kHeight = 360;
 
     stage::HeadlessPlatform platform;
-    stage::Random random{1};
+    stage::RandomStreams random{1};
     stage::Resources resources;
     stage::Stage s{platform, random, resources, kWidth, kHeight};
     stage::sdl::SurfacePtr surface{
@@ -109,6 +111,21 @@ TEST_F(PainterFrames, NothingOfTheFrameBeforeShowsWhereTheFeltDoesNotReach) {
     }
 }
 
+TEST_F(PainterFrames, TheTablesFeltCoversTheScreenPastTheEmptyHolderBeforeIt) {
+    // As the table is built: an empty "Manager" first, then the holder with the felt. Covered,
+    // the frame needs no clear.
+    s.create(ObjectKind::Empty, "Manager");
+    stage::StageObject& canvas = s.create(ObjectKind::Empty, "Canvas");
+    stage::StageObject& felt = picture("felt", SpriteKind::Felt, {240, 180}, {480, 360}, &canvas);
+    picture("card", SpriteKind::Rounded, {100, 100}, {40, 60}, &canvas);
+    EXPECT_TRUE(painter->feltCoversScreen(s));
+    felt.setPosition({241, 180});
+    EXPECT_FALSE(painter->feltCoversScreen(s));
+    felt.setPosition({240, 180});
+    s.create(ObjectKind::Picture, "under", &s.find("Manager")).sprite = {SpriteKind::Rounded, 0};
+    EXPECT_FALSE(painter->feltCoversScreen(s)) << "something drawn before the felt";
+}
+
 // Rounded rectangles are drawn in pieces, or whole in their own colour, or filled; every way
 // must look as the whole white picture tinted would.
 TEST_F(PainterFrames, ARoundedRectangleLooksAsItsWholePictureWould) {
@@ -182,6 +199,78 @@ TEST_F(PainterFrames, AScaledRoundedRectangleStaysInsideItsBox) {
     EXPECT_EQ(rgbAt(240, 104), 0u);
     EXPECT_EQ(rgbAt(240, 106), 0xFFFFFFu);
     EXPECT_EQ(rgbAt(141, 106), 0u) << "a corner stays round";
+}
+
+TEST_F(PainterFrames, TheFourColourDeckPaintsClubsGreenAndDiamondsBlue) {
+    enum Ink { Dark, Red, Green, Blue };
+    // The ink a pixel shows, if any: paper, the grey edge and light mixes count as none.
+    auto inkOf = [](std::uint32_t rgb) -> int {
+        const int r = static_cast<int>(rgb >> 16 & 255u);
+        const int g = static_cast<int>(rgb >> 8 & 255u);
+        const int b = static_cast<int>(rgb & 255u);
+        if (std::max({r, g, b}) < 70) {
+            return Dark;
+        }
+        if (r > g + 80 && r > b + 80) {
+            return Red;
+        }
+        if (g > r + 60 && g > b + 30) {
+            return Green;
+        }
+        if (b > r + 60 && b > g + 60) {
+            return Blue;
+        }
+        return -1;
+    };
+    struct Case {
+        stage::DeckColours colours;
+        std::array<int, 4> inks;  // clubs, diamonds, hearts, spades
+    };
+    const Case cases[] = {
+        {stage::DeckColours::Two, {Dark, Red, Red, Dark}},
+        {stage::DeckColours::Four, {Green, Blue, Red, Dark}},
+    };
+    for (const Case& c : cases) {
+        s.setDeckColours(c.colours);
+        // The four aces side by side, and each suit's sign below its ace on white paper.
+        std::vector<stage::StageObject*> drawn;
+        drawn.push_back(&picture("", SpriteKind::Rounded, {240, 70}, {480, 80}));
+        for (int suit = 0; suit < 4; ++suit) {
+            const float x = 60 + 120 * static_cast<float>(suit);
+            stage::StageObject& ace = picture("", SpriteKind::CardFace, {x, 240}, {100, 140});
+            ace.sprite.index = suit * 6 + 1;
+            stage::StageObject& sign = picture("", SpriteKind::Suit, {x, 70}, {60, 60});
+            sign.sprite.index = suit;
+            drawn.insert(drawn.end(), {&ace, &sign});
+        }
+        draw();
+        for (int suit = 0; suit < 4; ++suit) {
+            const int left = 60 + 120 * suit - 40;
+            std::array<int, 4> counts{};
+            // Inside the ace (rows 60 to 180 from the top) and the sign (rows 260 to 320).
+            for (const auto& [top, bottom] : {std::pair{60, 180}, std::pair{262, 318}}) {
+                for (int y = top; y < bottom; ++y) {
+                    for (int x = left; x < left + 80; ++x) {
+                        const int ink = inkOf(rgbAt(x, y));
+                        if (ink >= 0) {
+                            ++counts[static_cast<std::size_t>(ink)];
+                        }
+                    }
+                }
+            }
+            const auto expected = static_cast<std::size_t>(c.inks[static_cast<std::size_t>(suit)]);
+            for (std::size_t ink = 0; ink < 4; ++ink) {
+                if (ink == expected) {
+                    EXPECT_GT(counts[ink], 200) << "suit " << suit << " ink " << ink;
+                } else {
+                    EXPECT_EQ(counts[ink], 0) << "suit " << suit << " ink " << ink;
+                }
+            }
+        }
+        for (stage::StageObject* o : drawn) {
+            s.destroy(*o);
+        }
+    }
 }
 
 TEST(Felt, DrawnInBandsItIsTheSameClothAsDrawnWhole) {

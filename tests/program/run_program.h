@@ -25,17 +25,20 @@ inline std::string outputPath(const std::string& name) {
     return std::string(PARTNERS_TEST_OUTPUT) + "/" + name;
 }
 
-// `prefix` goes before the binary (environment settings, a wrapper such as xvfb-run).
+// `prefix` goes before the binary (environment settings, a wrapper such as xvfb-run);
+// `stdoutTo`, when given, takes the standard output instead of the collected file.
 inline ProgramRun runPartners(const std::string& args, const std::string& name,
-                              const std::string& prefix = "") {
-    const std::string out = outputPath(name + ".out");
+                              const std::string& prefix = "", const std::string& stdoutTo = "") {
+    const std::string out = stdoutTo.empty() ? outputPath(name + ".out") : stdoutTo;
     const std::string err = outputPath(name + ".err");
     const std::string command =
-        prefix + " " + PARTNERS_BINARY + " " + args + " >" + out + " 2>" + err + " </dev/null";
+        prefix + " " + PARTNERS_BINARY + " " + args + " >'" + out + "' 2>" + err + " </dev/null";
     const int raw = std::system(command.c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(out);
+    if (stdoutTo.empty()) {
+        run.out = readFile(out);
+    }
     run.err = readFile(err);
     return run;
 }

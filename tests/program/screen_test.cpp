@@ -2,6 +2,8 @@
 #include <png.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,8 +88,7 @@ void expectDealtTable(const std::string& png) {
             << "partner slot " << slot;
         EXPECT_FALSE(felt(picture.at(l.cardSlots[10 + slot].x, l.cardSlots[10 + slot].y)));
     }
-    // The turned-up card lies face up (its top, above the advertisement offer at the centre);
-    // the felt shows where nothing stands.
+    // The turned-up card lies face up; the felt shows where nothing stands.
     const stage::Vec2 top = l.cardSlots[23] + stage::Vec2{0, l.cardSize.y * 0.35f};
     EXPECT_GT(picture.whiteShare(top, {l.cardSize.x, l.cardSize.y * 0.2f}), 0.5);
     EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
@@ -99,9 +100,15 @@ const std::string kDealArgs = kSize + " --seed 1 --seconds 1.6";
 
 // A real window under Xvfb. The system's display and GL libraries, loaded and unloaded at run
 // time, keep allocations that the leak checker cannot even name; our own code is leak-checked
-// by the other tests.
-const std::string kXvfb =
-    "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24'";
+// by the other tests. The user's data folder is an empty one of the test's own, so that no
+// player's settings change what the test sees and the test keeps nothing among them.
+std::string xvfb(const std::string& name) {
+    const std::string data = outputPath(name + "-data");
+    std::filesystem::remove_all(data);
+    return "XDG_DATA_HOME=" + data +
+           " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 "
+           "1024x768x24'";
+}
 
 void requireXvfb() {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
@@ -111,8 +118,10 @@ void requireXvfb() {
 TEST(Screen, HeadlessScreenshotShowsTheDealtTable) {
     const std::string png = outputPath("headless-deal.png");
     std::remove(png.c_str());
-    const ProgramRun run = runPartners("--headless " + kDealArgs + " --screenshot " + png,
-                                       "headless-deal", "env -u DISPLAY");
+    // The built-in player declines the advertisement offer, as in the window below.
+    const ProgramRun run =
+        runPartners("--headless --autoplay " + kDealArgs + " --screenshot " + png, "headless-deal",
+                    "env -u DISPLAY");
     ASSERT_EQ(run.status, 0) << run.err;
     expectDealtTable(png);
 }
@@ -122,8 +131,9 @@ TEST(Screen, ARealWindowDrawsTheDealtTable) {
     const std::string png = outputPath("window-deal.png");
     std::remove(png.c_str());
     // The built-in player clicks Play on the menu and declines the advertisement offer.
-    const ProgramRun run = runPartners(
-        kSize + " --seed 1 --seconds 1.9 --autotap --screenshot " + png, "window-deal", kXvfb);
+    const ProgramRun run =
+        runPartners(kSize + " --seed 1 --seconds 1.9 --autotap --screenshot " + png, "window-deal",
+                    xvfb("window-deal"));
     ASSERT_EQ(run.status, 0) << run.err;
     expectDealtTable(png);
 }
@@ -134,7 +144,7 @@ TEST(Screen, AWholeHandIsPlayedInAWindowByClicks) {
     std::remove(png.c_str());
     const ProgramRun run =
         runPartners(kSize + " --seed 5 --seconds 45 --autotap --mute --screenshot " + png,
-                    "window-hand", kXvfb);
+                    "window-hand", xvfb("window-hand"));
     ASSERT_EQ(run.status, 0) << run.err;
     // Five tricks judged: a whole hand, every card of the user's played by a click.
     std::size_t tricks = 0;
@@ -146,6 +156,61 @@ TEST(Screen, AWholeHandIsPlayedInAWindowByClicks) {
     const Picture picture(png);
     ASSERT_TRUE(picture.loaded()) << png;
     EXPECT_TRUE(felt(picture.at(kWidth * 0.25f, kHeight * 0.25f)));
+}
+
+TEST(Screen, AWindowKeepsItsFilesInTheUsersDataFolder) {
+    requireXvfb();
+    const std::string prefix = xvfb("window-files");
+    const std::filesystem::path folder = outputPath("window-files-data") + "/partners";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "statistics.json") << "{\"version\": 1}";
+    const ProgramRun run = runPartners(kSize + " --seconds 0.5", "window-files", prefix);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("data: " + (folder / "statistics.json").string() +
+                           " is not the game's (\"played\" is missing)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "statistics.json"));
+}
+
+TEST(Screen, AResizedWindowIsPlayedOnByClicksAtTheNewPositions) {
+    requireXvfb();
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
+        << "xdotool is missing: scripts/deps installs the package xdotool";
+    const std::string report = outputPath("window-resized.jsonl");
+    std::remove(report.c_str());
+    // Once the window is up, it becomes a portrait phone's while the built-in player plays on
+    // by clicks: it declines the offer, makes trump and plays its cards at the new positions.
+    const std::string script =
+        "'" + std::string(PARTNERS_BINARY) + " " + kSize +
+        " --seed 5 --seconds 30 --autotap --mute --layout-report " + report +
+        " & pid=$!; for i in $(seq 1 100); do win=$(xdotool search --name ^Partners$ "
+        "2>/dev/null | head -1); [ -n \"$win\" ] && break; sleep 0.1; done; "
+        "xdotool windowsize \"$win\" 390 844; wait $pid'";
+    const std::string err = outputPath("window-resized.err");
+    const std::string data = outputPath("window-resized-data");
+    std::filesystem::remove_all(data);
+    const std::string command = "XDG_DATA_HOME=" + data +
+                                " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "
+                                "'-screen 0 1024x900x24' sh -c " +
+                                script + " >/dev/null 2>" + err + " </dev/null";
+    const int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = readFile(err);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t resized = run.err.find("laid out again at 390x844");
+    ASSERT_NE(resized, std::string::npos) << run.err;
+    std::size_t tricks = 0;
+    for (auto at = run.err.find("checking Hand", resized); at != std::string::npos;
+         at = run.err.find("checking Hand", at + 1)) {
+        ++tricks;
+    }
+    EXPECT_GE(tricks, 3u) << run.err;
+    // What stands at the end stands on the new screen.
+    const std::string lines = readFile(report);
+    EXPECT_EQ(lines.rfind("{\"tag\":\"\",\"kind\":\"picture\",\"rect\":[0,0,390,844]", 0), 0u)
+        << lines.substr(0, 200);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "rules/card_value.h"
 #include "table/seats.h"
 #include "table_fixture.h"
 
@@ -47,6 +48,56 @@ TEST_F(ArrangeTest, SortsTheUserHandBySuitThenRank) {
     const std::vector<int> before(table().myCardsList.begin(), table().myCardsList.end());
     table().sortMe();
     EXPECT_EQ(table().myCardsList, before);
+}
+
+TEST_F(ArrangeTest, GroupedTrumpsComeFirstHighestFirstAndTheRestKeepTheirOrder) {
+    // Values: clubs 1..6, diamonds 7..12, hearts 13..18, spades 19..24, each suit in the order
+    // ace, 9, 10, jack, queen, king.
+    struct Case {
+        const char* trump;
+        std::vector<int> hand;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        // Hearts: the jack of diamonds is trump too, above the king; the rest as ever.
+        {"h", {14, 19, 18, 2, 10}, {10, 18, 14, 19, 2}},
+        // Clubs: the jack of diamonds is no trump now.
+        {"c", {14, 19, 18, 2, 10}, {2, 14, 18, 19, 10}},
+        // Spades: both jacks of the black suits, then the nine; the ace of clubs is no trump.
+        {"s", {1, 20, 4, 17, 22}, {22, 4, 20, 17, 1}},
+        // All five trumps: from the jack of trump down.
+        {"d", {7, 8, 12, 16, 10}, {10, 16, 7, 12, 8}},
+        // Before trump is made the row keeps its usual order.
+        {"", {14, 19, 18, 2, 10}, {14, 18, 19, 10, 2}},
+    };
+    table().groupTrumps = true;
+    for (const auto& c : cases) {
+        userHolds(c.hand);
+        table().trump = c.trump;
+        table().sortMe();
+        EXPECT_EQ(userValues(), c.expected) << "trump " << c.trump;
+    }
+}
+
+TEST_F(ArrangeTest, GroupedTrumpsTakeTheirPlaceAsSoonAsAnySeatMakesTrump) {
+    deal();
+    GameManager& t = table();
+    t.groupTrumps = true;
+    // Whoever made it, the row takes its new order and the cards their slots: the trumps
+    // first, then the rest.
+    t.trump = t.card(t.myCardsList[4]).suit();
+    t.displayTrumpInPos(t.trump);
+    bool trumpsSoFar = true;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const Card& c = t.card(t.myCardsList[slot]);
+        const bool isTrump =
+            c.suit() == t.trump || cards::trumpRank(c.suit(), c.rank(), t.trump) > cards::kAce;
+        EXPECT_TRUE(trumpsSoFar || !isTrump) << "slot " << slot;
+        trumpsSoFar = trumpsSoFar && isTrump;
+        EXPECT_NEAR(c.object().position().x, t.fixPositions[slot].x, 0.01) << "slot " << slot;
+        EXPECT_EQ(c.object().position().y, t.fixPositions[slot].y);
+    }
+    ASSERT_FALSE(trumpsSoFar) << "a row of trumps alone would show no grouping";
 }
 
 TEST_F(ArrangeTest, UserRowClosesUpAndStaysCentred) {
@@ -98,8 +149,8 @@ TEST_F(ArrangeTest, ComputerRowsCloseUpWithTheirSeatsShift) {
     };
     for (const auto& c : cases) {
         const SeatFields& f = seatFields(c.seat);
-        t.*f.cardsList = c.list;
-        t.*f.cardCtr = c.left;
+        t.seatState(f.seat).cardsList = c.list;
+        t.seatState(f.seat).cardCtr = c.left;
         switch (c.seat) {
             case 2:
                 t.rearrangeAi1();

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "table_fixture.h"
 
 namespace {

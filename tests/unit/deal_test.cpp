@@ -43,7 +43,7 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
         EXPECT_EQ(t.myCardsList, c.userList);
         // Every list holds its five cards, then one undealt card; the dealer's ends with 23.
         for (int seat = 1; seat <= 4; ++seat) {
-            const std::vector<int>& list = t.*seatFields(seat).cardsList;
+            const std::vector<int>& list = t.seatState(seat).cardsList;
             ASSERT_EQ(list.size(), 6u);
             for (std::size_t slot = 0; slot < 5; ++slot) {
                 EXPECT_EQ(dealSeat(c.turner, list[slot]), seat);
@@ -55,7 +55,7 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
                 EXPECT_EQ(t.card(k).object().position(), (design + stage::Vec2{offset, 0}));
             }
         }
-        EXPECT_EQ((t.*seatFields(c.dealer).cardsList)[5], 23);
+        EXPECT_EQ(t.seatState(c.dealer).cardsList[5], 23);
 
         for (int k = 0; k < 24; ++k) {
             const bool faceUp = dealSeat(c.turner, k) == 1 || k == 23;
@@ -134,6 +134,20 @@ TEST_F(DealTest, CardsLeaveOneEveryDealStep) {
     }
     EXPECT_EQ(stage().scheduler().frameNumber(), 4u + 23 * 3);
     EXPECT_EQ(platform.sounds().size(), 24u);
+}
+
+TEST_F(DealTest, EachCardGlidesFromThePileWithoutShowingAtItsSlotFirst) {
+    // In the frame a card leaves, it is drawn where it lay, on the pile; from the next frame
+    // on it is on its way, and it never stands at its slot before its glide ends.
+    const stage::Vec2 pile = at("me");
+    frames(1);
+    for (int left = 0; left < 24;) {
+        frames(1);
+        GameManager& t = table();
+        for (; left < t.s; ++left) {
+            EXPECT_EQ(t.card(left).object().position(), pile) << "card " << left;
+        }
+    }
 }
 
 TEST_F(DealTest, NoSoundWhileSoundIsOff) {

@@ -32,7 +32,7 @@ class FloatingTextTest : public ::testing::Test {
     }
 
     stage::HeadlessPlatform platform;
-    stage::Random random{1};
+    stage::RandomStreams random{1};
     stage::Resources resources;
     FloatingTextController controller;
 };

@@ -45,6 +45,16 @@ TEST_F(HelpAddressTest, ABuildInTheSourceTreeFindsTheSourcePage) {
               "file://" + (root / "docs" / "help.html").string());
 }
 
+TEST_F(HelpAddressTest, EveryByteOfTheFoldersNameOutsideTheUnreservedSetIsEscaped) {
+    // '#' would end the path at a fragment and '%' start an escape; UTF-8 goes byte by byte.
+    const fs::path prefix = root / "My #1 100% Caf\xc3\xa9~_-.x";
+    place(prefix / "share" / "partners" / "help.html");
+    fs::create_directories(prefix / "bin");
+    EXPECT_EQ(helpDocumentAddress("", prefix / "bin"), "file://" + root.string() +
+                                                           "/My%20%231%20100%25%20Caf%C3%A9~_-.x" +
+                                                           "/share/partners/help.html");
+}
+
 TEST_F(HelpAddressTest, TheCommandLineComesBeforeTheEnvironment) {
     place(root / "share" / "partners" / "help.html");
     setenv("PARTNERS_HELP_URL", "https://example.org/env", 1);

@@ -36,7 +36,7 @@ class ParticleTest : public ::testing::Test {
     }
 
     stage::HeadlessPlatform platform;
-    stage::Random random{7};
+    stage::RandomStreams random{7};
     stage::Resources resources;
     std::unique_ptr<stage::Stage> screen;
     stage::StageObject& owner;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,66 @@ TEST(Routine, AnErrorInARoutineReachesTheFrameLoop) {
     s.start(fails());
     s.beginFrame(kStep);
     EXPECT_THROW(s.resumeDue(), std::runtime_error);
+}
+
+// Arrives once its steps add up to one; counts the frames it was shown in.
+struct Steps : stage::Motion {
+    float each;
+    float done = 0;
+    int shown = 0;
+    explicit Steps(float step) : each(step) {}
+    bool step(float) override {
+        done += each;
+        ++shown;
+        return done >= 1;
+    }
+    bool pass(int frames, float) override {
+        for (int i = 0; i < frames; ++i) {
+            done += each;
+        }
+        return done >= 1;
+    }
+    void show() override { ++shown; }
+    int framesLeft(float) const override {
+        float u = done;
+        int frames = 0;
+        do {
+            u += each;
+            ++frames;
+        } while (u < 1);
+        return frames;
+    }
+};
+
+Routine awaitArrival(stage::Motion& motion, std::vector<std::string>& log) {
+    co_await stage::untilArrived(motion);
+    log.push_back("arrived");
+}
+
+TEST(Routine, AwaitingAMotionResumesInTheFrameItArrivesAndCanBeForeseen) {
+    Scheduler s;
+    std::vector<std::string> log;
+    Steps motion(0.25f);
+    s.start(awaitArrival(motion, log));
+    // A window draws every frame of a motion; a headless run may look ahead to its arrival.
+    EXPECT_EQ(s.nextWake(), s.now());
+    frame(s);
+    ASSERT_TRUE(s.nextResume(kStep));
+    EXPECT_NEAR(*s.nextResume(kStep), s.now() + 3 * kStep, 1e-6);  // three frames on
+    s.moveOn(2, kStep);  // passed over: moved on, shown once, not arrived
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(motion.shown, 2);
+    frame(s);
+    EXPECT_EQ(log, std::vector<std::string>{"arrived"});
+    EXPECT_EQ(s.running(), 0u);
+}
+
+TEST(Routine, PassingOverTheFrameOfAnArrivalIsRefused) {
+    Scheduler s;
+    std::vector<std::string> log;
+    Steps motion(0.5f);
+    s.start(awaitArrival(motion, log));
+    EXPECT_THROW(s.moveOn(2, kStep), std::logic_error);
 }
 
 }  // namespace

@@ -21,22 +21,43 @@ class ScreensTest : public TableTest {
     }
 };
 
-TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheHelp) {
-    openAt("Menu");
-    tap("playBtn");
-    EXPECT_EQ(app->screenName(), "Game");
-    openAt("Menu");
-    tap("helpBtn");
-    EXPECT_EQ(app->screenName(), "Help");
+TEST_F(ScreensTest, MenuAndTheSoundSwitchWorkWhileADialogIsUp) {
+    // Seat 4 deals, so the user is asked first, over the dimming layer.
+    dealerIs(4);
+    tapButton("adPanel", "No thanks");
+    for (int i = 0; i < 600 && !table().isShown(Dialog::OrderUp); ++i) {
+        frames(1);
+    }
+    ASSERT_TRUE(shown("msgPanel"));
+    ASSERT_TRUE(shown("darkPanel"));
+    tap("soundOff");
+    EXPECT_FALSE(table().isSoundOn);
+    tap("soundON");
+    EXPECT_TRUE(table().isSoundOn);
     tap("backBtn");
     EXPECT_EQ(app->screenName(), "Menu");
 }
 
-TEST_F(ScreensTest, AMenuCodeOtherThanZeroOrOneDoesNothing) {
+TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheOtherScreensAndBack) {
+    openAt("Menu");
+    tap("playBtn");
+    EXPECT_EQ(app->screenName(), "Game");
+    const std::pair<const char*, const char*> others[] = {
+        {"helpBtn", "Help"}, {"settingsBtn", "Settings"}, {"statisticsBtn", "Statistics"}};
+    for (const auto& [button, screen] : others) {
+        openAt("Menu");
+        tap(button);
+        EXPECT_EQ(app->screenName(), screen);
+        tap("backBtn");
+        EXPECT_EQ(app->screenName(), "Menu") << screen;
+    }
+}
+
+TEST_F(ScreensTest, AMenuCodeOutsideZeroToThreeDoesNothing) {
     openAt("Menu");
     stage::Stage& menu = stage();
     MenuBehaviourScript script(menu);
-    for (int code : {-1, 2, 7}) {
+    for (int code : {-1, 4, 7}) {
         script.triggerButton(code);
         EXPECT_FALSE(menu.requestedScreen().has_value()) << code;
     }
@@ -70,6 +91,7 @@ TEST_F(ScreensTest, OnlyWebAndFileAddressesAreOpened) {
     struct Case {
         const char* address;
         bool opened;
+        const char* logged = nullptr;  // how the log shows the address, when not as it is
     };
     const Case cases[] = {
         {"https://example.org/help", true},
@@ -81,7 +103,9 @@ TEST_F(ScreensTest, OnlyWebAndFileAddressesAreOpened) {
         {"/usr/share/partners/help.html", false},
         {"", false},
         {"https://", false},
-        {"https://a\nb", false},
+        // A control character could forge a line of the log: it is shown escaped.
+        {"https://a\nerror: b", false, "https://a\\nerror: b"},
+        {"https://a\x1b[2Jb\\", false, "https://a\\x1b[2Jb\\\\"},
     };
     for (const auto& c : cases) {
         AppSettings settings;
@@ -89,11 +113,30 @@ TEST_F(ScreensTest, OnlyWebAndFileAddressesAreOpened) {
         openAt("Help", settings);
         tap("guideBtn");
         EXPECT_EQ(platform.openedUrls().size(), c.opened ? 1u : 0u) << c.address;
-        EXPECT_EQ(logged("help: not opening '" + std::string(c.address) +
+        const std::string shown = c.logged != nullptr ? c.logged : c.address;
+        EXPECT_EQ(logged("help: not opening '" + shown +
                          "': only http, https and file addresses are opened"),
                   !c.opened)
             << c.address;
+        EXPECT_EQ(at("guideNote"), kParked) << c.address;
     }
+}
+
+TEST_F(ScreensTest, WhenNoBrowserOpensTheHelpScreenShowsTheAddressToOpenByHand) {
+    const std::string address = "file:///home/someone/My%20Games/partners/share/partners/help.html";
+    AppSettings settings;
+    settings.helpDocumentAddress = address;
+    openAt("Help", settings);
+    platform.failOpeningUrls();
+    tap("guideBtn");
+    EXPECT_TRUE(logged("help: the browser could not be started for " + address));
+    EXPECT_NE(at("guideNote"), kParked);
+    // Broken into lines to fit, the address reads whole again without the breaks.
+    std::string text = object("guideNoteText").text;
+    ASSERT_NE(text.find('\n'), std::string::npos);
+    text = text.substr(text.find(":\n") + 1);
+    std::erase(text, '\n');
+    EXPECT_EQ(text, address);
 }
 
 TEST_F(ScreensTest, LeavingTheTableMidHandEndsTheGameAndANewVisitStartsAfresh) {

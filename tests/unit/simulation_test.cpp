@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/sim/simulator.h"
-#include "cards/card_value.h"
+#include "rules/card_value.h"
+#include "rules/trick_rules.h"
+#include "rules/turns.h"
 #include "table/seats.h"
 
 namespace {
@@ -45,9 +47,14 @@ class TraceChecker {
                 onDiscard(e);
             } else if (ev == "play") {
                 onPlay(e);
+            } else if (ev == "bid") {
+                if (e.at("action") != "pass") {
+                    trump_ = e.at("suit");
+                }
+            } else if (ev == "alone") {
+                alone_ = e.at("alone");
             } else if (ev == "trick") {
-                ++tricks_;
-                trick_.clear();
+                onTrick(e);
             } else if (ev == "redeal") {
                 redealt_ = true;
                 EXPECT_EQ(e.at("dealer"), dealer_) << where();
@@ -100,6 +107,33 @@ class TraceChecker {
         played_.fill({});
         tricks_ = 0;
         trick_.clear();
+        trickSeats_.clear();
+        trump_.clear();
+        alone_ = false;
+    }
+
+    // Every trick holds a card of each seat, but none of the partner's while the user plays
+    // alone; its winner is the one the rules name.
+    void onTrick(const json& e) {
+        const bool partnerOut = alone_;
+        EXPECT_EQ(trick_.size(), static_cast<std::size_t>(rules::cardsInTrick(partnerOut)))
+            << where();
+        std::vector<SeatCard> judged;
+        std::set<int> seats;
+        for (std::size_t k = 0; k < trick_.size(); ++k) {
+            const int value = values_[static_cast<std::size_t>(trick_[k])];
+            const int seat = trickSeats_[k];
+            seats.insert(seat);
+            judged.push_back({seat,
+                              {suitOf(trick_[k]), cards::trumpRank(cards::suitOf(value),
+                                                                   cards::rankOf(value), trump_)}});
+        }
+        EXPECT_EQ(seats.size(), trick_.size()) << "one card a seat, " << where();
+        EXPECT_EQ(seats.count(3), partnerOut ? 0u : 1u) << where();
+        EXPECT_EQ(e.at("winner"), trickWinner(judged, trump_)) << where();
+        ++tricks_;
+        trick_.clear();
+        trickSeats_.clear();
     }
 
     void onDiscard(const json& e) {
@@ -132,6 +166,7 @@ class TraceChecker {
         EXPECT_EQ(hand.erase(card), 1u)
             << "seat " << seat << " plays card " << card << " it holds, once, " << where();
         trick_.push_back(card);
+        trickSeats_.push_back(seat);
     }
 
     void onHand(const json& e) {
@@ -177,6 +212,9 @@ class TraceChecker {
     std::array<std::set<int>, 4> played_;
     int tricks_ = 0;
     std::vector<int> trick_;
+    std::vector<int> trickSeats_;
+    std::string trump_;
+    bool alone_ = false;
     std::array<int, 2> totals_{0, 0};
 };
 

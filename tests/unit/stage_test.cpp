@@ -12,7 +12,7 @@ using stage::ObjectKind;
 class StageTest : public ::testing::Test {
   protected:
     stage::HeadlessPlatform platform;
-    stage::Random random{1};
+    stage::RandomStreams random{1};
     stage::Resources resources;
     stage::Stage s{platform, random, resources, 400, 300};
 

@@ -131,7 +131,17 @@ class TableTest : public ::testing::Test {
         }
         return n;
     }
-    bool shown(const std::string& tag) { return at(tag) == table().centre(); }
+    // Whether the tagged object stands at the screen centre. For a dialog's panel, the table's
+    // own record of the dialog must say the same.
+    bool shown(const std::string& tag) {
+        const bool atCentre = at(tag) == table().centre();
+        for (std::size_t d = 0; d < kDialogCount; ++d) {
+            if (tag == kDialogFacts[d].tag) {
+                EXPECT_EQ(table().isShown(static_cast<Dialog>(d)), atCentre) << tag;
+            }
+        }
+        return atCentre;
+    }
     // The texts of the floating texts on screen now.
     std::vector<std::string> popups() {
         std::vector<std::string> texts;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "card_names.h"
+#include "rules/score_rules.h"
+#include "rules/trick_rules.h"
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table_fixture.h"
-#include "tricks/score_rules.h"
-#include "tricks/trick_rules.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ class TrickPlayTest : public TableTest {
     // Seat `seat` has led this card.
     void led(int seat, const std::string& name) {
         GameManager& t = table();
-        const int index = (t.*seatFields(seat).cardsList)[0];
+        const int index = t.seatState(seat).cardsList[0];
         t.card(index).setCardValue(valueOf(name));
         t.card(index).frank = cards::trumpRank(t.card(index).suit(), t.card(index).rank(), t.trump);
         (seat == 2 ? t.ai1Throw : seat == 3 ? t.ai2Throw : t.ai3Throw) = index;
@@ -173,7 +173,7 @@ TEST_F(TrickPlayTest, ATapAfterTheUsersCardEndedATrickPlaysNothing) {
     userHolds({"9c", "10c", "Jc", "Qc", "Kc"});
     led(2, "Ac");
     for (int seat : {3, 4}) {
-        const int index = (t.*seatFields(seat).cardsList)[0];
+        const int index = t.seatState(seat).cardsList[0];
         (seat == 3 ? t.ai2Throw : t.ai3Throw) = index;
     }
     t.handleCards(t.myCardsList[0]);  // the fourth card of the trick
@@ -196,7 +196,7 @@ TEST_F(TrickPlayTest, ATapAfterTheUsersCardEndedATrickPlaysNothing) {
 TEST_F(TrickPlayTest, ATrickIsJudgedLoggedAndCarriedToItsWinner) {
     GameManager& t = table();
     auto put = [&](int seat, const std::string& name) {
-        const int index = (t.*seatFields(seat).cardsList)[1];
+        const int index = t.seatState(seat).cardsList[1];
         Card& c = t.card(index);
         c.setCardValue(valueOf(name));
         c.frank = cards::trumpRank(c.suit(), c.rank(), t.trump);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cards/card_value.h"
+#include "rules/card_value.h"
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table_fixture.h"
@@ -48,7 +48,7 @@ class TrumpFlowTest : public TableTest {
         ASSERT_TRUE(shown(panel)) << panel;
     }
     std::vector<int> hand(int seat) {
-        const std::vector<int>& list = table().*seatFields(seat).cardsList;
+        const std::vector<int>& list = table().seatState(seat).cardsList;
         return {list.begin(), list.begin() + 5};
     }
     bool holds(int seat, int card) {
@@ -231,7 +231,7 @@ TEST_F(TrumpFlowTest, EightPassesOfferARedealWithTheSameDealer) {
     EXPECT_EQ(t.maker, 0);
     deal();
     for (int seat = 1; seat <= 4; ++seat) {
-        EXPECT_EQ((t.*seatFields(seat).cardsList).size(), 6u);
+        EXPECT_EQ(t.seatState(seat).cardsList.size(), 6u);
     }
     EXPECT_EQ(t.ai2CardsList[5], 23);
 }
@@ -341,13 +341,14 @@ TEST_F(TrumpFlowTest, GoingAloneInTheFirstRoundSendsThePartnersCardsAway) {
     seconds(1);
     EXPECT_TRUE(holds(2, 23));
     EXPECT_TRUE(shown("alonePanel"));  // still open after the exchange
+    const std::vector<int> partners = hand(3);
     tapButton("alonePanel", "Alone");
     EXPECT_TRUE(t.meAlone);
     EXPECT_TRUE(t.choiceAlone);
     EXPECT_EQ(t.turn, 4);
     EXPECT_EQ(t.turner, 4);
     seconds(0.4);
-    for (int index : hand(3)) {
+    for (int index : partners) {
         EXPECT_EQ(t.card(index).object().position(), pile());
         EXPECT_EQ(t.card(index).state, Card::kFaceDown);
     }
@@ -357,18 +358,42 @@ TEST_F(TrumpFlowTest, GoingAloneInTheFirstRoundSendsThePartnersCardsAway) {
     EXPECT_EQ(t.turn, 1);        // and the user follows, seat 3 sitting out
 }
 
+TEST_F(TrumpFlowTest, ThePartnerWhoDealsKeepsNoCardsWhenTheUserGoesAloneBeforeTheTakeUpLands) {
+    // Seat 3 deals; seat 4 passes, the user orders up and answers "Alone" at once, while the
+    // turned card is still gliding into seat 3's hand.
+    dealStacked(3, kNobodyOrdersUp);
+    untilUserAsked();
+    tapButton("msgPanel", "Order up");
+    std::vector<int> partners = hand(3);
+    partners.push_back(23);
+    ASSERT_TRUE(shown("alonePanel"));
+    tapButton("alonePanel", "Alone");
+    seconds(0.2);
+    GameManager& t = table();
+    ASSERT_TRUE(t.meAlone);
+    seconds(2);  // the take-up has landed long since, and seat 4 has led
+    for (int index : partners) {
+        EXPECT_EQ(t.card(index).object().position(), pile()) << "card " << index;
+        EXPECT_EQ(t.card(index).state, Card::kFaceDown) << "card " << index;
+    }
+    for (int index : hand(3)) {
+        EXPECT_EQ(index, GameManager::kPlayed);
+    }
+}
+
 TEST_F(TrumpFlowTest, GoingAloneAfterNamingASuitLetsTheUserLead) {
     dealStacked(4, kNobodyOrdersUp);
     tapButton("msgPanel", "Pass");
     untilUserAsked("trumpPanel");
     tap("sBtn");
     EXPECT_EQ(table().trump, "s");
+    const std::vector<int> partners = hand(3);
     tapButton("alonePanel", "Alone");
     EXPECT_TRUE(table().meAlone);
     EXPECT_TRUE(table().dealDone);
     EXPECT_EQ(table().turn, 1);
     seconds(0.4);
-    for (int index : hand(3)) {
+    for (int index : partners) {
         EXPECT_EQ(table().card(index).object().position(), pile());
     }
 }

@@ -1,8 +1,9 @@
 // The browser test of the web build: in Debian's chromium, on phone viewports with touch, the
 // page served from the loopback address shows its first frame; the help's "Full guide" opens
 // the help page in a new tab; Play, the declined offer and a whole hand are played by touch
-// taps; the picture is the table; the browser's Back leaves the help and the table; and with
-// the network cut the page reloads from its cache and the game starts again.
+// taps; the picture is the table; the browser's Back leaves the help and the table; with the
+// network cut the page reloads from its cache and the game starts again; and turning the phone
+// lays the game out again for the turned screen.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -182,6 +183,26 @@ async function startsOffline(page, phone) {
   await shoot(page, phone, 'offline');
 }
 
+// Turning the phone: the canvas takes the new screen's pixels and the game lays itself out
+// for them, still on the same screen.
+async function turnsWithThePhone(page, phone) {
+  const before = await state(page);
+  const turned = { width: phone.height, height: phone.width };
+  await page.setViewport({ ...turned, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    isLandscape: turned.width > turned.height });
+  const after = await waitForState(page, phone, 'the layout for the turned screen',
+    (s) => s.width === turned.width * 3 && s.height === turned.height * 3);
+  if (after.screen !== before.screen) {
+    fail(phone, `turning the phone went from ${before.screen} to ${after.screen}`);
+  }
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
+    document.getElementById('canvas').height]);
+  if (canvas[0] !== turned.width * 3 || canvas[1] !== turned.height * 3) {
+    fail(phone, `the turned canvas is ${canvas.join('x')} pixels`);
+  }
+  await shoot(page, phone, 'turned');
+}
+
 async function testPhone(browser, phone) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -199,12 +220,13 @@ async function testPhone(browser, phone) {
   const played = await playHandByTouch(page, phone);
   await backLeavesTheTable(page, phone);
   await startsOffline(page, phone);
+  await turnsWithThePhone(page, phone);
   if (errors.length > 0) {
     fail(phone, `the page threw: ${errors.join('; ')}`);
   }
   await context.close();
   console.log(`${phone.name}: first frame, Play, offer declined, a hand of ${played.taps} taps ` +
-    `(${played.cardsPlayed} cards) by touch, Back, offline start: passed`);
+    `(${played.cardsPlayed} cards) by touch, Back, offline start, turned: passed`);
 }
 
 async function testHelp(browser, phone) {

@@ -5,19 +5,25 @@
 #include <cstdint>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/frame_loop.h"
 #include "app/help_address.h"
 #include "app/main/options.h"
+#include "app/main/output_file.h"
 #include "app/sim/seat_one_player.h"
 #include "app/sim/simulator.h"
+#include "app/sim/trace.h"
 #include "stage/frame_driver.h"
 #include "stage/headless/headless_platform.h"
+#include "stage/layout_report.h"
+#include "stage/log_text.h"
 #include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_platform.h"
 #include "stage/sdl/window.h"
@@ -93,6 +99,9 @@ class MeasuredWindow : public stage::FrameDriver {
         }
     }
     void pause(bool paused) override { window_.pause(paused); }
+    std::optional<std::pair<int, int>> takeNewOutputSize() override {
+        return window_.takeNewOutputSize();
+    }
 
   private:
     stage::sdl::Window& window_;
@@ -107,45 +116,66 @@ class MeasuredWindow : public stage::FrameDriver {
 // that greets a new table.
 bool beforeTheTable(App& app) {
     GameManager* table = app.table();
-    return table == nullptr || app.stage().find("adPanel").position() == table->centre();
+    return table == nullptr || table->isShown(Dialog::Offer);
 }
 
-// Opens `path` for writing when one was given; says so in one line when it cannot.
-bool openOutput(std::ofstream& out, const std::string& path, const char* what) {
-    if (path.empty()) {
-        return true;
+// Writes every visible object of the screen into the layout report and finishes it.
+bool reportLayout(OutputFile& report, const stage::Stage& stage) {
+    if (std::ostream* lines = report.stream()) {
+        stage::writeLayoutReport(stage, *lines);
     }
-    out.open(path);
-    if (!out) {
-        std::cerr << "partners: cannot write " << what << " to " << path << '\n';
+    return report.finish();
+}
+
+// Writes the picture into the screenshot file and finishes it.
+bool saveScreenshot(OutputFile& screenshot, bool drawn, const std::vector<unsigned char>& png,
+                    const std::string& error, const std::string& path) {
+    if (!drawn) {
+        std::cerr << "partners: could not draw the screenshot for " << stage::logText(path) << ": "
+                  << error << '\n';
         return false;
     }
-    return true;
+    screenshot.stream()->write(reinterpret_cast<const char*>(png.data()),
+                               static_cast<std::streamsize>(png.size()));
+    return screenshot.finish();
 }
 
-int runSimulation(const Options& o, std::uint32_t seed) {
-    std::ofstream trace;
-    if (!openOutput(trace, o.trace, "the trace")) {
+int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
+    OutputFile trace(o.trace, "the trace");
+    if (!trace.open()) {
         return 1;
     }
     SimulationOptions options;
     options.games = *o.simulate;
     options.seed = seed;
-    options.trace = trace.is_open() ? &trace : nullptr;
+    options.trace = trace.stream();
+    options.dataFolder = o.dataDir;
     const SimulationSummary summary = simulate(options);
-    std::cout << "seed: " << seed << '\n';
-    printSummary(std::cout, summary);
+    if (options.trace != nullptr) {
+        writeTraceEnd(*options.trace, summary.games);
+    }
+    if (!trace.finish()) {
+        return 1;
+    }
+    out << "seed: " << seed << '\n';
+    printSummary(out, summary);
     if (!summary.finished) {
         std::cerr << "partners: a game did not end; replay it with --seed " << seed << '\n';
         return 1;
     }
     if (o.stats) {
-        std::cout << "max RSS: " << peakResidentKiB() << " KiB\n";
+        out << "max RSS: " << peakResidentKiB() << " KiB\n";
     }
     return 0;
 }
 
-int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& settings) {
+int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& settings,
+                std::ostream& out) {
+    OutputFile screenshot(o.screenshot, "the screenshot");
+    OutputFile layout(o.layoutReport, "the layout report");
+    if (!screenshot.open() || !layout.open()) {
+        return 1;
+    }
     stage::HeadlessPlatform platform(/*echoLog=*/true);
     platform.log("seed " + std::to_string(seed));
     App app(platform, seed, o.width, o.height, settings);
@@ -167,41 +197,58 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
             step();
         } while (app.stage().nextWake() && ++f < kHeadlessFrameLimit);
     }
+    if (!reportLayout(layout, app.stage())) {
+        return 1;
+    }
     if (!o.screenshot.empty()) {
+        std::vector<unsigned char> png;
         std::string error;
-        if (!stage::sdl::writeScreenshot(app.stage(), o.screenshot, error)) {
-            std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
+        const bool drawn = stage::sdl::drawScreenshot(app.stage(), png, error);
+        if (!saveScreenshot(screenshot, drawn, png, error, o.screenshot)) {
             return 1;
         }
     }
     if (o.stats) {
-        std::cout << "max RSS: " << peakResidentKiB() << " KiB\n";
+        out << "max RSS: " << peakResidentKiB() << " KiB\n";
     }
     return 0;
 }
 
-int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings) {
+int runWindow(const Options& o, std::uint32_t seed, AppSettings settings, std::ostream& out) {
+    OutputFile screenshot(o.screenshot, "the screenshot");
+    OutputFile frameTimes(o.frameTimes, "the frame times");
+    OutputFile layout(o.layoutReport, "the layout report");
+    if (!screenshot.open() || !frameTimes.open() || !layout.open()) {
+        return 1;
+    }
     std::string error;
     auto window = stage::sdl::Window::open(o.width, o.height, o.fullscreen, error);
     if (!window) {
         std::cerr << "partners: " << error << '\n';
         return 1;
     }
+    if (const auto dpi = window->displayDpi()) {
+        settings.displayDpi = *dpi;
+    }
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
+    AppSettings kept = settings;
+    if (kept.dataFolder.empty()) {
+        kept.dataFolder = platform.dataFolder();
+    }
     window->onPause([&platform](bool paused) { platform.pause(paused); });
-    window->afterFirstPresent([&platform, &o] {
+    window->afterFirstPresent([&platform, &o, &out] {
         if (o.exitAfterFirstFrame) {
             // The moment itself, not a duration: the one timing the start-up knows when the
             // process was launched, which this process cannot know as exactly. Taken before
             // the work that waits for the first picture, which a run that ends here skips.
-            std::cout << "first frame presented at " << std::fixed << std::setprecision(6)
-                      << wallClockSeconds() << '\n';
+            out << "first frame presented at " << std::fixed << std::setprecision(6)
+                << wallClockSeconds() << '\n';
             return;
         }
         platform.openAudio();
     });
-    App app(platform, seed, window->outputWidth(), window->outputHeight(), settings, "Menu");
+    App app(platform, seed, window->outputWidth(), window->outputHeight(), kept, "Menu");
     SeatOnePlayer player;
     std::function<void()> autotap;
     if (o.autotap || o.autotapMenuOnly) {
@@ -217,20 +264,24 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
             }
         };
     }
-    std::ofstream frameTimes;
-    if (!openOutput(frameTimes, o.frameTimes, "the frame times")) {
-        return 1;
-    }
-    MeasuredWindow measured(*window, app, frameTimes.is_open() ? &frameTimes : nullptr,
-                            o.exitAfterFirstFrame);
+    MeasuredWindow measured(*window, app, frameTimes.stream(), o.exitAfterFirstFrame);
     const FrameLoopCounts counts = runFrameLoop(app, measured, o.seconds, autotap);
-    if (o.stats) {
-        std::cout << "frames presented: " << counts.frames << ", waits: " << counts.waits
-                  << ", max RSS: " << peakResidentKiB() << " KiB\n";
-    }
-    if (!o.screenshot.empty() && !window->saveScreenshot(app.stage(), o.screenshot, error)) {
-        std::cerr << "partners: could not write " << o.screenshot << ": " << error << '\n';
+    if (!frameTimes.finish()) {
         return 1;
+    }
+    if (o.stats) {
+        out << "frames presented: " << counts.frames << ", waits: " << counts.waits
+            << ", max RSS: " << peakResidentKiB() << " KiB\n";
+    }
+    if (!reportLayout(layout, app.stage())) {
+        return 1;
+    }
+    if (!o.screenshot.empty()) {
+        std::vector<unsigned char> png;
+        const bool drawn = window->screenshot(app.stage(), png, error);
+        if (!saveScreenshot(screenshot, drawn, png, error, o.screenshot)) {
+            return 1;
+        }
     }
     return 0;
 }
@@ -240,18 +291,25 @@ int runWindow(const Options& o, std::uint32_t seed, const AppSettings& settings)
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     const std::uint32_t seed = seedFrom(options);
+    std::ostringstream out;
+    int status = 1;
     try {
         if (options.simulate) {
-            return runSimulation(options, seed);
+            status = runSimulation(options, seed, out);
+        } else {
+            AppSettings settings;
+            settings.helpDocumentAddress =
+                helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
+            settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
+            // A headless run keeps files only where it is told to, never among the player's own.
+            settings.dataFolder = options.dataDir;
+            settings.largePrintForRun = options.largePrint;
+            status = options.headless ? runHeadless(options, seed, settings, out)
+                                      : runWindow(options, seed, settings, out);
         }
-        AppSettings settings;
-        settings.helpDocumentAddress =
-            helpDocumentAddress(options.helpUrl, programDirectory(argv[0]));
-        settings.ads = options.ads == "off" ? AdsMode::Off : AdsMode::Local;
-        return options.headless ? runHeadless(options, seed, settings)
-                                : runWindow(options, seed, settings);
     } catch (const std::exception& e) {
         std::cerr << "partners: " << e.what() << '\n';
-        return 1;
     }
+    // What was printed before a failure still goes out: a summary of games that ran is true.
+    return writeStandardOutput(out.str()) ? status : 1;
 }

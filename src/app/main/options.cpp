@@ -1,31 +1,130 @@
 #include "app/main/options.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+
+#include "stage/log_text.h"
 
 namespace {
 
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 7680;
+constexpr double kMaxSeconds = 1e7;          // some four months of game time
+constexpr long long kMaxGames = 1000000000;  // some ten days of simulating
+constexpr long long kMaxSeed = 4294967295;
+
+// A whole number of digits alone, no sign, no spaces, up to `max`; -1 when it is not one.
+long long wholeNumber(const std::string& text, long long max) {
+    if (text.empty() || text.size() > 18 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return -1;
+    }
+    const long long value = std::stoll(text);
+    return value <= max ? value : -1;
+}
 
 // "WxH" with both sides in range, or a message saying what is wrong.
 std::string parseSize(const std::string& text, int& width, int& height) {
-    int w = 0;
-    int h = 0;
-    char x = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) {
-        return "expected WxH such as 1280x800, got '" + text + "'";
+    const auto x = text.find_first_of("xX");
+    const long long w = wholeNumber(text.substr(0, x), kMaxSide);
+    const long long h = x == std::string::npos ? -1 : wholeNumber(text.substr(x + 1), kMaxSide);
+    const std::string range =
+        "from " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide);
+    if (w < kMinSide || h < kMinSide) {
+        return "--size must be WxH such as 1280x800, each side a whole number " + range +
+               ", got '" + text + "'";
     }
-    if (w < kMinSide || w > kMaxSide || h < kMinSide || h > kMaxSide) {
-        return "each side must be between " + std::to_string(kMinSide) + " and " +
-               std::to_string(kMaxSide) + " pixels, got '" + text + "'";
-    }
-    width = w;
-    height = h;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return {};
+}
+
+std::string parseSeconds(const std::string& text, double& seconds) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = text.empty() ? NAN : std::strtod(text.c_str(), &end);
+    if (!std::isfinite(value) || errno != 0 || *end != '\0' || value < 0 || value > kMaxSeconds) {
+        return "--seconds must be a number from 0 to 10000000, got '" + text + "'";
+    }
+    seconds = value;
+    return {};
+}
+
+// Options that need a window, and why each is refused without one.
+struct WindowOnly {
+    const char* name;
+    const char* what;
+};
+constexpr WindowOnly kWindowOnly[] = {
+    {"--fullscreen", "fills a window"},
+    {"--mute", "silences a window's sound"},
+    {"--autotap", "clicks in a window"},
+    {"--autotap-menu-only", "clicks in a window"},
+    {"--frame-times", "times a window's frames"},
+    {"--exit-after-first-frame", "times a window's start-up"},
+    {"--help-url", "is opened from a window's help screen"},
+};
+
+// What a simulation plays without, so that asking for it would be ignored.
+struct NotSimulated {
+    const char* name;
+    const char* why;
+};
+constexpr NotSimulated kNotSimulated[] = {
+    {"--screenshot", "a simulation draws nothing"},
+    {"--layout-report", "a simulation draws nothing"},
+    {"--large-print", "a simulation draws nothing"},
+    {"--size", "a simulation draws nothing"},
+    {"--seconds", "a simulation plays whole games"},
+    {"--ads", "the built-in player declines every advertisement"},
+};
+
+// The first combination that cannot work, in one line; empty when there is none.
+std::string refusedCombination(const CLI::App& cli) {
+    const bool simulate = cli.count("--simulate") > 0;
+    const bool headless = cli.count("--headless") > 0;
+    if (simulate) {
+        for (const NotSimulated& o : kNotSimulated) {
+            if (cli.count(o.name) > 0) {
+                return std::string(o.name) + " cannot be used with --simulate: " + o.why;
+            }
+        }
+    }
+    if (simulate || headless) {
+        for (const WindowOnly& o : kWindowOnly) {
+            if (cli.count(o.name) > 0) {
+                return std::string(o.name) + " " + o.what + ", and " +
+                       (simulate ? "--simulate" : "--headless") + " has none";
+            }
+        }
+    }
+    if (cli.count("--trace") > 0 && !simulate) {
+        return "--trace needs --simulate: only a simulation is traced";
+    }
+    if (cli.count("--autoplay") > 0 && !headless && !simulate) {
+        return "--autoplay needs --headless; with a window, --autotap plays your seat";
+    }
+    if (cli.count("--autotap") > 0 && cli.count("--autotap-menu-only") > 0) {
+        return "--autotap and --autotap-menu-only cannot be used together: choose one";
+    }
+    return {};
+}
+
+// Every option the parser knows, so that the usage never falls behind the options.
+std::string usage(const CLI::App& cli) {
+    std::string line = "usage: partners";
+    for (const CLI::Option* option : cli.get_options()) {
+        // The value's name, without the list of choices the parser appends to it.
+        const std::string value = option->get_type_name();
+        line += " [" + option->get_name();
+        line += value.empty() ? "" : " " + value.substr(0, value.find(':'));
+        line += "]";
+    }
+    return line;
 }
 
 }  // namespace
@@ -37,72 +136,97 @@ Options parseOptions(int argc, char** argv) {
         "play against the two computer players at your sides.",
         "partners"};
     std::string size = "1280x800";
-    std::uint32_t seed = 0;
-    double seconds = 0;
+    std::string seed;
+    std::string seconds;
+    std::string games;
     cli.add_option("--size", size, "Window or screen size in pixels, WxH (each 320 to 7680)")
+        ->type_name("WxH")
         ->default_str("1280x800");
-    auto* seedOption =
-        cli.add_option("--seed", seed, "Seed of the game's random numbers, to replay a game");
+    cli.add_option("--seed", seed, "Seed of the game's random numbers, to replay a game")
+        ->type_name("N");
     cli.add_flag("--headless", o.headless, "Run without a window on a fixed 1/60 s frame step");
-    auto* secondsOption =
-        cli.add_option("--seconds", seconds, "Run S seconds of game time, then exit")
-            ->check(CLI::NonNegativeNumber);
-    cli.add_option("--screenshot", o.screenshot, "At exit, write the current frame as a PNG file");
+    cli.add_option("--seconds", seconds, "Run S seconds of game time (0 to 10000000), then exit")
+        ->type_name("S");
+    cli.add_option("--screenshot", o.screenshot, "At exit, write the current frame as a PNG file")
+        ->type_name("FILE");
     cli.add_flag("--fullscreen", o.fullscreen, "Fill the whole screen");
-    int games = 0;
-    auto* simulateOption =
-        cli.add_option("--simulate", games, "Play N whole games headless and print a summary")
-            ->check(CLI::PositiveNumber);
+    cli.add_option("--simulate", games,
+                   "Play N whole games (1 to 1000000000) headless and print a summary")
+        ->type_name("N");
     cli.add_option("--trace", o.trace, "With --simulate: write every event as JSON Lines")
-        ->needs(simulateOption);
+        ->type_name("FILE");
     cli.add_flag("--autoplay", o.autoplay, "With --headless: the built-in player takes seat 1");
     cli.add_flag("--mute", o.mute, "Play without sound");
-    auto* autotapOption = cli.add_flag(
-        "--autotap", o.autotap,
-        "With a window: the built-in player plays your seat by clicking, as you would");
+    cli.add_flag("--autotap", o.autotap,
+                 "With a window: the built-in player plays your seat by clicking, as you would");
     cli.add_flag("--autotap-menu-only", o.autotapMenuOnly,
                  "With a window: the built-in player clicks Play and declines the advertisement "
-                 "offer, then leaves the table waiting for you")
-        ->excludes(autotapOption);
+                 "offer, then leaves the table waiting for you");
     cli.add_flag("--stats", o.stats,
                  "At exit, print the frames presented, the waits for input and the peak resident "
                  "memory (without a window: only the memory)");
     cli.add_option("--frame-times", o.frameTimes,
                    "With a window: write one line per presented frame to FILE: the screen, its "
-                   "clock in seconds, and the CPU milliseconds the main thread spent on the frame");
+                   "clock in seconds, and the CPU milliseconds the main thread spent on the frame")
+        ->type_name("FILE");
     cli.add_flag("--exit-after-first-frame", o.exitAfterFirstFrame,
                  "With a window: exit once the first frame is presented, printing the wall-clock "
                  "time it was presented at (seconds since 1970), to time the start-up");
     cli.add_option("--ads", o.ads, "Advertisements: local (a stand-in) or off")
         ->check(CLI::IsMember({"local", "off"}))
+        ->type_name("local|off")
         ->default_str("local");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder where the game keeps its settings and statistics, instead of the "
+                   "user's own data folder (which a headless run or a simulation does not use)");
+    cli.add_flag("--large-print", o.largePrint, "Every text 1.3 times larger");
+    cli.add_option("--layout-report", o.layoutReport,
+                   "At exit, write every visible object of the screen to FILE as JSON Lines, in "
+                   "drawing order: tag, kind, rectangle, text and dialog")
+        ->type_name("FILE");
     cli.add_option("--help-url", o.helpUrl,
-                   "Address of the help document (http, https or file); also PARTNERS_HELP_URL");
+                   "Address of the help document (http, https or file); also PARTNERS_HELP_URL")
+        ->type_name("URL");
 
+    std::string problem;
     try {
         cli.parse(argc, argv);
-        if (const std::string problem = parseSize(size, o.width, o.height); !problem.empty()) {
-            throw CLI::ValidationError("--size", problem);
-        }
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         std::exit(0);
     } catch (const CLI::ParseError& e) {
-        const std::string usage =
-            "usage: partners [--size WxH] [--seed N] [--headless [--autoplay]] [--seconds S] "
-            "[--screenshot FILE] [--fullscreen] [--mute] [--ads local|off] [--help-url URL] "
-            "[--simulate N [--trace FILE]] [--help]";
-        std::cerr << "partners: " << e.what() << '\n' << usage << '\n';
+        problem = e.what();
+    }
+    if (problem.empty()) {
+        problem = parseSize(size, o.width, o.height);
+    }
+    if (problem.empty() && cli.count("--seed") > 0) {
+        if (const long long value = wholeNumber(seed, kMaxSeed); value >= 0) {
+            o.seed = static_cast<std::uint32_t>(value);
+        } else {
+            problem = "--seed must be a whole number from 0 to 4294967295, got '" + seed + "'";
+        }
+    }
+    if (problem.empty() && cli.count("--seconds") > 0) {
+        double value = 0;
+        problem = parseSeconds(seconds, value);
+        o.seconds = value;
+    }
+    if (problem.empty() && cli.count("--simulate") > 0) {
+        if (const long long value = wholeNumber(games, kMaxGames); value > 0) {
+            o.simulate = static_cast<int>(value);
+        } else {
+            problem = "--simulate must be a whole number from 1 to 1000000000, got '" + games + "'";
+        }
+    }
+    if (!problem.empty()) {
+        // The message quotes what was typed, which must not make a line of its own.
+        std::cerr << "partners: " << stage::logText(problem) << '\n' << usage(cli) << '\n';
         std::exit(2);
     }
-    if (seedOption->count() > 0) {
-        o.seed = seed;
-    }
-    if (secondsOption->count() > 0) {
-        o.seconds = seconds;
-    }
-    if (simulateOption->count() > 0) {
-        o.simulate = games;
+    if (const std::string refused = refusedCombination(cli); !refused.empty()) {
+        std::cerr << "partners: " << refused << '\n';
+        std::exit(2);
     }
     return o;
 }

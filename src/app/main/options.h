@@ -19,6 +19,9 @@ struct Options {
     bool autotap = false;         // with a window: the built-in player taps through real input
     std::string ads = "local";    // "local" (the stand-in) or "off"
     std::string helpUrl;          // overrides the help document's address, when set
+    std::string dataDir;          // the folder for the kept files, instead of the user's own
+    bool largePrint = false;      // every text 1.3 times larger, for this run
+    std::string layoutReport;     // at exit, every visible object as JSON Lines, when set
 
     // What bench/frame_costs.sh measures the game with.
     bool autotapMenuOnly = false;      // autotap only on the menu and the first offer

@@ -1,77 +1,12 @@
 #include "app/sim/seat_one_player.h"
 
-#include <vector>
-
 #include "app/app.h"
+#include "app/sim/built_in_player.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "trump/suits.h"
 
 namespace {
-
-int countSuit(GameManager& t, const std::string& suit) {
-    int n = 0;
-    for (std::size_t k = 0; k < 5; ++k) {
-        const int index = t.myCardsList.at(k);
-        n += (index != GameManager::kPlayed && t.card(index).suit() == suit) ? 1 : 0;
-    }
-    return n;
-}
-
-bool holdsValue(GameManager& t, int value) {
-    for (std::size_t k = 0; k < 5; ++k) {
-        const int index = t.myCardsList.at(k);
-        if (index != GameManager::kPlayed && t.card(index).cardValue() == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The card values of a suit's jack and ace: clubs 4 and 1, diamonds 10 and 7, hearts 16 and 13,
-// spades 22 and 19.
-int suitBase(const std::string& suit) {
-    return suit == "c" ? 0 : suit == "d" ? 6 : suit == "h" ? 12 : 18;
-}
-
-int cardToGiveUp(GameManager& t) {
-    int choice = -1;
-    bool choiceIsTrump = true;
-    for (std::size_t k = 0; k < 5; ++k) {
-        const int index = t.myCardsList.at(k);
-        const Card& c = t.card(index);
-        const bool isTrump = c.suit() == t.trump;
-        // A plain card beats any trump as the one to give up; then the lower rank.
-        if (choice < 0 || (choiceIsTrump && !isTrump) ||
-            (choiceIsTrump == isTrump && c.frank < t.card(choice).frank)) {
-            choice = index;
-            choiceIsTrump = isTrump;
-        }
-    }
-    return choice;
-}
-
-// -1 when the hand holds no card.
-int legalCardToPlay(GameManager& t) {
-    std::vector<int> legal;
-    std::string led;
-    if (t.turner != 1) {
-        const int ledCard = t.turner == 2 ? t.ai1Throw : t.turner == 3 ? t.ai2Throw : t.ai3Throw;
-        led = t.card(ledCard).suit();
-    }
-    const bool canFollow = !led.empty() && countSuit(t, led) > 0;
-    for (std::size_t k = 0; k < 5; ++k) {
-        const int index = t.myCardsList.at(k);
-        if (index != GameManager::kPlayed && (!canFollow || t.card(index).suit() == led)) {
-            legal.push_back(index);
-        }
-    }
-    if (legal.empty()) {
-        return -1;
-    }
-    const int pick = t.stageRef().randomRange(0, static_cast<int>(legal.size()));
-    return legal[static_cast<std::size_t>(pick)];
-}
 
 // The button on a panel that carries this label.
 const stage::StageObject* button(GameManager& t, const char* panel, const std::string& label) {
@@ -84,10 +19,6 @@ const stage::StageObject* button(GameManager& t, const char* panel, const std::s
 }
 
 }  // namespace
-
-bool SeatOnePlayer::shown(Dialog d) const {
-    return dialogs_[d]->position() == table_->centre();
-}
 
 bool SeatOnePlayer::act(App& app) {
     const auto decision = decide(app);
@@ -121,60 +52,49 @@ std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
     }
     GameManager& t = *table;
     if (visit_ != app.visit()) {
+        // A new table: its own game random stream draws the player's cards.
         visit_ = app.visit();
-        table_ = table;
-        const char* tags[kDialogs] = {"adPanel",  "loPanel",    "noTrumpPanel",
-                                      "msgPanel", "trumpPanel", "alonePanel"};
-        for (int d = 0; d < kDialogs; ++d) {
-            dialogs_[static_cast<std::size_t>(d)] = &t.stageRef().find(tags[d]);
-        }
+        stage::Stage* stage = &t.stageRef();
+        player_.emplace([stage](int n) { return stage->randomRange(0, n); });
     }
-    if (shown(Ad)) {
+    BuiltInPlayer& me = *player_;
+    if (t.isShown(Dialog::Offer)) {
         return Decision{[&t] { t.closeAdPanel(); }, button(t, "adPanel", "No thanks")};
     }
-    if (t.GameOver || (t.LevelOver && shown(HandOver))) {
+    if (t.GameOver || (t.LevelOver && t.isShown(Dialog::HandOver))) {
         const stage::StageObject* panel =
-            t.GameOver ? &t.stageRef().find("goPanel") : dialogs_[HandOver];
+            &t.stageRef().find(factsOf(t.GameOver ? Dialog::GameOver : Dialog::HandOver).tag);
         return Decision{[&t] { t.handleLO(); }, panel};
     }
-    if (shown(NoTrump)) {
+    if (t.isShown(Dialog::NoTrump)) {
         return Decision{[&t] { t.dealAgain(); }, button(t, "noTrumpPanel", "Deal again")};
     }
-    if (shown(OrderUp)) {
-        const bool order = countSuit(t, t.card(23).suit()) >= 2;
+    if (t.isShown(Dialog::OrderUp)) {
+        const bool order = me.ordersUp(t.seatView(1));
         return Decision{[&t, order] { t.setTrump(order ? 5 : 6); },
                         button(t, "msgPanel", order ? "Order up" : "Pass")};
     }
-    if (shown(NameSuit)) {
-        const std::string turnedDown = t.card(23).suit();
-        for (const char* letter : {"h", "d", "s", "c"}) {
-            const SuitFacts& suit = *suitFacts(letter);
-            if (turnedDown != letter && countSuit(t, letter) >= 2) {
-                const int code = suit.code;
-                return Decision{[&t, code] { t.setTrump(code); }, &t.stageRef().find(suit.button)};
-            }
+    if (t.isShown(Dialog::NameSuit)) {
+        const std::string named = me.namesSuit(t.seatView(1));
+        if (const SuitFacts* suit = suitFacts(named)) {
+            const int code = suit->code;
+            return Decision{[&t, code] { t.setTrump(code); }, &t.stageRef().find(suit->button)};
         }
         return Decision{[&t] { t.setTrump(6); }, button(t, "trumpPanel", "Pass")};
     }
     if (t.swapOn) {
-        const int card = cardToGiveUp(t);
+        const int card = t.myCardsList.at(static_cast<std::size_t>(me.givesUp(t.seatView(1))));
         return Decision{[&t, card] { t.handleCards(card); }, &t.card(card).object()};
     }
-    if (shown(Alone)) {
-        const int base = suitBase(t.trump);
-        const std::string partnerSuit = t.trump == "h"   ? "d"
-                                        : t.trump == "d" ? "h"
-                                        : t.trump == "s" ? "c"
-                                                         : "s";
-        const bool alone = holdsValue(t, base + 4) && holdsValue(t, base + 1) &&
-                           holdsValue(t, suitBase(partnerSuit) + 4);
+    if (t.isShown(Dialog::Alone)) {
+        const bool alone = me.goesAlone(t.seatView(1));
         return Decision{[&t, alone] { t.playAlone(alone); },
                         button(t, "alonePanel", alone ? "Alone" : "With partner")};
     }
-    const bool trickWaiting = t.isMyHand || t.isAi1Hand || t.isAi2Hand || t.isAi3Hand;
-    if (t.dealDone && t.turn == 1 && !t.LevelOver && !trickWaiting) {
-        const int card = legalCardToPlay(t);
-        if (card >= 0) {
+    if (t.dealDone && t.turn == 1 && !t.LevelOver && t.trickWinner() == 0) {
+        const int slot = me.plays(t.seatView(1));
+        if (slot >= 0) {
+            const int card = t.myCardsList.at(static_cast<std::size_t>(slot));
             return Decision{[&t, card] { t.handleCards(card); }, &t.card(card).object()};
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 
+#include "app/sim/built_in_player.h"
 #include "stage/geometry.h"
 
 class App;
@@ -12,16 +12,10 @@ namespace stage {
 class StageObject;
 }
 
-// A player for seat 1 that needs no screen, for the simulator and --autoplay. It acts only
-// through the handlers that the table's buttons and card taps call, and when the table waits
-// for the user:
-// - first round: orders up with two or more cards of the turned card's suit;
-// - second round: names the first suit, in the order hearts, diamonds, spades, clubs, of which
-//   it holds two or more, other than the turned-down suit; otherwise passes;
-// - as dealer: gives up its lowest card not of the trump suit (its lowest card when all are);
-// - plays alone with the jack of trump, the other jack of trump's colour and the ace of trump;
-// - plays a legal card chosen by the game's seeded generator;
-// - declines the advertisement offer, taps on after each hand and, at the menu, plays again.
+// Seat 1 played without a screen, for the simulator and --autoplay: when the table waits for
+// the user, it asks the built-in player's decisions (BuiltInPlayer) and carries them out only
+// through the handlers that the table's buttons and card taps call. Around the game it declines
+// the advertisement offer, taps on after each hand and, at the menu, plays again.
 class SeatOnePlayer {
   public:
     // Takes at most one action, by calling the handler; true when it did.
@@ -38,10 +32,6 @@ class SeatOnePlayer {
     };
     std::optional<Decision> decide(App& app);
 
-    // The dialogs it answers, found once per table: it looks at them every frame.
-    enum Dialog { Ad, HandOver, NoTrump, OrderUp, NameSuit, Alone, kDialogs };
-    bool shown(Dialog d) const;
-    GameManager* table_ = nullptr;
     long visit_ = 0;
-    std::array<const stage::StageObject*, kDialogs> dialogs_{};
+    std::optional<BuiltInPlayer> player_;  // made for each table, on its random stream
 };

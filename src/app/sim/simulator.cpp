@@ -78,7 +78,7 @@ class Tally : public TableObserver {
 
 // Idle frames before the next one in which a routine is due.
 int idleFramesAhead(const stage::Stage& stage) {
-    const auto wake = const_cast<stage::Stage&>(stage).scheduler().nextWake();
+    const auto wake = const_cast<stage::Stage&>(stage).scheduler().nextResume(kStep);
     if (!wake) {
         return 0;
     }
@@ -98,7 +98,9 @@ SimulationSummary simulate(const SimulationOptions& options) {
     SimulationSummary summary;
     Tally tally(summary, options.trace);
     stage::HeadlessPlatform platform(/*echoLog=*/false, /*limit=*/0);
-    App app(platform, options.seed, 1280, 800);
+    AppSettings settings;
+    settings.dataFolder = options.dataFolder;
+    App app(platform, options.seed, 1280, 800, settings);
     app.setTableObserver(&tally);
     SeatOnePlayer player;
     stage::Random monkey(options.seed ^ 0x5eedu);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 // Whole games played headless on the fixed 1/60 s frame step, with the built-in player in
 // seat 1. Frames in which nothing can happen are skipped, which changes no result.
@@ -14,6 +15,8 @@ struct SimulationOptions {
     // at random points of the screen and random moments, to shake out bad input; never on the
     // table's Menu button, which would leave the game unfinished.
     int monkeyFrames = 0;
+    // Where the app keeps its files (the statistics of these games among them); "" keeps none.
+    std::string dataFolder;
 };
 
 struct SimulationSummary {

@@ -29,3 +29,6 @@ class JsonTrace : public TableObserver {
     std::ostream& out_;
     int game_ = 0;
 };
+
+// The trace's last line, `{"ev":"end","games":N}`: a trace without it was cut short.
+void writeTraceEnd(std::ostream& out, int games);

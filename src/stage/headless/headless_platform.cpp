@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "stage/log_text.h"
+
 namespace stage {
 
 void HeadlessPlatform::playSound(SoundId clip, float volume) {
@@ -11,32 +13,35 @@ void HeadlessPlatform::playSound(SoundId clip, float volume) {
 }
 
 void HeadlessPlatform::log(std::string_view line) {
+    const std::string text = logText(line);
     if (echoLog_) {
-        std::clog << line << '\n';
+        std::clog << text << '\n';
     }
     if (logLines_.size() < limit_) {
-        logLines_.emplace_back(line);
+        logLines_.push_back(text);
     }
 }
 
 void HeadlessPlatform::logError(std::string_view line) {
+    const std::string text = logText(line);
     if (echoLog_) {
-        std::clog << "error: " << line << '\n';
+        std::clog << "error: " << text << '\n';
     }
     if (logLines_.size() < limit_) {
-        logLines_.emplace_back(line);
+        logLines_.push_back(text);
     }
 }
 
 bool HeadlessPlatform::openUrl(const std::string& address) {
     openedUrls_.push_back(address);
-    return true;
+    return !failOpeningUrls_;
 }
 
 void HeadlessPlatform::clear() {
     sounds_.clear();
     logLines_.clear();
     openedUrls_.clear();
+    persistCalls_ = 0;
 }
 
 }  // namespace stage

@@ -8,7 +8,8 @@
 namespace stage {
 
 // The platform without a window: nothing is heard or opened, everything is recorded so that
-// tests can read back which sounds played, what was logged and which address was asked for.
+// tests can read back which sounds played, what was logged, which address was asked for and
+// how often files were to be persisted. It has no data folder of its own.
 // Keeps at most `limit` entries of each record (a long simulation logs a great deal).
 class HeadlessPlatform : public Platform {
   public:
@@ -24,10 +25,14 @@ class HeadlessPlatform : public Platform {
     void log(std::string_view line) override;
     void logError(std::string_view line) override;
     bool openUrl(const std::string& address) override;
+    void persistFiles() override { ++persistCalls_; }
 
     const std::vector<PlayedSound>& sounds() const { return sounds_; }
     const std::vector<std::string>& logLines() const { return logLines_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // From now on every address is asked for and none opens, as on a system without a browser.
+    void failOpeningUrls() { failOpeningUrls_ = true; }
+    int persistCalls() const { return persistCalls_; }
     void clear();
 
   private:
@@ -36,6 +41,8 @@ class HeadlessPlatform : public Platform {
     std::vector<PlayedSound> sounds_;
     std::vector<std::string> logLines_;
     std::vector<std::string> openedUrls_;
+    bool failOpeningUrls_ = false;
+    int persistCalls_ = 0;
 };
 
 }  // namespace stage

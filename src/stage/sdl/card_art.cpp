@@ -14,6 +14,9 @@ namespace {
 
 constexpr Color kRed{200, 16, 46, 255};
 constexpr Color kBlack{22, 22, 28, 255};
+// The four-colour deck's own two, as dark as the red so that all four read alike.
+constexpr Color kClubsGreen{0, 122, 51, 255};
+constexpr Color kDiamondsBlue{16, 78, 196, 255};
 constexpr Color kPaper{255, 255, 255, 255};
 constexpr Color kEdge{150, 150, 156, 255};
 constexpr Color kWhite{255, 255, 255, 255};
@@ -36,10 +39,6 @@ constexpr int kNine = 1;
 constexpr int kTen = 2;
 constexpr int kJack = 3;
 constexpr std::array<const char*, 6> kRankLabels = {"A", "9", "10", "J", "Q", "K"};
-
-Color suitColour(int suit) {
-    return suit == 1 || suit == 2 ? kRed : kBlack;
-}
 
 Color mix(Color a, Color b, float towardB) {
     auto m = [&](std::uint8_t x, std::uint8_t y) {
@@ -122,9 +121,10 @@ Canvas fitRank(Fonts& fonts, int rank, Color colour, float w, float h) {
     return label;
 }
 
-Canvas fitSuit(Fonts& fonts, int suit, float w, float h) {
+Canvas fitSuit(Fonts& fonts, int suit, DeckColours colours, float w, float h) {
     const std::string glyph = kSuitGlyphs[static_cast<std::size_t>(suit)];
-    return fitInk([&](int px) { return ink(fonts, glyph, false, px, suitColour(suit)); }, w, h);
+    return fitInk([&](int px) { return ink(fonts, glyph, false, px, suitColour(suit, colours)); },
+                  w, h);
 }
 
 // The bold size at which capitals and digits stand `capHeight` pixels tall, so that all ranks
@@ -164,29 +164,29 @@ Canvas paper(int width, int height, bool white = true) {
     return card;
 }
 
-Canvas smallFace(Fonts& fonts, int suit, int rank, int width, int height) {
+Canvas smallFace(Fonts& fonts, int suit, DeckColours colours, int rank, int width, int height) {
     Canvas card = paper(width, height);
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
-    const Canvas label = fitRank(fonts, rank, suitColour(suit), 0.84f * w, 0.44f * h);
-    const Canvas symbol = fitSuit(fonts, suit, 0.74f * w, 0.38f * h);
+    const Canvas label = fitRank(fonts, rank, suitColour(suit, colours), 0.84f * w, 0.44f * h);
+    const Canvas symbol = fitSuit(fonts, suit, colours, 0.74f * w, 0.38f * h);
     card.drawCentred(label, w / 2, 0.07f * h + static_cast<float>(label.height()) / 2);
     card.drawCentred(symbol, w / 2, 0.93f * h - static_cast<float>(symbol.height()) / 2);
     return card;
 }
 
 // Rank over suit in the top-left corner; the caller repeats it turned about the centre.
-void drawIndex(Canvas& half, Fonts& fonts, int suit, int rank) {
+void drawIndex(Canvas& half, Fonts& fonts, int suit, DeckColours colours, int rank) {
     const auto w = static_cast<float>(half.width());
     const auto h = static_cast<float>(half.height());
-    const Color colour = suitColour(suit);
+    const Color colour = suitColour(suit, colours);
     const float capHeight = 0.115f * h;
     const float maxWidth = 0.17f * w;
     Canvas label = rankInk(fonts, rank, pxForCapHeight(fonts, capHeight), colour);
     if (static_cast<float>(label.width()) > maxWidth) {
         label = fitRank(fonts, rank, colour, maxWidth, capHeight);
     }
-    const Canvas symbol = fitSuit(fonts, suit, 0.12f * w, 0.085f * h);
+    const Canvas symbol = fitSuit(fonts, suit, colours, 0.12f * w, 0.085f * h);
     const float cx = 0.11f * w;
     const float top = 0.045f * h;
     half.drawCentred(label, cx, top + static_cast<float>(label.height()) / 2);
@@ -201,10 +201,10 @@ struct Spot {
 
 // The pips of the top half (read the other way up, they are the bottom half); a nine has one
 // more standing upright in the very centre.
-void drawPips(Canvas& card, Canvas& half, Fonts& fonts, int suit, bool ten) {
+void drawPips(Canvas& card, Canvas& half, Fonts& fonts, int suit, DeckColours colours, bool ten) {
     const auto w = static_cast<float>(card.width());
     const auto h = static_cast<float>(card.height());
-    const Canvas pip = fitSuit(fonts, suit, 0.18f * w, 0.125f * h);
+    const Canvas pip = fitSuit(fonts, suit, colours, 0.18f * w, 0.125f * h);
     constexpr std::array<Spot, 4> kSides = {
         {{0.3f, 0.2f}, {0.7f, 0.2f}, {0.3f, 0.4f}, {0.7f, 0.4f}}};
     for (const Spot s : kSides) {
@@ -217,10 +217,10 @@ void drawPips(Canvas& card, Canvas& half, Fonts& fonts, int suit, bool ten) {
     }
 }
 
-void drawCourt(Canvas& card, Fonts& fonts, int suit, int rank) {
+void drawCourt(Canvas& card, Fonts& fonts, int suit, DeckColours colours, int rank) {
     const auto w = static_cast<float>(card.width());
     const auto h = static_cast<float>(card.height());
-    const Color colour = suitColour(suit);
+    const Color colour = suitColour(suit, colours);
     const float x = 0.22f * w;
     const float y = 0.1f * h;
     const float pw = 0.56f * w;
@@ -234,28 +234,35 @@ void drawCourt(Canvas& card, Fonts& fonts, int suit, int rank) {
                            std::max(0.0f, r - inset), std::max(1.0f, line / 2),
                            mix(colour, kWhite, 0.45f));
     const Canvas letter = fitRank(fonts, rank, colour, 0.7f * pw, 0.36f * ph);
-    const Canvas symbol = fitSuit(fonts, suit, 0.5f * pw, 0.26f * ph);
+    const Canvas symbol = fitSuit(fonts, suit, colours, 0.5f * pw, 0.26f * ph);
     card.drawCentred(letter, w / 2, y + 0.33f * ph);
     card.drawCentred(symbol, w / 2, y + 0.72f * ph);
 }
 
 }  // namespace
 
-Canvas drawCardFace(Fonts& fonts, int value, int width, int height) {
+Color suitColour(int suit, DeckColours colours) {
+    if (colours == DeckColours::Four && (suit == 0 || suit == 1)) {
+        return suit == 0 ? kClubsGreen : kDiamondsBlue;
+    }
+    return suit == 1 || suit == 2 ? kRed : kBlack;
+}
+
+Canvas drawCardFace(Fonts& fonts, int value, int width, int height, DeckColours colours) {
     const int suit = (value - 1) / 6;
     const int rank = (value - 1) % 6;
     if (width < kSmallestFullFace) {
-        return smallFace(fonts, suit, rank, width, height);
+        return smallFace(fonts, suit, colours, rank, width, height);
     }
     Canvas card = paper(width, height);
     Canvas half(width, height);
-    drawIndex(half, fonts, suit, rank);
+    drawIndex(half, fonts, suit, colours, rank);
     if (rank == kNine || rank == kTen) {
-        drawPips(card, half, fonts, suit, rank == kTen);
+        drawPips(card, half, fonts, suit, colours, rank == kTen);
     } else if (rank >= kJack) {
-        drawCourt(card, fonts, suit, rank);
+        drawCourt(card, fonts, suit, colours, rank);
     } else {
-        const Canvas symbol = fitSuit(fonts, suit, 0.6f * static_cast<float>(width),
+        const Canvas symbol = fitSuit(fonts, suit, colours, 0.6f * static_cast<float>(width),
                                       0.42f * static_cast<float>(height));
         card.drawCentred(symbol, static_cast<float>(width) / 2, static_cast<float>(height) / 2);
     }
@@ -303,10 +310,10 @@ Canvas drawCardBack(int width, int height) {
     return card;
 }
 
-Canvas drawSuit(Fonts& fonts, int suit, int width, int height) {
+Canvas drawSuit(Fonts& fonts, int suit, int width, int height, DeckColours colours) {
     Canvas picture(width, height);
     const Canvas symbol =
-        fitSuit(fonts, suit, static_cast<float>(width), static_cast<float>(height));
+        fitSuit(fonts, suit, colours, static_cast<float>(width), static_cast<float>(height));
     picture.drawCentred(symbol, static_cast<float>(width) / 2, static_cast<float>(height) / 2);
     return picture;
 }
@@ -406,12 +413,12 @@ SDL_Texture* SpriteTextures::makeFelt(int width, int height) {
 
 void SpriteTextures::drawDeck(int width, int height) {
     for (int value = 1; value <= 24; ++value) {
-        const Key key{SpriteKind::CardFace, value, width, height, 0, packed(kWhite)};
+        const Key key{SpriteKind::CardFace, value, width, height, 0, packed(kWhite), colours_};
         if (cache_.find(key) == nullptr) {
-            cache_.put(key, upload(drawCardFace(fonts_, value, width, height)));
+            cache_.put(key, upload(drawCardFace(fonts_, value, width, height, colours_)));
         }
     }
-    const Key back{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite)};
+    const Key back{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite), DeckColours::Two};
     if (cache_.find(back) == nullptr) {
         cache_.put(back, upload(drawCardBack(width, height)));
     }
@@ -426,14 +433,19 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
         return nullptr;
     }
     // Only what changes the picture tells pictures apart.
-    const int index =
-        sprite.kind == SpriteKind::CardFace || sprite.kind == SpriteKind::Suit ? sprite.index : 0;
+    const bool inSuitColours =
+        sprite.kind == SpriteKind::CardFace || sprite.kind == SpriteKind::Suit;
+    const int index = inSuitColours ? sprite.index : 0;
     if (!paintsOwnColour(sprite, radius)) {
         colour = kWhite;
     }
-    const Key key{
-        sprite.kind,   index, width, height, sprite.kind == SpriteKind::Rounded ? radius : 0,
-        packed(colour)};
+    const Key key{sprite.kind,
+                  index,
+                  width,
+                  height,
+                  sprite.kind == SpriteKind::Rounded ? radius : 0,
+                  packed(colour),
+                  inSuitColours ? colours_ : DeckColours::Two};
     if (SDL_Texture* texture = cache_.find(key)) {
         return texture;
     }
@@ -453,7 +465,7 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             if (index < 0 || index > 3) {
                 return nullptr;
             }
-            cache_.put(key, upload(drawSuit(fonts_, index, width, height)));
+            cache_.put(key, upload(drawSuit(fonts_, index, width, height, colours_)));
             break;
         case SpriteKind::Felt:
             cache_.put(key, makeFelt(width, height));

@@ -18,10 +18,13 @@ namespace stage::sdl {
 //
 // A card face for value v (1..24): suit (v - 1) / 6 in the order clubs, diamonds, hearts,
 // spades; within a suit the ace comes first, then nine, ten, jack, queen, king.
-Canvas drawCardFace(Fonts& fonts, int value, int width, int height);
+Canvas drawCardFace(Fonts& fonts, int value, int width, int height, DeckColours colours);
 Canvas drawCardBack(int width, int height);
 // The suit's symbol in its colour on transparent, as large as fits.
-Canvas drawSuit(Fonts& fonts, int suit, int width, int height);
+Canvas drawSuit(Fonts& fonts, int suit, int width, int height, DeckColours colours);
+// The ink of suit 0..3 (clubs, diamonds, hearts, spades): red and black, or with four colours
+// clubs green and diamonds blue.
+Color suitColour(int suit, DeckColours colours);
 // Rows top .. top + rows - 1 of a felt of width x height, opaque ARGB8888, one row after
 // another into `out`.
 void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out);
@@ -44,6 +47,8 @@ class SpriteTextures {
     // Null for SpriteKind::None and for an index out of range; throws when SDL cannot make
     // the texture. `colour` tells pictures apart only where they paint their own.
     SDL_Texture* get(Sprite sprite, int width, int height, int radius, Color colour = {});
+    // The suit colours of the cards and suit signs asked for from now on.
+    void setDeckColours(DeckColours colours) { colours_ = colours; }
     void endFrame() { cache_.endFrame(); }
     void drop() { cache_.clear(); }
 
@@ -55,6 +60,7 @@ class SpriteTextures {
         int height;
         int radius;
         std::uint32_t colour;  // ARGB
+        DeckColours deck;      // of a card face or a suit sign; Two for every other picture
         auto operator<=>(const Key&) const = default;
     };
 
@@ -65,6 +71,7 @@ class SpriteTextures {
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     TextureCache<Key> cache_;
+    DeckColours colours_ = DeckColours::Two;
 };
 
 }  // namespace stage::sdl

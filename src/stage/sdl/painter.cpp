@@ -44,6 +44,7 @@ void Painter::dropTextures() {
 void Painter::draw(const Stage& stage) {
     clip_ = {0, 0, stage.width(), stage.height()};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.setDeckColours(stage.deckColours());
     // Under a felt that covers the screen, clearing would paint every pixel twice: on a CPU
     // renderer the dearest part of a frame.
     if (!feltCoversScreen(stage)) {
@@ -55,39 +56,52 @@ void Painter::draw(const Stage& stage) {
     texts_.endFrame();
 }
 
-bool Painter::feltCoversScreen(const Stage& stage) const {
-    // The first thing drawn lies beneath everything else: down the first active object of each
-    // level, past the holders that draw nothing themselves.
-    const StageObject* object = &stage.root();
-    float alpha = 1;
-    while (object != nullptr) {
-        alpha *= object->alpha;
-        if (!object->active || alpha <= 0 || object->kind() == ObjectKind::ScrollView) {
-            return false;
-        }
-        if (object->sprite.kind != SpriteKind::None) {
-            // The felt is copied without blending, so any alpha above nothing draws it opaque.
-            if (object->sprite.kind != SpriteKind::Felt || object->color.a == 0 ||
-                object->scale != 1 || object->rotation != 0) {
-                return false;
-            }
-            const SDL_Rect rect = pixelRect(*object, stage.height());
-            return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
-                   rect.y + rect.h >= stage.height();
-        }
-        if (!object->text.empty()) {
-            return false;
-        }
-        const StageObject* first = nullptr;
-        for (const StageObject* child : stage.childrenInDrawOrder(*object)) {
-            if (child->active) {
-                first = child;
-                break;
-            }
-        }
-        object = first;
+namespace {
+// The first object of the subtree that draws anything, depth first in draw order, as
+// drawObject would reach it; `faded` is the product of the alphas on the way to it. Null when
+// the subtree draws nothing (an empty holder, or one hidden or faded out); `unsure` is set at a
+// scroll view, whose clipping this walk does not follow.
+const StageObject* firstDrawn(const Stage& stage, const StageObject& object, float alpha,
+                              float& faded, bool& unsure) {
+    alpha *= object.alpha;
+    if (!object.active || alpha <= 0) {
+        return nullptr;
     }
-    return false;
+    if (object.kind() == ObjectKind::ScrollView) {
+        unsure = true;
+        return nullptr;
+    }
+    if (object.sprite.kind != SpriteKind::None || !object.text.empty()) {
+        faded = alpha;
+        return &object;
+    }
+    for (const StageObject* child : stage.childrenInDrawOrder(object)) {
+        const StageObject* drawn = firstDrawn(stage, *child, alpha, faded, unsure);
+        if (drawn != nullptr || unsure) {
+            return drawn;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool Painter::feltCoversScreen(const Stage& stage) const {
+    // The first thing drawn lies beneath everything else, past the holders that draw nothing
+    // themselves and past whole subtrees that draw nothing (the table's "Manager").
+    float faded = 1;
+    bool unsure = false;
+    const StageObject* object = firstDrawn(stage, stage.root(), 1, faded, unsure);
+    if (object == nullptr || unsure) {
+        return false;
+    }
+    // The felt is copied without blending, so any alpha above nothing draws it opaque.
+    if (object->sprite.kind != SpriteKind::Felt || object->color.a == 0 || object->scale != 1 ||
+        object->rotation != 0) {
+        return false;
+    }
+    const SDL_Rect rect = pixelRect(*object, stage.height());
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
+           rect.y + rect.h >= stage.height();
 }
 
 bool Painter::visible(const SDL_Rect& rect) const {
@@ -257,7 +271,8 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     if (object.text.empty() || colour.a == 0) {
         return;
     }
-    const int px = std::max(1, static_cast<int>(std::lround(style.px)));
+    const TextFit& fit = fitted(object);
+    const int px = static_cast<int>(fit.px);
     // Whatever the text turns out to be, it fits in this box: no glyph is wider than the
     // font's size, and a byte of UTF-8 is at most one glyph. Testing it first keeps parked
     // labels from making textures.
@@ -266,8 +281,12 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     if (!visible(bound)) {
         return;
     }
+    std::string shown = fit.lines.front();
+    for (std::size_t i = 1; i < fit.lines.size(); ++i) {
+        shown += '\n' + fit.lines[i];
+    }
     SDL_Texture* texture =
-        textTexture({object.text, px, style.bold, colour.r, colour.g, colour.b, style.align});
+        textTexture({std::move(shown), px, style.bold, colour.r, colour.g, colour.b, style.align});
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -280,6 +299,21 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     const SDL_Rect target{x, rect.y + (rect.h - h) / 2, w, h};
     SDL_SetTextureAlphaMod(texture, toByte(static_cast<float>(colour.a) * alpha));
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+const TextFit& Painter::fitted(const StageObject& object) {
+    FitKey key{object.text, object.textStyle.px, object.textStyle.bold, object.size.x,
+               object.size.y};
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        return it->second;
+    }
+    // Changing texts (the scores, the popups) would otherwise keep every fit ever made.
+    constexpr std::size_t kManyFits = 2000;
+    if (fits_.size() > kManyFits) {
+        fits_.clear();
+    }
+    TextFit fit = fitText(object.text, object.textStyle.px, object.textStyle.bold, object.size);
+    return fits_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
 SDL_Texture* Painter::textTexture(const TextKey& key) {

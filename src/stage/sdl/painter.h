@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "stage/sdl/fonts.h"
 #include "stage/sdl/texture_cache.h"
 #include "stage/stage.h"
+#include "stage/text_fit.h"
 
 namespace stage::sdl {
 
@@ -26,6 +28,9 @@ class Painter {
     // Forgets every texture, for when the renderer has lost them (SDL_RENDER_TARGETS_RESET,
     // SDL_RENDER_DEVICE_RESET); they are made again as they are next drawn.
     void dropTextures();
+    // True when the first thing drawn is an opaque felt over the whole screen: the frame then
+    // leaves out the clear.
+    bool feltCoversScreen(const stage::Stage& stage) const;
 
   private:
     struct TextKey {
@@ -64,14 +69,26 @@ class Painter {
                          stage::Color colour, float alpha);
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
+    // How the object's text fits its box, worked out once for each text, size and box.
+    const stage::TextFit& fitted(const stage::StageObject& object);
     bool visible(const SDL_Rect& rect) const;
-    // True when the first thing drawn is an opaque felt over the whole screen.
-    bool feltCoversScreen(const stage::Stage& stage) const;
-
     SDL_Renderer* renderer_;
     Fonts fonts_;
     SpriteTextures sprites_;
     TextureCache<TextKey> texts_;
+    struct FitKey {
+        std::string text;
+        float px;
+        bool bold;
+        float width;
+        float height;
+        // Spelt out, as TextKey's is.
+        bool operator<(const FitKey& other) const {
+            return std::tie(text, px, bold, width, height) <
+                   std::tie(other.text, other.px, other.bold, other.width, other.height);
+        }
+    };
+    std::map<FitKey, stage::TextFit> fits_;
     SDL_Rect clip_{};  // the screen, or the scroll view being drawn
 };
 

@@ -18,7 +18,7 @@ struct RendererDeleter {
 
 }  // namespace
 
-bool savePng(SDL_Surface* surface, const std::string& file, std::string& error) {
+bool encodePng(SDL_Surface* surface, std::vector<unsigned char>& png, std::string& error) {
     // A picture of the screen, which is opaque: red, green and blue, bytes in that order on
     // any machine, as PNG lays them out.
     const SurfacePtr rgb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0));
@@ -31,14 +31,24 @@ bool savePng(SDL_Surface* surface, const std::string& file, std::string& error) 
     image.width = static_cast<png_uint_32>(rgb->w);
     image.height = static_cast<png_uint_32>(rgb->h);
     image.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&image, file.c_str(), 0, rgb->pixels, rgb->pitch, nullptr) == 0) {
+    // First the size the picture needs, then the picture.
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb->pixels, rgb->pitch, nullptr) ==
+        0) {
         error = image.message;
         return false;
     }
+    png.resize(size);
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb->pixels, rgb->pitch, nullptr) ==
+        0) {
+        error = image.message;
+        return false;
+    }
+    png.resize(size);
     return true;
 }
 
-bool writeScreenshot(const Stage& stage, const std::string& file, std::string& error) {
+bool drawScreenshot(const Stage& stage, std::vector<unsigned char>& png, std::string& error) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, stage.width(), stage.height(), 32,
                                                       SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
@@ -60,7 +70,7 @@ bool writeScreenshot(const Stage& stage, const std::string& file, std::string& e
         error = e.what();
         return false;
     }
-    return savePng(surface.get(), file, error);
+    return encodePng(surface.get(), png, error);
 }
 
 }  // namespace stage::sdl

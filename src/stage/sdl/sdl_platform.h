@@ -9,7 +9,8 @@
 namespace stage::sdl {
 
 // The platform of a windowed run: sounds go to the audio device, the log to SDL's log,
-// addresses to the system browser. Opened after the window, whose SDL_Init it relies on.
+// addresses to the system browser, files to the user's data folder. Opened after the window, whose
+// SDL_Init it relies on.
 class SdlPlatform : public stage::Platform {
   public:
     // Muted, the audio device is left closed.
@@ -25,8 +26,9 @@ class SdlPlatform : public stage::Platform {
     void log(std::string_view line) override;
     void logError(std::string_view line) override;
     bool openUrl(const std::string& address) override;
-    std::string dataFolder() const override;
-    void filesWritten() override;
+    // The user's own data folder for the game (on Linux under XDG_DATA_HOME), made if need be.
+    std::string dataFolder() override;
+    void persistFiles() override;
 
     // For while the app is in the background: sounding clips hold, new ones are dropped.
     void pause(bool paused);

@@ -49,7 +49,9 @@ std::unique_ptr<Window> Window::open(int width, int height, bool fullscreen, std
         SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    // The full pixels of a high-density screen, and a window the user may resize: the game
+    // lays out again for any size.
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -163,6 +165,26 @@ bool Window::inputWaiting() const {
            SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) > 0;
 }
 
+std::optional<std::pair<int, int>> Window::takeNewOutputSize() {
+    if (!std::exchange(resized_, false)) {
+        return std::nullopt;
+    }
+    return std::pair{outputWidth(), outputHeight()};
+}
+
+std::optional<float> Window::displayDpi() const {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) {
+        return std::nullopt;
+    }
+    // Some drivers answer with nonsense for a screen they know nothing about.
+    if (diagonal < 50 || diagonal > 2000) {
+        return std::nullopt;
+    }
+    return diagonal;
+}
+
 void Window::pause(bool paused) {
     if (pauseListener_) {
         pauseListener_(paused);
@@ -205,8 +227,11 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                         background_ = false;
                         redraw = true;
                         break;
-                    case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        resized_ = true;
+                        redraw = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
                         redraw = true;
                         break;
                     default:
@@ -251,15 +276,15 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                 if (event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID) {
                     dragging_ = true;
-                    int ww = 0;
-                    int wh = 0;
-                    SDL_GetWindowSize(window_, &ww, &wh);
-                    if (ww > 0 && wh > 0) {
+                    int clickW = 0;
+                    int clickH = 0;
+                    SDL_GetWindowSize(window_, &clickW, &clickH);
+                    if (clickW > 0 && clickH > 0) {
                         tap(stage,
                             static_cast<float>(event.button.x) * static_cast<float>(outputWidth()) /
-                                static_cast<float>(ww),
+                                static_cast<float>(clickW),
                             static_cast<float>(event.button.y) *
-                                static_cast<float>(outputHeight()) / static_cast<float>(wh));
+                                static_cast<float>(outputHeight()) / static_cast<float>(clickH));
                     }
                 }
                 break;
@@ -289,7 +314,7 @@ void Window::present(const Stage& stage) {
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
-bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::string& error) {
+bool Window::screenshot(const Stage& stage, std::vector<unsigned char>& png, std::string& error) {
     const int w = outputWidth();
     const int h = outputHeight();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -305,7 +330,7 @@ bool Window::saveScreenshot(const Stage& stage, const std::string& file, std::st
         return false;
     }
     SDL_RenderPresent(renderer_);
-    return savePng(surface.get(), file, error);
+    return encodePng(surface.get(), png, error);
 }
 
 }  // namespace stage::sdl

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -35,6 +36,9 @@ class Window : public stage::FrameDriver {
     void waitForInput(std::optional<double> seconds) override;
     void present(const stage::Stage& stage) override;
     void pause(bool paused) override;
+    std::optional<std::pair<int, int>> takeNewOutputSize() override;
+    // The display's pixels per inch as the system reports them, or nothing when it cannot.
+    std::optional<float> displayDpi() const;
     // Told when game time stops and resumes, so that sounds pause with it.
     void onPause(std::function<void(bool)> listener) { pauseListener_ = std::move(listener); }
     // Work that should not hold up the first picture, run once right after it is presented.
@@ -44,8 +48,8 @@ class Window : public stage::FrameDriver {
     void pushClick(stage::Vec2 point);
     // Input that has arrived and not been taken yet.
     bool inputWaiting() const;
-    // Draws the stage with the window's own renderer and writes what it drew as a PNG file.
-    bool saveScreenshot(const stage::Stage& stage, const std::string& file, std::string& error);
+    // Draws the stage with the window's own renderer and encodes what it drew as a PNG picture.
+    bool screenshot(const stage::Stage& stage, std::vector<unsigned char>& png, std::string& error);
     const char* driverName() const;
 
   private:
@@ -57,6 +61,7 @@ class Window : public stage::FrameDriver {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool background_ = false;
+    bool resized_ = false;
     bool dragging_ = false;
     Uint64 lastPresent_ = 0;
     std::optional<SDL_Event> waited_;  // taken out by a wait, not yet handed on

@@ -63,6 +63,8 @@ void start() {
     });
     AppSettings settings;
     settings.helpDocumentAddress = browser::besidePage("help.html");
+    // The page's persistent folder, loaded before the start.
+    settings.dataFolder = g.platform.dataFolder();
     const std::uint32_t seed = seedFromPage();
     g.platform.log("seed " + std::to_string(seed));
     g.app = std::make_unique<App>(g.platform, seed, g.window->outputWidth(),

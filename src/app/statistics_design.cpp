@@ -1,0 +1,135 @@
+#include "app/statistics_design.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/designer.h"
+#include "shell/statistics_controller.h"
+#include "stage/text_fit.h"
+
+namespace {
+
+using namespace design;
+
+std::string of(int part, int whole) {
+    return std::to_string(part) + " of " + std::to_string(whole);
+}
+
+struct Row {
+    const char* tag;
+    const char* name;
+    std::function<std::string(const Statistics&)> value;
+};
+
+const std::array<Row, 11>& rows() {
+    static const std::array<Row, 11> kRows = {{
+        {"played", "Games played", [](const Statistics& s) { return std::to_string(s.played); }},
+        {"won", "Won", [](const Statistics& s) { return std::to_string(s.won); }},
+        {"lost", "Lost", [](const Statistics& s) { return std::to_string(s.lost); }},
+        {"drawn", "Drawn", [](const Statistics& s) { return std::to_string(s.drawn); }},
+        {"winRate", "Win rate",
+         [](const Statistics& s) {
+             return s.played > 0 ? std::to_string(s.winRate()) + "%" : std::string("\u2013");
+         }},
+        {"currentStreak", "Current winning streak",
+         [](const Statistics& s) { return std::to_string(s.currentStreak); }},
+        {"longestStreak", "Longest winning streak",
+         [](const Statistics& s) { return std::to_string(s.longestStreak); }},
+        {"handsWeMade", "Hands made when your team made trump",
+         [](const Statistics& s) { return of(s.handsWeMadeWon, s.handsWeMade); }},
+        {"handsTheyMade", "Hands the other team's makers lost",
+         [](const Statistics& s) { return of(s.handsTheyMadeLost, s.handsTheyMade); }},
+        {"handsAlone", "Hands you played alone",
+         [](const Statistics& s) { return std::to_string(s.handsAlone); }},
+        {"handsAloneSwept", "... of them with all five tricks",
+         [](const Statistics& s) { return std::to_string(s.handsAloneSwept); }},
+    }};
+    return kRows;
+}
+
+void buildResetQuestion(Designer& d, StatisticsController& statistics) {
+    const TableLayout& l = d.layout();
+    stage::Stage& stage = d.stage();
+    StageObject& dark = stage.create(ObjectKind::Panel, "darkPanel");
+    dark.sprite = {SpriteKind::Rounded, 0};
+    dark.color = {0, 0, 0, 150};
+    dark.size = {static_cast<float>(l.width), static_cast<float>(l.height)};
+    dark.blocksTaps = true;
+    dark.setPosition(kDarkParked);
+
+    Designer q = d.forDialog({560, 300});
+    StageObject& question =
+        q.panel("resetPanel", stage.root(), {560, 300}, "Reset the statistics?");
+    q.label("", question, "Every count goes back to zero.", {0, q.u(30)},
+            {question.size.x - q.ux(40), q.u(60)}, 22, kSoftWhite);
+    q.button("", question, "Reset", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
+             [&statistics] { statistics.reset(); });
+    q.button("", question, "Keep", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
+             [&statistics] { statistics.keep(); });
+}
+
+}  // namespace
+
+void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics) {
+    PlainScreen screen(stage);
+    auto& [l, d, w, h] = screen;
+
+    d.label("", stage.root(), "Statistics", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
+        .setPosition({w / 2, h - l.margin - l.font(48)});
+
+    const float top = h - 2 * l.margin - l.font(48) * 2;
+    const float bottom = 2 * l.margin + l.buttonHeight();
+    StageObject& panel = stage.create(ObjectKind::Picture, "statisticsPanel");
+    panel.sprite = {SpriteKind::Rounded, 0};
+    panel.color = kPanelColour;
+    // As wide as its texts need, which never shrink below a readable size, and no wider than
+    // the screen.
+    const float textScale = l.font(26) / 26;
+    panel.size.x = std::min(w - 2 * l.margin, 900 * textScale);
+    const float inset = std::max(8.0f, 24 * l.unit);
+    const float valueWidth = 0.22f * panel.size.x;
+    const float nameWidth = panel.size.x - 2 * inset - valueWidth;
+    // A name too long for one line takes two, and its row twice the height.
+    std::vector<float> lines;
+    float allLines = 0.8f;
+    for (const Row& row : rows()) {
+        const auto fit = stage::fitText(row.name, l.font(26), false, {nameWidth, 0});
+        lines.push_back(static_cast<float>(fit.lines.size()));
+        allLines += lines.back();
+    }
+    const float rowStep = std::min(l.font(26) * 1.55f, (top - bottom) / allLines);
+    panel.size.y = rowStep * allLines;
+    panel.radius = 18 * l.unit;
+    panel.setPosition({w / 2, (top + bottom) / 2});
+
+    std::vector<std::pair<const Row*, StageObject*>> values;
+    float y = panel.size.y / 2 - rowStep * 0.4f;
+    for (std::size_t i = 0; i < rows().size(); ++i) {
+        const Row& row = rows()[i];
+        const float height = rowStep * lines[i];
+        y -= height / 2;
+        d.label("", panel, row.name, {-panel.size.x / 2 + inset + nameWidth / 2, y},
+                {nameWidth, height}, 26, kSoftWhite, false, stage::TextAlign::Left);
+        StageObject& value =
+            d.label(row.tag, panel, "", {panel.size.x / 2 - inset - valueWidth / 2, y},
+                    {valueWidth, height}, 26, kWhite, true, stage::TextAlign::Right);
+        values.emplace_back(&row, &value);
+        y -= height / 2;
+    }
+    statistics.changed = [&statistics, values] {
+        for (const auto& [row, value] : values) {
+            value->text = row->value(statistics.statistics());
+        }
+    };
+    statistics.changed();
+
+    StageObject& back = d.button("backBtn", stage.root(), "Back", {}, 220, kQuietButtonColour,
+                                 [&statistics] { statistics.back(); });
+    StageObject& reset = d.button("resetBtn", stage.root(), "Reset", {}, 220, kQuietButtonColour,
+                                  [&statistics] { statistics.askReset(); });
+    placeSideBySide(back, reset, l.margin + l.buttonHeight() / 2, l);
+
+    buildResetQuestion(d, statistics);
+}

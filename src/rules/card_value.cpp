@@ -1,0 +1,40 @@
+#include "rules/card_value.h"
+
+namespace cards {
+
+namespace {
+constexpr std::string_view kSuits[] = {"c", "d", "h", "s"};
+}
+
+std::string_view suitOf(int value) {
+    if (value < 1 || value > kDeckSize) {
+        return "";
+    }
+    return kSuits[(value - 1) / 6];
+}
+
+int rankOf(int value) {
+    if (value < 1 || value > kDeckSize) {
+        return 0;
+    }
+    const int rank = 8 + (value - 1) % 6;
+    return rank == 8 ? kAce : rank;
+}
+
+bool sameColour(std::string_view suitA, std::string_view suitB) {
+    auto red = [](std::string_view s) { return s == "h" || s == "d"; };
+    auto black = [](std::string_view s) { return s == "s" || s == "c"; };
+    return (red(suitA) && red(suitB)) || (black(suitA) && black(suitB));
+}
+
+int trumpRank(std::string_view suit, int rank, std::string_view trump) {
+    if (rank != kJack) {
+        return rank;
+    }
+    if (suit == trump) {
+        return 16;
+    }
+    return sameColour(suit, trump) ? 15 : kJack;
+}
+
+}  // namespace cards

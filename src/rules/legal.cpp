@@ -1,0 +1,24 @@
+#include "rules/legal.h"
+
+namespace rules {
+
+bool mayPlay(const SeatHand& hand, const std::string& led, int slot) {
+    if (slot < 0 || slot >= 5 || !hand.occupied(slot)) {
+        return false;
+    }
+    return led.empty() || hand.count(led) == 0 || hand.suit(slot) == led;
+}
+
+std::vector<int> legalSlots(const SeatHand& hand, const std::string& led) {
+    const bool mustFollow = !led.empty() && hand.count(led) > 0;
+    std::vector<int> slots;
+    slots.reserve(5);
+    for (int slot = 0; slot < 5; ++slot) {
+        if (hand.occupied(slot) && (!mustFollow || hand.suit(slot) == led)) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+}  // namespace rules

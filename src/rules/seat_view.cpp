@@ -1,0 +1,120 @@
+#include "rules/seat_view.h"
+
+int SeatHand::count(const std::string& s) const {
+    int n = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        n += (occupied(slot) && suit(slot) == s) ? 1 : 0;
+    }
+    return n;
+}
+
+TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,
+                        bool meAlone) {
+    TrickPicture trick;
+    for (int k = turner; k != turn && k >= 1 && k <= 4; k = k % 4 + 1) {
+        if (const ThrownCard* c = thrown[static_cast<std::size_t>(k - 1)]) {
+            trick.suits[static_cast<std::size_t>(k - 1)] = c->suit;
+            trick.franks[static_cast<std::size_t>(k - 1)] = c->frank;
+        }
+    }
+    if (meAlone && turn == 4 && (turner == 1 || turner == 2)) {
+        trick.suits[2] = thrown[0] != nullptr ? thrown[0]->suit : "";
+        trick.franks[2] = 0;
+    }
+    return trick;
+}
+
+namespace pick {
+
+namespace {
+// The first occupied slot that `accept` takes, then every later one that `better` prefers.
+template <class Accept, class Better>
+int scan(const SeatHand& h, Accept accept, Better better) {
+    int choice = -1;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!h.occupied(slot) || !accept(slot)) {
+            continue;
+        }
+        if (choice < 0 || better(slot, choice)) {
+            choice = slot;
+        }
+    }
+    return choice;
+}
+}  // namespace
+
+int firstCard(const SeatHand& h) {
+    const int slot = scan(
+        h, [](int) { return true; }, [](int, int) { return false; });
+    return slot < 0 ? 0 : slot;
+}
+
+int lastCard(const SeatHand& h) {
+    const int slot = scan(
+        h, [](int) { return true; }, [](int, int) { return true; });
+    return slot < 0 ? 0 : slot;
+}
+
+int lowestCard(const SeatHand& h) {
+    const int slot = scan(
+        h, [](int) { return true; }, [&](int s, int c) { return h.frank(s) < h.frank(c); });
+    return slot < 0 ? 0 : slot;
+}
+
+int lowestOfLed(const SeatHand& h, const std::string& led) {
+    return scan(
+        h, [&](int s) { return h.suit(s) == led; },
+        [&](int s, int c) { return h.frank(s) < h.frank(c); });
+}
+
+int highestOfLed(const SeatHand& h, const std::string& led) {
+    return scan(
+        h, [&](int s) { return h.suit(s) == led; },
+        [&](int s, int c) { return h.frank(s) > h.frank(c); });
+}
+
+int firstBeater(const SeatHand& h, const std::string& led, int ledFrank) {
+    const int beater = scan(
+        h, [&](int s) { return h.suit(s) == led && h.frank(s) > ledFrank; },
+        [](int, int) { return false; });
+    return beater >= 0 ? beater : lowestOfLed(h, led);
+}
+
+int lastTrump(const SeatHand& h, const std::string& trump) {
+    // From the first card on, every later trump-suit card takes over: the one in the highest
+    // slot, by slot and not by rank.
+    int choice = firstCard(h);
+    for (int slot = choice + 1; slot < 5; ++slot) {
+        if (h.occupied(slot) && h.suit(slot) == trump) {
+            choice = slot;
+        }
+    }
+    return choice;
+}
+
+int firstTrump(const SeatHand& h, const std::string& trump) {
+    const int slot = scan(
+        h, [&](int s) { return h.suit(s) == trump; }, [](int, int) { return false; });
+    return slot >= 0 ? slot : firstCard(h);
+}
+
+}  // namespace pick
+
+bool holdsAgainst(const TrickPicture& t, int a, int b, const std::string& trump) {
+    const std::string& sa = t.suit(a);
+    const std::string& sb = t.suit(b);
+    return (sa == trump && sb != trump) || (sa == sb && t.frank(a) > t.frank(b)) ||
+           (sa != sb && sb != trump);
+}
+
+bool partnerWinning(const TrickPicture& t, int leader, int partner, int third,
+                    const std::string& trump) {
+    const std::string& sL = t.suit(leader);
+    const std::string& sP = t.suit(partner);
+    const std::string& sO = t.suit(third);
+    const bool beaten = (sL == trump && sP != trump) || (sO == trump && sP != trump) ||
+                        (sL == sP && t.frank(leader) > t.frank(partner)) ||
+                        (sO == sP && sO == sL && t.frank(third) > t.frank(partner)) ||
+                        (sP != sL && sP != trump);
+    return !beaten;
+}

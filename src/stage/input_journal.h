@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace stage {
+
+// What reached a stage from outside, frame by frame: the frame steps, the taps and scrolls
+// they delivered, each named by the object it reached, and the random numbers drawn between
+// frames (by a player in seat 1, say). Replaying it on a stage built again by the same design
+// (at another size, say) brings that stage to the same moment, since all else on a stage
+// follows from its seed and these. Objects are named by creation number, so a design must make
+// the same objects in the same order at every size and in both orientations.
+struct InputJournal {
+    struct Event {
+        enum class Kind : std::uint8_t { Tap, Scroll, DrawInt, DrawFloat };
+        Kind kind;
+        std::uint64_t serial;  // a tap's or scroll's object: its creation number on its stage
+        float a;               // a scroll's position; a draw's least value
+        float b;               // a draw's greatest (or, for whole numbers, past-the-end) value
+    };
+    struct Step {
+        bool idle;   // frames advanced by advanceIdle, else full frames
+        float dt;    // the step of each frame
+        int repeat;  // frames of this same step in a row (only those without events)
+        std::vector<Event> events;
+    };
+    std::vector<Step> steps;
+
+    // Frames without input in a row merge, so that a long run keeps a short journal.
+    void add(bool idle, float dt, int frames, std::vector<Event> events) {
+        if (events.empty() && !steps.empty()) {
+            Step& last = steps.back();
+            if (last.idle == idle && last.dt == dt && last.events.empty()) {
+                last.repeat += frames;
+                return;
+            }
+        }
+        steps.push_back({idle, dt, frames, std::move(events)});
+    }
+};
+
+}  // namespace stage

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// The questions and sheets the table puts in front of the user. Each stands at the screen
+// centre while shown and is parked off-screen otherwise; whether one is open is answered by the
+// table's record of it (GameManager::isShown), never by looking where its panel stands.
+enum class Dialog {
+    Offer,     // the advertisement offer ("adPanel")
+    OrderUp,   // first round: order up or pass ("msgPanel")
+    NameSuit,  // second round: name a suit or pass ("trumpPanel")
+    GiveUp,    // the user deals: tap the card to give up ("swapCardMsg")
+    Alone,     // the maker may go alone ("alonePanel")
+    HandOver,  // the score sheet after a hand ("loPanel")
+    GameOver,  // the end of the game ("goPanel")
+    NoTrump,   // nobody made trump ("noTrumpPanel")
+};
+inline constexpr std::size_t kDialogCount = 8;
+
+struct DialogFacts {
+    const char* tag;  // the panel's stage object
+    bool dims;        // the dimming layer comes up behind it
+};
+
+inline constexpr std::array<DialogFacts, kDialogCount> kDialogFacts = {{
+    {"adPanel", false},
+    {"msgPanel", true},
+    {"trumpPanel", true},
+    {"swapCardMsg", false},
+    {"alonePanel", true},
+    {"loPanel", true},
+    {"goPanel", false},
+    {"noTrumpPanel", true},
+}};
+
+inline const DialogFacts& factsOf(Dialog d) {
+    return kDialogFacts[static_cast<std::size_t>(d)];
+}

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/settings_file.h"
+#include "app/statistics.h"
+#include "data_folder.h"
+#include "stage/headless/headless_platform.h"
+#include "stage/stage.h"
+#include "store/folder.h"
+#include "store/whole_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+PlayerSettings chosenSettings() {
+    PlayerSettings s;
+    s.soundOn = false;
+    s.speed = 2;
+    s.fourColourDeck = true;
+    s.largePrint = true;
+    s.groupTrumps = true;
+    return s;
+}
+
+Statistics someRecord() {
+    Statistics s;
+    for (const char* result : {"win", "win", "loss", "win"}) {
+        s.countGame(result);
+    }
+    s.countHand(1, true, {5, 0});
+    s.countHand(2, false, {3, 2});
+    return s;
+}
+
+class KeptFiles : public ::testing::Test {
+  protected:
+    DataFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    stage::HeadlessPlatform platform;
+
+    // Both files as the game writes them, and nothing in the log.
+    void keepBoth() {
+        store::Folder f(platform, folder.path());
+        f.save<SettingsFile>(chosenSettings());
+        f.save<StatisticsFile>(someRecord());
+        platform.clear();
+    }
+    std::unique_ptr<App> open() {
+        AppSettings settings;
+        settings.dataFolder = folder.string();
+        return std::make_unique<App>(platform, 7, 1280, 800, settings, "Menu");
+    }
+    std::vector<std::string> dataLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : platform.logLines()) {
+            if (line.rfind("data: ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+};
+
+struct Damage {
+    const char* what;
+    const char* file;
+    std::function<void(const DataFolder&, const std::string& good)> apply;
+    const char* said;  // part of the one line the game says
+};
+
+std::string randomBytes() {
+    std::mt19937 random(12345);
+    std::string bytes(300, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(random() & 0xFF);
+    }
+    return bytes;
+}
+
+std::string withVersion(const std::string& good, int version) {
+    nlohmann::json document = nlohmann::json::parse(good);
+    document["version"] = version;
+    return document.dump();
+}
+
+std::vector<Damage> damages() {
+    std::vector<Damage> cases;
+    for (const char* file : {"settings.json", "statistics.json"}) {
+        auto write = [file](std::string bytes) {
+            return [file, bytes](const DataFolder& f, const std::string&) { f.write(file, bytes); };
+        };
+        cases.push_back({"empty", file, write(""), "is empty"});
+        cases.push_back({"cut in half", file,
+                         [file](const DataFolder& f, const std::string& good) {
+                             f.write(file, good.substr(0, good.size() / 2));
+                         },
+                         "is damaged or cut short"});
+        cases.push_back({"random bytes", file, write(randomBytes()), "is damaged or cut short"});
+        cases.push_back({"JSON that is not an object", file, write("[1, 2, 3]"),
+                         "is not the game's (no version number)"});
+        cases.push_back({"an object without a version", file, write(R"({"hello": "world"})"),
+                         "is not the game's (no version number)"});
+        cases.push_back(
+            {"a version and nothing else", file, write(R"({"version": 1})"), "is missing"});
+        cases.push_back({"a version of 0", file,
+                         [file](const DataFolder& f, const std::string& good) {
+                             f.write(file, withVersion(good, 0));
+                         },
+                         "is not the game's (version 0)"});
+        cases.push_back({"a newer version", file,
+                         [file](const DataFolder& f, const std::string& good) {
+                             f.write(file, withVersion(good, 2));
+                         },
+                         "is from a newer version of the game (version 2"});
+        cases.push_back({"a folder in its place", file,
+                         [file](const DataFolder& f, const std::string&) {
+                             fs::remove(f / file);
+                             fs::create_directory(f / file);
+                             f.write(std::string(file) + "/inside", "kept");
+                         },
+                         "is a folder, not a file"});
+    }
+    cases.push_back({"a field of the wrong type", "settings.json",
+                     [](const DataFolder& f, const std::string& good) {
+                         nlohmann::json document = nlohmann::json::parse(good);
+                         document["soundOn"] = "yes";
+                         f.write("settings.json", document.dump());
+                     },
+                     "\"soundOn\" is not true or false"});
+    cases.push_back({"a speed the game does not offer", "settings.json",
+                     [](const DataFolder& f, const std::string& good) {
+                         nlohmann::json document = nlohmann::json::parse(good);
+                         document["speed"] = 3;
+                         f.write("settings.json", document.dump());
+                     },
+                     "\"speed\" is not 0.5, 1, 2 or 4"});
+    cases.push_back({"counts that do not add up", "statistics.json",
+                     [](const DataFolder& f, const std::string& good) {
+                         nlohmann::json document = nlohmann::json::parse(good);
+                         document["won"] = 40;
+                         f.write("statistics.json", document.dump());
+                     },
+                     "its counts do not add up"});
+    cases.push_back({"a negative count", "statistics.json",
+                     [](const DataFolder& f, const std::string& good) {
+                         nlohmann::json document = nlohmann::json::parse(good);
+                         document["lost"] = -1;
+                         f.write("statistics.json", document.dump());
+                     },
+                     "\"lost\" is not a whole number from 0"});
+    return cases;
+}
+
+TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFileIsKept) {
+    for (const Damage& d : damages()) {
+        SCOPED_TRACE(std::string(d.file) + ": " + d.what);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        keepBoth();
+        const bool settingsDamaged = std::string(d.file) == "settings.json";
+        const std::string other = settingsDamaged ? "statistics.json" : "settings.json";
+        const std::string otherBytes = folder.read(other);
+        d.apply(folder, folder.read(d.file));
+
+        auto app = open();
+        const std::vector<std::string> lines = dataLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find((folder / d.file).string()), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(d.said), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(std::string("moved aside as ") + d.file + ".bad-"),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_FALSE(fs::exists(folder / d.file));
+        EXPECT_EQ(folder.countStartingWith(std::string(d.file) + ".bad-"), 1);
+        // The damaged part starts fresh; the other is read and left byte for byte as it was.
+        const PlayerSettings& settings = app->settings();
+        EXPECT_EQ(settings, settingsDamaged ? PlayerSettings{} : chosenSettings());
+        EXPECT_EQ(app->statistics(), settingsDamaged ? someRecord() : Statistics{});
+        app->frame(1.0f / 60);
+        EXPECT_EQ(folder.read(other), otherBytes);
+
+        // The next writes take the damaged file's place, and are read back without a word.
+        app.reset();
+        keepBoth();
+        app = open();
+        EXPECT_TRUE(dataLines().empty()) << dataLines().front();
+        EXPECT_EQ(app->settings().soundOn, chosenSettings().soundOn);
+        EXPECT_EQ(app->statistics(), someRecord());
+        platform.clear();
+    }
+}
+
+TEST_F(KeptFiles, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which writes into a read-only folder regardless";
+    }
+    keepBoth();
+    const std::string settingsBytes = folder.read("settings.json");
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    auto app = open();
+    ASSERT_EQ(dataLines().size(), 1u);
+    EXPECT_NE(dataLines()[0].find("nothing will be kept"), std::string::npos) << dataLines()[0];
+    // What is there is still read.
+    EXPECT_EQ(app->settings().speed, 2);
+    EXPECT_EQ(app->statistics(), someRecord());
+    // A change plays on without a second word, and the files stay as they were.
+    app->stage().queueTap(app->stage().find("settingsBtn").position());
+    app->frame(1.0f / 60);
+    app->frame(1.0f / 60);
+    app->stage().queueTap(app->stage().find("soundSwitch").position());
+    app->frame(1.0f / 60);
+    EXPECT_TRUE(app->settings().soundOn);
+    EXPECT_EQ(dataLines().size(), 1u);
+    EXPECT_EQ(folder.read("settings.json"), settingsBytes);
+}
+
+TEST_F(KeptFiles, AFolderThatCannotBeMadeIsSaidOnce) {
+    folder.write("taken", "a file where the folder should be");
+    store::Folder f(platform, folder / "taken");
+    EXPECT_FALSE(f.keeping());
+    f.save<SettingsFile>(chosenSettings());
+    ASSERT_EQ(dataLines().size(), 1u);
+    EXPECT_NE(dataLines()[0].find("nothing will be kept"), std::string::npos) << dataLines()[0];
+    EXPECT_EQ(folder.read("taken"), "a file where the folder should be");
+}
+
+TEST_F(KeptFiles, AWriteThatFailsLaterIsSaidOnceAndKeepsTheFileItWouldReplace) {
+    store::Folder f(platform, folder.path());
+    ASSERT_TRUE(f.keeping());
+    // A folder with something in it stands where the file should be written.
+    fs::create_directory(folder / "settings.json");
+    folder.write("settings.json/inside", "kept");
+    f.save<SettingsFile>(chosenSettings());
+    EXPECT_FALSE(f.keeping());
+    f.save<SettingsFile>(PlayerSettings{});
+    f.save<StatisticsFile>(someRecord());
+    ASSERT_EQ(dataLines().size(), 1u);
+    EXPECT_NE(dataLines()[0].find("settings.json: cannot write: it is a folder"), std::string::npos)
+        << dataLines()[0];
+    EXPECT_NE(dataLines()[0].find("nothing will be kept"), std::string::npos) << dataLines()[0];
+    EXPECT_EQ(folder.read("settings.json/inside"), "kept");
+    EXPECT_EQ(folder.countStartingWith(".settings.json"), 0);  // no temporary file left over
+    EXPECT_FALSE(fs::exists(folder / "statistics.json"));
+}
+
+TEST_F(KeptFiles, NoFolderKeepsNothingAndSaysNothing) {
+    store::Folder f(platform, "");
+    f.save<SettingsFile>(chosenSettings());
+    EXPECT_FALSE(f.load<SettingsFile>().has_value());
+    EXPECT_TRUE(platform.logLines().empty());
+    EXPECT_EQ(platform.persistCalls(), 0);
+}
+
+TEST_F(KeptFiles, EveryChangeToTheFolderIsHandedOnToBePersisted) {
+    store::Folder f(platform, folder.path());
+    f.save<SettingsFile>(chosenSettings());
+    EXPECT_EQ(platform.persistCalls(), 1);
+    f.save<StatisticsFile>(someRecord());
+    EXPECT_EQ(platform.persistCalls(), 2);
+    folder.write("settings.json", "{");
+    EXPECT_FALSE(f.load<SettingsFile>().has_value());  // moved aside: a change too
+    EXPECT_EQ(platform.persistCalls(), 3);
+    f.remove<StatisticsFile>();
+    EXPECT_EQ(platform.persistCalls(), 4);
+    EXPECT_FALSE(fs::exists(folder / "statistics.json"));
+}
+
+TEST_F(KeptFiles, AWholeFileReplacesTheOldOneAndLeavesNothingBeside) {
+    const fs::path file = folder / "f.json";
+    EXPECT_EQ(store::writeWholeFile(file, "first"), "");
+    EXPECT_EQ(store::writeWholeFile(file, "second"), "");
+    EXPECT_EQ(folder.read("f.json"), "second");
+    EXPECT_EQ(folder.countStartingWith(".f.json"), 0);  // no temporary file left over
+    // Into a folder that is not there: it says why, and nothing is left behind.
+    const std::string problem = store::writeWholeFile(folder / "missing" / "f.json", "x");
+    EXPECT_NE(problem.find("No such file or directory"), std::string::npos) << problem;
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+}  // namespace
