@@ -3,7 +3,8 @@
 // the help page in a new tab; Play, the declined offer and a whole hand are played by touch
 // taps; the picture is the table; the browser's Back leaves the help and the table; with the
 // network cut the page reloads from its cache and the game starts again; and turning the phone
-// lays the game out again for the turned screen.
+// lays the game out again for the turned screen. A setting changed is still there after a
+// reload.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -229,6 +230,36 @@ async function testPhone(browser, phone) {
     `(${played.cardsPlayed} cards) by touch, Back, offline start, turned: passed`);
 }
 
+// The sound switch is a kept setting: switched off at the table, it is still off after the page
+// is loaded again, read back from the page's persistent folder.
+async function settingsOutliveAReload(page, phone) {
+  const toTable = async () => {
+    const menu = await waitForState(page, phone, 'the menu',
+      (s) => s.tappable.some((t) => t.tag === 'playBtn'));
+    await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+    const offer = await waitForState(page, phone, 'the offer',
+      (s) => s.tappable.some((t) => t.text === 'No thanks'));
+    await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
+    return waitForState(page, phone, 'the sound switch', (s) => soundSwitch(s) !== undefined);
+  };
+  // Two buttons take turns at the switch's spot: the one on the screen says what a tap does.
+  const soundSwitch = (s) => s.tappable.find((t) => t.tag === 'soundOff' || t.tag === 'soundON');
+  const switchShows = (s) => soundSwitch(s).text;
+  const table = await toTable();
+  const was = switchShows(table);
+  await tapCentre(page, soundSwitch(table));
+  const switched = switchShows(await waitForState(page, phone, 'the sound switched',
+    (s) => switchShows(s) !== was));
+  // The copy to IndexedDB runs in the background after the write.
+  await new Promise((r) => setTimeout(r, 1000));
+  await page.reload({ waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  const kept = switchShows(await toTable());
+  if (kept !== switched) {
+    fail(phone, `the sound switch showed "${switched}" before the reload and "${kept}" after`);
+  }
+}
+
 async function testHelp(browser, phone) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -237,8 +268,10 @@ async function testHelp(browser, phone) {
   await page.goto(url, { waitUntil: 'load' });
   await waitForFirstFrame(page, phone);
   await helpOpensInANewTab(page, phone);
+  await settingsOutliveAReload(page, phone);
   await context.close();
-  console.log(`${phone.name}: "Full guide" opened help.html in a new tab, Back: passed`);
+  console.log(`${phone.name}: "Full guide" opened help.html in a new tab, Back, ` +
+    'a setting kept over a reload: passed');
 }
 
 const browser = await launchChromium();

@@ -16,15 +16,20 @@ void addTappables(const stage::Stage& stage, const stage::StageObject& object,
         if (!child->activeInTree()) {
             continue;
         }
-        if (child->onTap && child->interactable) {
-            const stage::Vec2 centre = child->position();
-            list.push_back(
-                {{"tag", child->tag()},
-                 {"text", child->text},
-                 {"x", centre.x - child->size.x / 2},
-                 {"y", static_cast<float>(stage.height()) - centre.y - child->size.y / 2},
-                 {"width", child->size.x},
-                 {"height", child->size.y}});
+        const stage::Vec2 centre = child->position();
+        const float left = centre.x - child->size.x / 2;
+        const float top = static_cast<float>(stage.height()) - centre.y - child->size.y / 2;
+        // Parked off the screen (the sound switch's other half) is out of a finger's reach.
+        const bool onScreen = left < static_cast<float>(stage.width()) &&
+                              left + child->size.x > 0 &&
+                              top < static_cast<float>(stage.height()) && top + child->size.y > 0;
+        if (child->onTap && child->interactable && onScreen) {
+            list.push_back({{"tag", child->tag()},
+                            {"text", child->text},
+                            {"x", left},
+                            {"y", top},
+                            {"width", child->size.x},
+                            {"height", child->size.y}});
         }
         addTappables(stage, *child, list);
     }

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cmath>
@@ -85,6 +86,10 @@ std::string pageParameter(const std::string& name) {
 }
 
 void loadDataFolder(std::function<void()> then) {
+    // Emscripten's C library starts with a umask that takes every permission away, so that a
+    // file the game makes with the usual 0666 would come out unreadable, to the game as well:
+    // the usual desktop mask instead.
+    ::umask(022);
     dataLoaded = std::move(then);
     EM_ASM({
         FS.mkdir('/data');
