@@ -1,51 +1,16 @@
 #include <algorithm>
 
-#include "rules/card_value.h"
+#include "rules/hand_order.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
-
-namespace {
-// Hearts, spades, diamonds, clubs: the colours alternate along the row.
-int suitOrder(const std::string& suit) {
-    if (suit == "h") {
-        return 0;
-    }
-    if (suit == "s") {
-        return 1;
-    }
-    if (suit == "d") {
-        return 2;
-    }
-    return 3;
-}
-
-// A card's rank among the trumps, 0 when it is none: the other jack of trump's colour is trump
-// too.
-int trumpOrder(const Card& c, const std::string& trump) {
-    if (trump.empty()) {
-        return 0;
-    }
-    const int rank = cards::trumpRank(c.suit(), c.rank(), trump);
-    return c.suit() == trump || rank > cards::kAce ? rank : 0;
-}
-}  // namespace
 
 void GameManager::sortMe() {
     // Printed suit and rank; trump plays no part in the order of the row unless the player
     // asked for the trumps grouped, which then come first, highest first.
     const std::string grouped = groupTrumps ? trump : "";
     std::sort(myCardsList.begin(), myCardsList.begin() + 5, [&](int a, int b) {
-        const Card& ca = card(a);
-        const Card& cb = card(b);
-        const int ta = trumpOrder(ca, grouped);
-        const int tb = trumpOrder(cb, grouped);
-        if (ta != tb) {
-            return ta > tb;
-        }
-        const int sa = suitOrder(ca.suit());
-        const int sb = suitOrder(cb.suit());
-        return sa != sb ? sa < sb : ca.rank() < cb.rank();
+        return rules::standsBefore(card(a).cardValue(), card(b).cardValue(), grouped);
     });
     for (std::size_t l = 0; l < 5; ++l) {
         card(myCardsList[l]).object().setPosition(fixPositions[l]);

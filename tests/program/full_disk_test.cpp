@@ -142,8 +142,8 @@ TEST_P(FullDiskTest, EachOutputThatCannotBeWrittenFailsWithTheReasonAndLeavesNoF
 
 INSTANTIATE_TEST_SUITE_P(Places, FullDiskTest,
                          ::testing::Values(FullPlace::Tmpfs, FullPlace::DeviceNode),
-                         [](const auto& place) {
-                             return place.param == FullPlace::Tmpfs ? "Tmpfs" : "DeviceNode";
+                         [](const auto& p) {
+                             return p.param == FullPlace::Tmpfs ? "Tmpfs" : "DeviceNode";
                          });
 
 }  // namespace

@@ -137,6 +137,6 @@ TEST_P(LayoutGrid, EveryMomentFitsEverySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, LayoutGrid, ::testing::Values(false, true),
-                         [](const auto& print) { return print.param ? "Large" : "Normal"; });
+                         [](const auto& p) { return p.param ? "Large" : "Normal"; });
 
 }  // namespace
