@@ -15,7 +15,7 @@ set -euo pipefail
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build-rel}
 game=$build/partners
 bare=$build/bench
-for program in "$game" "$bare/bare_wait" "$bare/bare_busy" "$bare/bare_font_mixer"; do
+for program in "$game" "$bare/bare_wait" "$bare/bare_busy" "$bare/bare_font_audio"; do
     if [[ ! -x $program ]]; then
         echo "frame_costs.sh: $program is missing; build $build first" >&2
         exit 1
@@ -153,14 +153,14 @@ for ((i = 1; i <= runs; i++)); do
     hands+=($!)
 done
 for ((i = 1; i <= runs; i++)); do
-    "$bare/bare_font_mixer" 1 2>/dev/null | awk '/max RSS/ { print $3 }' >>"$work/rss_bare"
+    "$bare/bare_font_audio" 1 2>/dev/null | awk '/max RSS/ { print $3 }' >>"$work/rss_bare"
 done
 wait "${hands[@]}"
 cat "$work"/hand*.out | awk '/max RSS/ { print $(NF - 1) }' >"$work/rss_ours"
 rss_ours=$(median <"$work/rss_ours")
 rss_bare=$(median <"$work/rss_bare")
-echo "KiB, first hand with a window: ours $rss_ours, bare_font_mixer $rss_bare"
-echo "ours / bare_font_mixer: $(ratio "$rss_ours" "$rss_bare") (goal <= 1.5)"
+echo "KiB, first hand with a window: ours $rss_ours, bare_font_audio $rss_bare"
+echo "ours / bare_font_audio: $(ratio "$rss_ours" "$rss_bare") (goal <= 1.5)"
 # The same hand on a 3840x2160 screen, where what is held per pixel shows, against bare_busy
 # dealing its cards at that size. Four at a time: at this size the software renderer keeps
 # each game busy.

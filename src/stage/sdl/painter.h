@@ -1,9 +1,9 @@
 #pragma once
 
-#include <compare>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -75,7 +75,13 @@ class Painter {
         std::uint8_t g;
         std::uint8_t b;
         stage::TextAlign align;  // of the lines of a text with line breaks
-        auto operator<=>(const TextKey&) const = default;
+        // Spelt out rather than a defaulted <=>, which the browser build's C++ library cannot
+        // make for a struct holding a std::string.
+        bool operator<(const TextKey& other) const {
+            return std::tie(text, px, bold, r, g, b, align) < std::tie(other.text, other.px,
+                                                                       other.bold, other.r, other.g,
+                                                                       other.b, other.align);
+        }
     };
 
     // Lists the items of the object and of its children in drawing order.
@@ -127,7 +133,11 @@ class Painter {
         bool bold;
         float width;
         float height;
-        auto operator<=>(const FitKey&) const = default;
+        // Spelt out, as TextKey's is.
+        bool operator<(const FitKey& other) const {
+            return std::tie(text, px, bold, width, height) <
+                   std::tie(other.text, other.px, other.bold, other.width, other.height);
+        }
     };
     std::map<FitKey, stage::TextFit> fits_;
     SDL_Rect screen_{};
