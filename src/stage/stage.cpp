@@ -151,7 +151,13 @@ bool Stage::back() {
     if (!has("backBtn")) {
         return false;
     }
-    pendingPresses_.push_back(find("backBtn").serial_);
+    // Pressed even where a panel lies over it (the advertisement): the key means the screen's
+    // back control, wherever a finger could reach it.
+    const StageObject& control = find("backBtn");
+    if (!control.activeInTree() || !control.interactable || !control.onTap) {
+        return false;
+    }
+    pendingPresses_.push_back(control.serial_);
     return true;
 }
 

@@ -161,14 +161,18 @@ async function playHandByTouch(page, phone) {
 }
 
 // The score sheet is tapped away, as the next hand's deal begins, and the table's Menu button
-// takes the browser's Back.
+// takes the browser's Back: it asks "Leave this game?", and Leave is tapped.
 async function backLeavesTheTable(page, phone) {
   const sheet = await state(page);
   await page.touchscreen.tap(sheet.next.x, sheet.next.y);
   await waitForState(page, phone, 'the Menu button after the score sheet',
     (s) => s.tappable.some((t) => t.tag === 'backBtn'));
   await page.evaluate(() => history.back());
-  await waitForState(page, phone, 'the menu after Back', (s) => s.screen === 'Menu');
+  const asked = await waitForState(page, phone, 'the question after Back',
+    (s) => s.tappable.some((t) => t.text === 'Leave'));
+  const leave = asked.tappable.find((t) => t.text === 'Leave');
+  await page.touchscreen.tap(leave.x + leave.width / 2, leave.y + leave.height / 2);
+  await waitForState(page, phone, 'the menu after Leave', (s) => s.screen === 'Menu');
 }
 
 async function startsOffline(page, phone) {

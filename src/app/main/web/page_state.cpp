@@ -55,20 +55,6 @@ std::string describePage(App& app, SeatOnePlayer& player) {
 }
 
 bool takeBack(App& app) {
-    stage::Stage& stage = app.stage();
-    if (!stage.has("backBtn")) {
-        return false;
-    }
-    const stage::StageObject& back = stage.find("backBtn");
-    if (!back.activeInTree() || !back.interactable || !back.onTap) {
-        return false;
-    }
-    // A tap, as a finger's, where one would reach the button; where a panel lies over it (the
-    // advertisement), its action all the same: the gesture means the screen's back control.
-    if (stage.hitTest(back.position()) == &back) {
-        stage.queueTap(back.position());
-    } else {
-        back.onTap();
-    }
-    return true;
+    // The same back control as Escape and a phone's Back key, journaled like a tap.
+    return app.stage().back();
 }
