@@ -6,17 +6,17 @@
 namespace stage {
 
 // What reached a stage from outside, frame by frame: the frame steps, the taps and scrolls
-// they delivered, each named by the object it reached, and the random numbers drawn between
-// frames (by a player in seat 1, say). Replaying it on a stage built again by the same design
-// (at another size, say) brings that stage to the same moment, since all else on a stage
-// follows from its seed and these. Objects are named by creation number, so a design must make
-// the same objects in the same order at every size and in both orientations.
+// they delivered, each named by the object it reached, the keys pressed, and the random numbers
+// drawn between frames (by a player in seat 1, say). Replaying it on a stage built again by the
+// same design (at another size, say) brings that stage to the same moment, since all else on a
+// stage follows from its seed and these. Objects are named by creation number, so a design must
+// make the same objects in the same order at every size and in both orientations.
 struct InputJournal {
     struct Event {
-        enum class Kind : std::uint8_t { Tap, Scroll, DrawInt, DrawFloat };
+        enum class Kind : std::uint8_t { Tap, Scroll, DrawInt, DrawFloat, Key };
         Kind kind;
         std::uint64_t serial;  // a tap's or scroll's object: its creation number on its stage
-        float a;               // a scroll's position; a draw's least value
+        float a;               // a scroll's position; a draw's least value; a key's number
         float b;               // a draw's greatest (or, for whole numbers, past-the-end) value
     };
     struct Step {

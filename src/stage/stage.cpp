@@ -206,6 +206,9 @@ void Stage::deliverTaps() {
             runTap(*pressed, delivered);
         }
     }
+    for (Key key : std::exchange(pendingKeys_, {})) {
+        runKey(key, delivered);
+    }
     journal_.add(false, scheduler_->frameTime(), 1, std::move(delivered));
 }
 
@@ -214,9 +217,22 @@ void Stage::runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered
         return;
     }
     delivered.push_back({InputJournal::Event::Kind::Tap, hit.serial_, 0, 0});
+    if (onKey) {
+        auto hideHighlight = onKey;
+        hideHighlight(Key::Pointer);
+    }
     // A copy: the handler may destroy the object that carries it.
     auto action = hit.onTap;
     action();
+}
+
+void Stage::runKey(Key key, std::vector<InputJournal::Event>& delivered) {
+    if (!onKey) {
+        return;
+    }
+    delivered.push_back({InputJournal::Event::Kind::Key, 0, static_cast<float>(key), 0});
+    auto handler = onKey;
+    handler(key);
 }
 
 StageObject* Stage::bySerial(std::uint64_t serial) const {
@@ -242,6 +258,10 @@ void Stage::deliverRecorded(float dt, const std::vector<InputJournal::Event>& ev
     inFrame_ = true;
     std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
     for (const InputJournal::Event& e : events) {
+        if (e.kind == Kind::Key) {
+            runKey(static_cast<Key>(static_cast<int>(e.a)), delivered);
+            continue;
+        }
         StageObject* o =
             e.kind == Kind::Tap || e.kind == Kind::Scroll ? bySerial(e.serial) : nullptr;
         if (o == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@
 #include "stage/stage_object.h"
 
 namespace stage {
+
+// The keys a screen answers, for a desktop or a keyboard on a tablet. Pointer is no key: a tap
+// or a press of the back control was delivered, which hides a key's highlight.
+enum class Key : std::uint8_t { Left, Right, Next, Press, Pointer };
 
 // One screen's world as the game logic sees it: its objects found by tag, its timed routines,
 // taps, and the app's services (sound, log, random numbers, web addresses, screen switching).
@@ -74,6 +79,9 @@ class Stage {
     // (so that it is journaled and replayed like one). False when the screen has none, as the
     // menu has none: there, going back means quitting the app.
     bool back();
+    // A key, delivered with the taps to the screen's onKey, journaled and replayed like them.
+    void queueKey(Key key) { pendingKeys_.push_back(key); }
+    std::function<void(Key)> onKey;
     // The object that a tap at this point reaches, or null when none takes it.
     StageObject* hitTest(Vec2 point) const;
 
@@ -122,7 +130,8 @@ class Stage {
     // repeats by building again, not to the input between frames.
     void markBuilt() { drawsBetweenFrames_.clear(); }
     bool tapsPending() const {
-        return !pendingTaps_.empty() || !pendingScrolls_.empty() || !pendingPresses_.empty();
+        return !pendingTaps_.empty() || !pendingScrolls_.empty() || !pendingPresses_.empty() ||
+               !pendingKeys_.empty();
     }
 
     // --- services ---
@@ -178,7 +187,9 @@ class Stage {
     };
     std::vector<Scroll> pendingScrolls_;
     std::vector<std::uint64_t> pendingPresses_;  // serials of the controls pressed by back()
-    bool inFrame_ = false;                       // between beginFrame and the end of finishUpdate
+    std::vector<Key> pendingKeys_;
+    void runKey(Key key, std::vector<InputJournal::Event>& delivered);
+    bool inFrame_ = false;  // between beginFrame and the end of finishUpdate
     std::vector<InputJournal::Event> drawsBetweenFrames_;
     struct Expiry {
         StageObject* object;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace stage {
 class Stage;
 class StageObject;
+enum class Key : std::uint8_t;
 }  // namespace stage
 class FloatingTextController;
 class TableObserver;
@@ -101,6 +103,9 @@ class GameManager {
     void handleSoundOn();
     // The Menu button, Escape and a phone's Back key: asks whether to leave the game.
     void triggerBack();
+    // A key of the keyboard (table/keys.cpp): Left, Right and Tab move the highlight over the
+    // cards the user may choose or the buttons of the open dialog; Enter or Space chooses.
+    void key(stage::Key pressed);
     // The answers to "Leave this game?".
     void leaveGame();
     void stayInGame();
@@ -291,6 +296,9 @@ class GameManager {
     std::array<rules::SeatDecisions*, 4> seatPlayers_{};
     std::array<bool, kDialogCount> shown_{};
     bool adCovers_ = false;
+    stage::StageObject* highlighted_ = nullptr;  // what a key would choose now, if anything
+    std::vector<stage::StageObject*> keyChoices();
+    void highlight(stage::StageObject* target);
     // Holds or releases the table's routines as what covers the table says.
     void holdWhileCovered();
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame

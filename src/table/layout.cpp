@@ -58,6 +58,7 @@ void GameManager::start() {
     }
 
     floatingText_.Initialize(stage_);
+    stage_.onKey = [this](stage::Key pressed) { key(pressed); };
 
     if (!optShown) {
         adCtr = 0;

@@ -275,6 +275,24 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                     !stage.back()) {
                     running = false;
                 }
+                switch (event.key.keysym.sym) {
+                    case SDLK_LEFT:
+                        stage.queueKey(Key::Left);
+                        break;
+                    case SDLK_RIGHT:
+                        stage.queueKey(Key::Right);
+                        break;
+                    case SDLK_TAB:
+                        stage.queueKey(Key::Next);
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                    case SDLK_SPACE:
+                        stage.queueKey(Key::Press);
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 // Touches also arrive as mouse clicks; they are taken as finger events instead.
