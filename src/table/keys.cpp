@@ -19,6 +19,9 @@ constexpr Dialog kKeyDialogs[] = {Dialog::Leave,   Dialog::Offer, Dialog::GameOv
 
 std::vector<stage::StageObject*> GameManager::keyChoices() {
     std::vector<stage::StageObject*> choices;
+    if (adCovers_) {
+        return choices;  // the advertisement has its own Skip, for a finger
+    }
     for (Dialog d : kKeyDialogs) {
         if (!isShown(d)) {
             continue;

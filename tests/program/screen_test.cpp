@@ -239,6 +239,33 @@ ProgramRun clickedWindow(const std::string& name, const std::vector<stage::Vec2>
     return run;
 }
 
+TEST(Screen, AWholeHandIsPlayedInAWindowByKeysAlone) {
+    requireXvfb();
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
+        << "xdotool is missing: scripts/deps installs the package xdotool";
+    // The built-in player clicks Play and declines the offer; from then on only keys reach the
+    // window: Right and Enter, over and over, choose a highlighted card or button each time,
+    // and only the cards that may be played are ever highlighted.
+    const std::string script =
+        "'" + std::string(PARTNERS_BINARY) + " " + kSize +
+        " --seed 5 --seconds 40 --autotap-menu-only --mute & pid=$!; for i in $(seq 1 100); do "
+        "win=$(xdotool search --name ^Partners$ 2>/dev/null | head -1); [ -n \"$win\" ] && "
+        "break; sleep 0.1; done; sleep 2; for i in $(seq 1 150); do xdotool key --window "
+        "\"$win\" Right Return 2>/dev/null; sleep 0.2; done; wait $pid'";
+    const std::string err = outputPath("window-keys.err");
+    const std::string command =
+        xvfb("window-keys") + " sh -c " + script + " >/dev/null 2>" + err + " </dev/null";
+    const int raw = std::system(command.c_str());
+    const std::string log = readFile(err);
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << log;
+    std::size_t tricks = 0;
+    for (auto at = log.find("checking Hand"); at != std::string::npos;
+         at = log.find("checking Hand", at + 1)) {
+        ++tricks;
+    }
+    EXPECT_GE(tricks, 5u) << log;
+}
+
 TEST(Screen, MenuAsksBeforeLeavingAndStayOrLeaveAnswersIt) {
     requireXvfb();
     ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
