@@ -35,6 +35,8 @@ FrameLoopCounts runFrameLoop(App& app, stage::FrameDriver& driver, std::optional
             if (!paused) {
                 paused = true;
                 driver.pause(true);
+                // An app in the background may be ended at any moment without a word.
+                app.saveGame();
             }
             driver.waitForInput(std::nullopt);
             continue;

@@ -1,3 +1,4 @@
+#include "rules/card_value.h"
 #include "rules/legal.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
@@ -16,6 +17,7 @@ void GameManager::handleCards(int i) {
             if (myCardsList.at(k) != i || card(i).state != Card::kFaceUp) {
                 continue;
             }
+            decided(UserQuestion::GiveUp, cards::cardName(card(i).cardValue()));
             if (observer != nullptr) {
                 observer->discard(1, i);
             }
@@ -51,6 +53,7 @@ void GameManager::handleCards(int i) {
         rearrangeMine();
         return;
     }
+    decided(UserQuestion::Play, cards::cardName(card(i).cardValue()));
     if (observer != nullptr) {
         observer->play(1, i);
     }
