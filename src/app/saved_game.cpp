@@ -69,19 +69,20 @@ std::uint64_t drawCount(const nlohmann::json& document, const char* key) {
     return found->get<std::uint64_t>();
 }
 
+// An answer is [question, answer, drawn]: ["play", "Js", 152].
 UserDecision decisionFrom(const nlohmann::json& entry, std::size_t n) {
     const std::string where = "decision " + std::to_string(n + 1);
-    if (!entry.is_object() || !entry.contains("q") || !entry["q"].is_string() ||
-        !entry.contains("a") || !entry["a"].is_string()) {
-        throw store::WrongShape(where + " is not a question and its answer");
+    if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string() || !entry[1].is_string() ||
+        !entry[2].is_number_unsigned()) {
+        throw store::WrongShape(where + " is not [question, answer, draws]");
     }
-    const std::string name = entry["q"].get<std::string>();
+    const std::string name = entry[0].get<std::string>();
     const auto found = std::find_if(kQuestions.begin(), kQuestions.end(),
                                     [&](const auto& q) { return name == q.second; });
     if (found == kQuestions.end()) {
         throw store::WrongShape(where + " answers no question of the game (\"" + name + "\")");
     }
-    UserDecision d{found->first, entry["a"].get<std::string>(), drawCount(entry, "drawn")};
+    UserDecision d{found->first, entry[1].get<std::string>(), entry[2].get<std::uint64_t>()};
     if (!answers(d.question, d.answer)) {
         throw store::WrongShape(where + " is no answer to \"" + name + "\"");
     }
@@ -93,7 +94,7 @@ UserDecision decisionFrom(const nlohmann::json& entry, std::size_t n) {
 nlohmann::json GameFile::toJson(const Value& game) {
     nlohmann::json decisions = nlohmann::json::array();
     for (const UserDecision& d : game.decisions) {
-        decisions.push_back({{"q", questionName(d.question)}, {"a", d.answer}, {"drawn", d.drawn}});
+        decisions.push_back(nlohmann::json::array({questionName(d.question), d.answer, d.drawn}));
     }
     return {
         {"seed", game.seed},
