@@ -69,12 +69,12 @@ std::string replaySavedGame(stage::Stage& stage, GameManager& table, const Saved
             const UserDecision& d = game.decisions[next];
             const UserQuestion asked = openQuestion(table);
             if (asked != UserQuestion::None) {
+                if (stage.gameDrawn() > d.drawn) {
+                    return "the random stream has gone past " + which();
+                }
                 if (asked != d.question || table.GameOver) {
                     return which() + " (\"" + d.answer +
                            "\") is not to the question the table asks";
-                }
-                if (stage.gameDrawn() > d.drawn) {
-                    return "the random stream has gone past " + which();
                 }
                 stage.skipGameDrawsTo(d.drawn);
                 give(table, d);

@@ -14,6 +14,7 @@
 #include "stage_looks.h"
 #include "store/folder.h"
 #include "table/game_manager.h"
+#include "table/user_decision.h"
 
 namespace {
 
@@ -96,6 +97,130 @@ TEST_P(CutGames, ContinueWhereTheyWereCut) {
         // The game has ended: there is nothing left to continue.
         EXPECT_FALSE(continued.app.savedGame().has_value());
         EXPECT_FALSE(std::filesystem::exists(folder / "game.json"));
+    }
+}
+
+// Played by taps at 60 frames a second, as a finger would, in a window.
+struct TappedGame {
+    TappedGame(const DataFolder& folder, const std::string& screen)
+        : app(platform, 11, 1280, 800, keptIn(&folder), screen) {}
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            if (!app.stage().tapsPending()) {
+                if (const auto at = player.nextTap(app)) {
+                    app.stage().queueTap(*at);
+                }
+            }
+            app.frame(kStep);
+        }
+    }
+    stage::HeadlessPlatform platform{false, 0};
+    App app;
+    SeatOnePlayer player;
+};
+
+TEST(Continue, AGameBroughtBackSurvivesAResizeAndPlaysOnByTaps) {
+    const DataFolder folder("resize");
+    {
+        TappedGame first(folder, "Game");
+        first.frames(900);  // the first hand under way
+        ASSERT_GT(first.app.table()->userDecisions.size(), 2u);
+    }
+    TappedGame still(folder, kContinueScreen);
+    TappedGame turned(folder, kContinueScreen);
+    ASSERT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
+    still.frames(200);
+    turned.frames(200);
+    // The resize builds the table again: it is brought back to the kept moment, then the
+    // frames and taps since are replayed on it.
+    turned.app.resize(390, 844);
+    turned.app.resize(1280, 800);
+    EXPECT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
+    EXPECT_EQ(still.app.table()->userDecisions, turned.app.table()->userDecisions);
+    still.frames(600);
+    turned.frames(600);
+    EXPECT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
+}
+
+TEST(Continue, TheMenuOffersItOnlyWhileAGameIsKept) {
+    const DataFolder folder("menu");
+    stage::HeadlessPlatform platform;
+    {
+        App first(platform, 3, 1280, 800, keptIn(&folder), "Menu");
+        EXPECT_FALSE(first.stage().has("continueBtn"));
+        EXPECT_THROW(App(platform, 3, 1280, 800, keptIn(&folder), kContinueScreen),
+                     NothingToContinue);
+    }
+    {
+        TappedGame left(folder, "Game");
+        left.frames(300);
+        left.app.stage().queueTap(left.app.stage().find("backBtn").position());
+        left.frames(1);
+        ASSERT_EQ(left.app.screenName(), "Menu");
+        ASSERT_TRUE(left.app.stage().has("continueBtn"));
+        left.app.stage().queueTap(left.app.stage().find("continueBtn").position());
+        left.frames(1);
+        EXPECT_EQ(left.app.screenName(), "Game");
+    }
+    App next(platform, 3, 1280, 800, keptIn(&folder), "Menu");
+    EXPECT_TRUE(next.stage().has("continueBtn"));
+}
+
+// A kept game that reads well but does not fit its game: the table cannot get there, so the
+// file is moved aside with one line, nothing else is touched, and the menu offers no Continue.
+TEST(Continue, AKeptGameThatDoesNotFitItsGameIsSetAsideWithOneLine) {
+    struct Misfit {
+        const char* what;
+        SavedGame game;
+        const char* said;
+    };
+    SavedGame base;
+    base.seed = 5;
+    const Misfit cases[] = {
+        {"an answer to a question not asked",
+         [&] {
+             SavedGame g = base;
+             g.decisions = {{UserQuestion::Play, "As", 0}};
+             return g;
+         }(),
+         "answer 1 (\"As\") is not to the question the table asks"},
+        {"a random stream that has gone past an answer",
+         [&] {
+             SavedGame g = base;
+             // The deal draws from the stream before the first question of the hand.
+             g.decisions = {{UserQuestion::Offer, "no thanks", 0}, {UserQuestion::Play, "9c", 0}};
+             return g;
+         }(),
+         "the random stream has gone past answer 2"},
+    };
+    for (const Misfit& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DataFolder folder("misfit");
+        stage::HeadlessPlatform platform;
+        {
+            store::Folder f(platform, folder.path());
+            f.save<GameFile>(c.game);
+        }
+        folder.write("settings.json", R"({"version":1,"soundOn":false,"speed":2,)"
+                                      R"("fourColourDeck":false,"largePrint":false,)"
+                                      R"("groupTrumps":false})");
+        const std::string settings = folder.read("settings.json");
+        platform.clear();
+        EXPECT_THROW(App(platform, 1, 1280, 800, keptIn(&folder), kContinueScreen),
+                     NothingToContinue);
+        std::vector<std::string> lines = platform.logLines();
+        std::erase_if(lines, [](const std::string& l) { return !l.starts_with("data: "); });
+        ASSERT_EQ(lines.size(), 1u) << platform.logLines().front();
+        const std::string& line = lines[0];
+        EXPECT_NE(line.find("game.json does not fit the game it saves"), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(c.said), std::string::npos) << line;
+        EXPECT_FALSE(std::filesystem::exists(folder / "game.json"));
+        EXPECT_EQ(folder.countStartingWith("game.json.bad-"), 1);
+        EXPECT_EQ(folder.read("settings.json"), settings);
+        App menu(platform, 1, 1280, 800, keptIn(&folder), "Menu");
+        EXPECT_FALSE(menu.stage().has("continueBtn"));
+        EXPECT_EQ(menu.settings().speed, 2);
     }
 }
 
