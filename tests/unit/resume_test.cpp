@@ -212,8 +212,7 @@ TEST(Continue, AKeptGameThatDoesNotFitItsGameIsSetAsideWithOneLine) {
         std::erase_if(lines, [](const std::string& l) { return !l.starts_with("data: "); });
         ASSERT_EQ(lines.size(), 1u) << platform.logLines().front();
         const std::string& line = lines[0];
-        EXPECT_NE(line.find("game.json does not fit the game it saves"), std::string::npos)
-            << line;
+        EXPECT_NE(line.find("game.json does not fit the game it saves"), std::string::npos) << line;
         EXPECT_NE(line.find(c.said), std::string::npos) << line;
         EXPECT_FALSE(std::filesystem::exists(folder / "game.json"));
         EXPECT_EQ(folder.countStartingWith("game.json.bad-"), 1);
