@@ -164,6 +164,15 @@ TEST(Continue, TheMenuOffersItOnlyWhileAGameIsKept) {
     }
     App next(platform, 3, 1280, 800, keptIn(&folder), "Menu");
     EXPECT_TRUE(next.stage().has("continueBtn"));
+    // The built-in player, at the menu, plays a new game: through the question Play asks.
+    SeatOnePlayer player;
+    for (int f = 0; f < 3 && next.screenName() == "Menu"; ++f) {
+        player.act(next);
+        next.frame(kStep);
+    }
+    ASSERT_EQ(next.screenName(), "Game");
+    ASSERT_TRUE(next.savedGame().has_value());
+    EXPECT_TRUE(next.savedGame()->decisions.empty());
 }
 
 // A kept game that reads well but does not fit its game: the table cannot get there, so the

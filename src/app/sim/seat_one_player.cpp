@@ -4,19 +4,24 @@
 #include "app/sim/built_in_player.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/parking.h"
 #include "table/user_question.h"
 #include "trump/suits.h"
 
 namespace {
 
 // The button on a panel that carries this label.
-const stage::StageObject* button(GameManager& t, const char* panel, const std::string& label) {
-    for (const stage::StageObject* child : t.stageRef().find(panel).children()) {
+const stage::StageObject* button(const stage::Stage& s, const char* panel,
+                                 const std::string& label) {
+    for (const stage::StageObject* child : s.find(panel).children()) {
         if (child->text == label) {
             return child;
         }
     }
     return nullptr;
+}
+const stage::StageObject* button(GameManager& t, const char* panel, const std::string& label) {
+    return button(t.stageRef(), panel, label);
 }
 
 }  // namespace
@@ -41,8 +46,14 @@ std::optional<stage::Vec2> SeatOnePlayer::nextTap(App& app) {
 std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
     GameManager* table = app.table();
     if (table == nullptr) {
-        // The menu: play again; the help screen: back to the menu.
+        // The menu: play again, a new game though one is kept; the help screen: back to the
+        // menu.
         stage::Stage& s = app.stage();
+        if (s.has("newGamePanel") && s.find("newGamePanel").position() != kParked &&
+            !s.tapsPending()) {
+            const stage::StageObject* yes = button(s, "newGamePanel", "New game");
+            return Decision{[&s, yes] { s.queueTap(yes->position()); }, yes};
+        }
         for (const char* tag : {"playBtn", "backBtn"}) {
             if (s.has(tag) && !s.tapsPending()) {
                 stage::StageObject& b = s.find(tag);
