@@ -3,12 +3,14 @@
 // screen, against which the game's frames while its cards glide are measured
 // (bench/frame_costs.sh).
 //
-// usage: bare_busy [--size WxH] [--cards] [--frame-times] SECONDS
+// usage: bare_busy [--size WxH] [--cards] [--frame-times] [--max-rss] SECONDS
 //   --cards        also draw 24 cards that glide from a pile to four hands one after another,
 //                  as the table deals them, over and over
 //   --frame-times  print the main thread's CPU milliseconds of every frame, one line each
+//   --max-rss      print "max RSS: N KiB" at exit
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     int height = 800;
     bool cards = false;
     bool frameTimes = false;
+    bool maxRss = false;
     double seconds = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
             cards = true;
         } else if (std::strcmp(argv[i], "--frame-times") == 0) {
             frameTimes = true;
+        } else if (std::strcmp(argv[i], "--max-rss") == 0) {
+            maxRss = true;
         } else {
             seconds = std::atof(argv[i]);
         }
@@ -142,6 +147,11 @@ int main(int argc, char** argv) {
         if (now < next) {
             SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
         }
+    }
+    if (maxRss) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("max RSS: %ld KiB\n", usage.ru_maxrss);
     }
     SDL_DestroyTexture(card);
     SDL_DestroyRenderer(renderer);

@@ -1,6 +1,7 @@
 #include "app/frame_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "stage/frame_driver.h"
@@ -11,70 +12,88 @@ namespace {
 constexpr double kLongestFrame = 0.25;
 }  // namespace
 
+FrameLoop::FrameLoop(App& app, stage::FrameDriver& driver, std::optional<double> stopAfter,
+                     std::function<void()> beforeInput)
+    : app_(app),
+      driver_(driver),
+      stopAfter_(stopAfter),
+      beforeInput_(std::move(beforeInput)),
+      last_(driver.now()),
+      visit_(app.visit()) {}
+
+bool FrameLoop::step() {
+    if (waiting_) {
+        // The time waited passes on the game clock, up to the wake-up it waited for. It is
+        // counted here, once the wait is over, since in the browser a wait ends between steps.
+        waiting_ = false;
+        const double t = driver_.now();
+        const double slept =
+            std::max(0.0, waitLimit_ ? std::min(t - last_, *waitLimit_) : t - last_);
+        app_.stage().advanceIdle(1, static_cast<float>(slept));
+        gameTime_ += slept;
+        last_ = t;
+    }
+    if (stopAfter_ && gameTime_ >= *stopAfter_) {
+        return false;
+    }
+    if (beforeInput_) {
+        beforeInput_();
+    }
+    if (!driver_.pollInput(app_.stage(), redraw_)) {
+        return false;
+    }
+    if (const auto size = driver_.takeNewOutputSize()) {
+        app_.resize(size->first, size->second);
+        redraw_ = true;
+        visit_ = app_.visit();
+    }
+    if (driver_.inBackground()) {
+        if (!paused_) {
+            paused_ = true;
+            driver_.pause(true);
+            // An app in the background may be ended at any moment without a word.
+            app_.saveGame();
+        }
+        driver_.waitForInput(std::nullopt);
+        return true;
+    }
+    if (paused_) {
+        paused_ = false;
+        driver_.pause(false);
+        last_ = driver_.now();  // the time away does not count
+        redraw_ = true;
+    }
+    stage::Stage& s = app_.stage();
+    const auto wake = s.nextWake();
+    // A screen asked for between frames (by the browser's Back) is due at once.
+    const bool due = (wake && *wake <= s.now() + 1e-9) || s.requestedScreen().has_value();
+    if (!redraw_ && !due && !s.tapsPending()) {
+        std::optional<double> until = wake ? std::optional<double>(*wake - s.now()) : std::nullopt;
+        if (stopAfter_) {
+            until = std::min(until.value_or(*stopAfter_), *stopAfter_ - gameTime_);
+        }
+        driver_.waitForInput(until);
+        ++counts_.waits;
+        waiting_ = true;
+        waitLimit_ = until;
+        return true;
+    }
+    const double t = driver_.now();
+    const float dt = static_cast<float>(std::clamp(t - last_, 0.0, kLongestFrame));
+    last_ = t;
+    app_.frame(dt, [&](const stage::Stage& drawn) { driver_.present(drawn); });
+    gameTime_ += dt;
+    ++counts_.frames;
+    // A new screen has not been drawn yet.
+    redraw_ = app_.visit() != visit_;
+    visit_ = app_.visit();
+    return true;
+}
+
 FrameLoopCounts runFrameLoop(App& app, stage::FrameDriver& driver, std::optional<double> stopAfter,
                              const std::function<void()>& beforeInput) {
-    FrameLoopCounts counts;
-    double gameTime = 0;
-    double last = driver.now();
-    bool redraw = true;
-    bool paused = false;
-    long visit = app.visit();
-    while (!stopAfter || gameTime < *stopAfter) {
-        if (beforeInput) {
-            beforeInput();
-        }
-        if (!driver.pollInput(app.stage(), redraw)) {
-            break;
-        }
-        if (const auto size = driver.takeNewOutputSize()) {
-            app.resize(size->first, size->second);
-            redraw = true;
-            visit = app.visit();
-        }
-        if (driver.inBackground()) {
-            if (!paused) {
-                paused = true;
-                driver.pause(true);
-                // An app in the background may be ended at any moment without a word.
-                app.saveGame();
-            }
-            driver.waitForInput(std::nullopt);
-            continue;
-        }
-        if (paused) {
-            paused = false;
-            driver.pause(false);
-            last = driver.now();  // the time away does not count
-            redraw = true;
-        }
-        stage::Stage& s = app.stage();
-        const auto wake = s.nextWake();
-        const bool due = wake && *wake <= s.now() + 1e-9;
-        if (!redraw && !due && !s.tapsPending()) {
-            std::optional<double> until =
-                wake ? std::optional<double>(*wake - s.now()) : std::nullopt;
-            if (stopAfter) {
-                until = std::min(until.value_or(*stopAfter), *stopAfter - gameTime);
-            }
-            driver.waitForInput(until);
-            ++counts.waits;
-            const double t = driver.now();
-            // The time slept passes on the game clock, up to the wake-up it waited for.
-            const double slept = std::max(0.0, until ? std::min(t - last, *until) : t - last);
-            s.advanceIdle(1, static_cast<float>(slept));
-            gameTime += slept;
-            last = t;
-            continue;
-        }
-        const double t = driver.now();
-        const float dt = static_cast<float>(std::clamp(t - last, 0.0, kLongestFrame));
-        last = t;
-        app.frame(dt, [&](const stage::Stage& drawn) { driver.present(drawn); });
-        gameTime += dt;
-        ++counts.frames;
-        // A new screen has not been drawn yet.
-        redraw = app.visit() != visit;
-        visit = app.visit();
+    FrameLoop loop(app, driver, stopAfter, beforeInput);
+    while (loop.step()) {
     }
-    return counts;
+    return loop.counts();
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 namespace stage {
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +12,8 @@
 #include <SDL.h>
 
 #include "stage/sdl/audio.h"
+#include "stage/sdl/clip_maker.h"
+#include "stage/sound_synth.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ class AudioOutput : public ::testing::Test {
         SDL_Quit();
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
     }
 };
 
@@ -44,12 +49,27 @@ TEST_F(AudioOutput, WithoutADeviceItIsSilentAndSaysWhy) {
     EXPECT_FALSE(audio.failure().empty());
 }
 
-// SDL's disk driver writes what it would have played to a file: the clips must get there,
-// made on their thread, converted and mixed.
-TEST_F(AudioOutput, AClipPlayedReachesTheDevice) {
+// The bytes written to a file so far.
+std::vector<std::uint8_t> readAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uintmax_t sizeOf(const std::string& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
+// SDL's disk driver writes what it would have played to a file, here at about twenty times the
+// speed of sound. Played one at a time at full volume over silence, each clip must reach the
+// file byte for byte as it was made: made, handed to a voice, mixed and played to its end.
+TEST_F(AudioOutput, EveryClipReachesTheDeviceWhole) {
     const std::string file = std::string(PARTNERS_TEST_OUTPUT) + "/audio_test.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    const stage::sdl::DeviceSpec device{48000, AUDIO_S16SYS, 2};
     {
         Audio audio(false);
         audio.open();
@@ -57,18 +77,51 @@ TEST_F(AudioOutput, AClipPlayedReachesTheDevice) {
             SDL_Delay(10);
         }
         ASSERT_TRUE(audio.ready()) << audio.failure();
+        for (const SoundId clip : stage::kAllSounds) {
+            // Written past the clip's end, with room for the file's own buffering, before the
+            // next one starts, so that no two clips overlap.
+            const std::size_t length = stage::sdl::makeClip(clip, device).size();
+            const std::uintmax_t until = sizeOf(file) + length + 64 * 1024;
+            audio.play(clip, 1);
+            for (int waited = 0; sizeOf(file) < until && waited < 10000; waited += 5) {
+                SDL_Delay(5);
+            }
+        }
+    }
+    const std::vector<std::uint8_t> heard = readAll(file);
+    for (const SoundId clip : stage::kAllSounds) {
+        std::vector<std::uint8_t> made = stage::sdl::makeClip(clip, device);
+        // A clip fades in and out of silence, which the file holds plenty of: what is looked
+        // for is the clip from its first sound to its last.
+        const auto first = std::find_if(made.begin(), made.end(), [](auto b) { return b != 0; });
+        const auto last = std::find_if(made.rbegin(), made.rend(), [](auto b) { return b != 0; });
+        ASSERT_LT(first, last.base()) << stage::soundName(clip);
+        const std::vector<std::uint8_t> sound(first, last.base());
+        EXPECT_NE(std::search(heard.begin(), heard.end(), sound.begin(), sound.end()), heard.end())
+            << stage::soundName(clip) << " did not reach the device whole";
+    }
+}
+
+TEST_F(AudioOutput, PausedItDropsNewClips) {
+    const std::string file = std::string(PARTNERS_TEST_OUTPUT) + "/audio_paused_test.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    {
+        Audio audio(false);
+        audio.open();
+        for (int waited = 0; !audio.ready() && !audio.silent() && waited < 5000; waited += 10) {
+            SDL_Delay(10);
+        }
+        ASSERT_TRUE(audio.ready()) << audio.failure();
+        audio.pause(true);
         audio.play(SoundId::win, 1);
-        SDL_Delay(400);
+        audio.pause(false);
+        SDL_Delay(200);
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    ASSERT_FALSE(bytes.empty());
-    int heard = 0;
-    for (const char b : bytes) {
-        heard += b != 0 ? 1 : 0;
-    }
-    EXPECT_GT(heard, static_cast<int>(bytes.size() / 20)) << "of " << bytes.size() << " bytes";
+    const std::vector<std::uint8_t> heard = readAll(file);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 0), static_cast<long>(heard.size()));
 }
 
 }  // namespace

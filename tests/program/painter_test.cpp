@@ -60,6 +60,15 @@ class PainterFrames : public ::testing::Test {
         painter->draw(s);
         SDL_RenderFlush(renderer.get());
     }
+    std::vector<std::uint32_t> pixels() const {
+        std::vector<std::uint32_t> all;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                all.push_back(rgbAt(x, y));
+            }
+        }
+        return all;
+    }
     // The pixel at (x, y), counted from the top-left corner as SDL counts.
     std::uint32_t rgbAt(int x, int y) const {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -273,22 +282,148 @@ TEST_F(PainterFrames, TheFourColourDeckPaintsClubsGreenAndDiamondsBlue) {
     }
 }
 
-TEST(Felt, DrawnInBandsItIsTheSameClothAsDrawnWhole) {
-    constexpr int kWidth = 97;
-    constexpr int kHeight = 61;
-    std::vector<std::uint32_t> whole(kWidth * kHeight);
-    stage::sdl::drawFeltRows(kWidth, kHeight, 0, kHeight, whole.data());
-    std::vector<std::uint32_t> band(kWidth * 7);
-    for (int top = 0; top < kHeight; top += 7) {
-        const int rows = std::min(7, kHeight - top);
-        stage::sdl::drawFeltRows(kWidth, kHeight, top, rows, band.data());
-        for (int i = 0; i < rows * kWidth; ++i) {
-            ASSERT_EQ(band[i], whole[top * kWidth + i]) << "row " << top + i / kWidth;
+// The felt as it was drawn whole, pixel by pixel, before it was made of a light and a cloth:
+// the look the two pieces must keep.
+std::uint32_t wholeFelt(int x, int y, int width, int height) {
+    auto falloff = [](int i, float half) {
+        const float n = (static_cast<float>(i) + 0.5f - half) / half;
+        return 0.21f * n * n;
+    };
+    const float shade = 1.08f - falloff(x, static_cast<float>(width) / 2) -
+                        falloff(y, static_cast<float>(height) / 2);
+    std::uint32_t n =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    n = (n ^ (n >> 13)) * 1274126177u;
+    n ^= n >> 16;
+    const float grain = (static_cast<float>(n & 255u) / 255 - 0.5f) * 7;
+    auto channel = [&](float c) {
+        return static_cast<std::uint32_t>(std::clamp(c * shade + grain, 0.0f, 255.0f));
+    };
+    return channel(30) << 16 | channel(107) << 8 | channel(58);
+}
+
+int channelDifference(std::uint32_t a, std::uint32_t b) {
+    int most = 0;
+    for (int shift : {0, 8, 16}) {
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 255u) -
+                                       static_cast<int>((b >> shift) & 255u)));
+    }
+    return most;
+}
+
+TEST_F(PainterFrames, TheFeltLooksAsWhenItWasDrawnWhole) {
+    struct Case {
+        const char* what;
+        int left, top, width, height;  // in pixels from the top-left corner
+    };
+    const Case cases[] = {
+        {"over the whole screen", 0, 0, kWidth, kHeight},
+        // Sides that end part way through a block of the light.
+        {"an odd size, off the corner", 5, 7, 301, 203},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::StageObject& felt =
+            picture("felt", SpriteKind::Felt,
+                    {static_cast<float>(c.left) + static_cast<float>(c.width) / 2,
+                     static_cast<float>(kHeight - c.top) - static_cast<float>(c.height) / 2},
+                    {static_cast<float>(c.width), static_cast<float>(c.height)});
+        draw();
+        // Within one tile of the cloth the weave is the old one, so each pixel is as it was;
+        // beyond it the weave repeats and a pixel differs by no more than the grain's own
+        // spread, while the light, which the grain only roughens, stays the same everywhere.
+        int wrongInTile = 0;
+        int wrongBeyond = 0;
+        double oldSum = 0;
+        double newSum = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const std::uint32_t was = wholeFelt(x, y, c.width, c.height);
+                const std::uint32_t is = rgbAt(c.left + x, c.top + y);
+                const int difference = channelDifference(is, was);
+                const bool inTile =
+                    x < stage::sdl::kFeltClothSize && y < stage::sdl::kFeltClothSize;
+                wrongInTile += inTile && difference > 2 ? 1 : 0;
+                wrongBeyond += difference > 8 ? 1 : 0;
+                oldSum += static_cast<double>((was >> 8) & 255u);
+                newSum += static_cast<double>((is >> 8) & 255u);
+            }
+        }
+        EXPECT_EQ(wrongInTile, 0);
+        EXPECT_EQ(wrongBeyond, 0);
+        const double area = static_cast<double>(c.width) * c.height;
+        EXPECT_NEAR(newSum / area, oldSum / area, 0.5);
+        s.destroy(felt);
+    }
+}
+
+// What the layer holds is drawn once and reused, so a change to anything in it must still show
+// in the very next frame, exactly as a painter that never saw the frames before draws it.
+TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
+    struct Case {
+        const char* what;
+        void (*change)(stage::Stage&);
+    };
+    const Case cases[] = {
+        {"a label says something else",
+         [](stage::Stage& onStage) { onStage.find("label").text = "Them 7"; }},
+        {"a plate takes another colour",
+         [](stage::Stage& onStage) {
+             onStage.find("plate").color = {200, 60, 40, 255};
+         }},
+        {"a plate moves",
+         [](stage::Stage& onStage) {
+             onStage.find("plate").setPosition({300, 90});
+         }},
+        {"a plate is hidden", [](stage::Stage& onStage) { onStage.find("plate").active = false; }},
+        {"a button greys out",
+         [](stage::Stage& onStage) { onStage.find("button").interactable = false; }},
+        {"the felt fades out", [](stage::Stage& onStage) { onStage.find("felt").alpha = 0; }},
+        {"a card moves",
+         [](stage::Stage& onStage) {
+             onStage.find("card").setPosition({100, 250});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::StageObject& felt =
+            picture("felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
+        stage::StageObject& plate = picture("plate", SpriteKind::Rounded, {120, 300}, {90, 30});
+        plate.radius = 12;
+        plate.color = {20, 40, 30, 200};
+        stage::StageObject& label = s.create(ObjectKind::Text, "label");
+        label.text = "Us 3";
+        label.size = {120, 40};
+        label.setPosition({360, 300});
+        stage::StageObject& button = s.create(ObjectKind::Button, "button");
+        button.sprite = {SpriteKind::Rounded, 0};
+        button.radius = 8;
+        button.color = {90, 100, 120, 255};
+        button.size = {100, 40};
+        button.setPosition({400, 40});
+        button.text = "Menu";
+        stage::StageObject& card = picture("card", SpriteKind::CardBack, {240, 180}, {48, 67});
+        card.setPosition({240, 180});
+        // Enough frames for everything beneath the card to settle into the layer.
+        for (int frame = 0; frame < 4; ++frame) {
+            draw();
+        }
+        c.change(s);
+        draw();
+        const std::vector<std::uint32_t> shown = pixels();
+        stage::sdl::Painter fresh(renderer.get());
+        fresh.draw(s);
+        SDL_RenderFlush(renderer.get());
+        const std::vector<std::uint32_t> expected = pixels();
+        int wrong = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            wrong += shown[i] != expected[i] ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0) << "pixels that still show the frame before the change";
+        for (stage::StageObject* object : {&felt, &plate, &label, &button, &card}) {
+            s.destroy(*object);
         }
     }
-    // Lit from the middle: the centre is brighter than a corner, and nothing is transparent.
-    EXPECT_GT(whole[30 * kWidth + 48] & 0xFF00u, whole[0] & 0xFF00u);
-    EXPECT_EQ(whole[0] >> 24, 0xFFu);
 }
 
 }  // namespace

@@ -318,40 +318,62 @@ Canvas drawSuit(Fonts& fonts, int suit, int width, int height, DeckColours colou
     return picture;
 }
 
-void drawFeltRows(int width, int height, int top, int rows, std::uint32_t* out) {
-    const float hw = static_cast<float>(width) / 2;
-    const float hh = static_cast<float>(height) / 2;
-    // Lit from above the table's centre: brightest there, darker toward the corners. The light
-    // falls off with the square of the distance, a sum of a term for the column and one for the
-    // row, each worked out once.
-    auto falloff = [](int i, float half) {
-        const float n = (static_cast<float>(i) + 0.5f - half) / half;
+namespace {
+
+// The weave's grain lies within this many levels either side of the light; the cloth adds it
+// lifted by as much, since a copy can add to what lies beneath but not take away.
+constexpr float kGrainLift = 4;
+
+}  // namespace
+
+int feltLightBlock(int feltWidth, int feltHeight) {
+    return std::max(1, std::min(feltWidth, feltHeight) / 64);
+}
+
+int feltLightBlocks(int felt, int block) {
+    return std::max(1, (felt + block - 1) / block);
+}
+
+void drawFeltLight(int feltWidth, int feltHeight, std::uint32_t* out) {
+    // Lit from above the table's centre: brightest there, darker toward the corners, the light
+    // falling off with the square of the distance. Each texel holds the light at the middle of
+    // its block of the felt (the last ones may be cut short); from one block to the next the
+    // light changes by less than half a level, which the grain hides.
+    const int side = feltLightBlock(feltWidth, feltHeight);
+    auto falloff = [side](int block, int felt) {
+        const int start = block * side;
+        const float middle = static_cast<float>(start + std::min(start + side, felt)) / 2;
+        const float n = middle * 2 / static_cast<float>(felt) - 1;
         return 0.21f * n * n;
     };
-    std::vector<float> across(static_cast<std::size_t>(std::max(width, 0)));
-    for (int x = 0; x < width; ++x) {
-        across[static_cast<std::size_t>(x)] = falloff(x, hw);
-    }
-    for (int row = 0; row < rows; ++row) {
-        const int y = top + row;
-        const float down = 1.08f - falloff(y, hh);
-        const std::uint32_t rowHash = static_cast<std::uint32_t>(y) * 668265263u;
-        std::uint32_t* line = out + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+    const int width = feltLightBlocks(feltWidth, side);
+    const int height = feltLightBlocks(feltHeight, side);
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const float shade = down - across[static_cast<std::size_t>(x)];
+            const float shade = 1.08f - falloff(x, feltWidth) - falloff(y, feltHeight);
+            // Less the lift that the cloth adds back, and half a level, since the sum of light
+            // and grain used to be cut down to a whole level, not rounded.
+            auto channel = [&](std::uint8_t c) {
+                return static_cast<std::uint32_t>(
+                    std::lround(std::max(0.0f, static_cast<float>(c) * shade - kGrainLift - 0.5f)));
+            };
+            out[y * width + x] =
+                0xFF000000u | channel(kFelt.r) << 16 | channel(kFelt.g) << 8 | channel(kFelt.b);
+        }
+    }
+}
+
+void drawFeltCloth(std::uint32_t* out) {
+    for (int y = 0; y < kFeltClothSize; ++y) {
+        for (int x = 0; x < kFeltClothSize; ++x) {
             // A fixed hash of the position for the weave: the same cloth at every run.
-            std::uint32_t n = static_cast<std::uint32_t>(x) * 374761393u + rowHash;
+            std::uint32_t n = static_cast<std::uint32_t>(x) * 374761393u +
+                              static_cast<std::uint32_t>(y) * 668265263u;
             n = (n ^ (n >> 13)) * 1274126177u;
             n ^= n >> 16;
-            // By way of int: between float and int the CPU converts in one step, between float
-            // and unsigned in several, which keeps this loop from running several pixels at once.
-            const float grain = (static_cast<float>(static_cast<int>(n & 255u)) / 255 - 0.5f) * 7;
-            auto channel = [&](std::uint8_t c) {
-                return static_cast<std::uint32_t>(static_cast<int>(
-                    std::clamp(static_cast<float>(c) * shade + grain, 0.0f, 255.0f)));
-            };
-            line[x] =
-                0xFF000000u | channel(kFelt.r) << 16 | channel(kFelt.g) << 8 | channel(kFelt.b);
+            const float grain = (static_cast<float>(n & 255u) / 255 - 0.5f) * 7;
+            const auto level = static_cast<std::uint32_t>(std::lround(grain + kGrainLift));
+            out[y * kFeltClothSize + x] = 0xFF000000u | level << 16 | level << 8 | level;
         }
     }
 }
@@ -377,38 +399,43 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
     return texture;
 }
 
-SDL_Texture* SpriteTextures::makeFelt(int width, int height) {
-    // Opaque, so best in the window's own format, which a CPU renderer copies row by row where
-    // it would otherwise convert every pixel; XRGB8888 lays out its pixels as ARGB8888 does.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    SDL_Texture* texture = nullptr;
-    if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
-                                    width, height);
+SDL_Texture* SpriteTextures::feltPiece(int index, int feltWidth, int feltHeight, int width,
+                                       int height, const std::function<void(std::uint32_t*)>& draw,
+                                       SDL_BlendMode blend) {
+    const Key key{SpriteKind::Felt, index,           feltWidth, feltHeight, 0,
+                  packed(kWhite),   DeckColours::Two};
+    if (SDL_Texture* texture = cache_.find(key)) {
+        return texture;
     }
-    if (texture == nullptr) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    width, height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                      static_cast<std::size_t>(height));
+    draw(pixels.data());
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyTexture(texture);
+        throw std::runtime_error("could not make the felt: " + error);
     }
-    // The size of the screen: drawn a band of rows at a time, with no whole picture of it held
-    // on the side.
-    constexpr int kBand = 32;
-    std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * kBand);
-    for (int top = 0; texture != nullptr && top < height; top += kBand) {
-        const int rows = std::min(kBand, height - top);
-        drawFeltRows(width, height, top, rows, band.data());
-        const SDL_Rect part{0, top, width, rows};
-        if (SDL_UpdateTexture(texture, &part, band.data(), width * 4) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
-    }
-    if (texture == nullptr) {
-        throw std::runtime_error(std::string("could not make the felt: ") + SDL_GetError());
-    }
-    // Copied without blending, it costs a fraction of a blended copy of the whole screen.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(texture, blend);
+    // Each texel drawn as a block of whole pixels: a CPU renderer stretches that several times
+    // faster than it blends between texels.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    cache_.put(key, texture);
     return texture;
+}
+
+SDL_Texture* SpriteTextures::feltLight(int width, int height) {
+    return feltPiece(
+        0, width, height, feltLightBlocks(width, feltLightBlock(width, height)),
+        feltLightBlocks(height, feltLightBlock(width, height)),
+        [width, height](std::uint32_t* out) { drawFeltLight(width, height, out); },
+        SDL_BLENDMODE_NONE);
+}
+
+SDL_Texture* SpriteTextures::feltCloth() {
+    return feltPiece(1, kFeltClothSize, kFeltClothSize, kFeltClothSize, kFeltClothSize,
+                     drawFeltCloth, SDL_BLENDMODE_ADD);
 }
 
 void SpriteTextures::drawDeck(int width, int height) {
@@ -468,8 +495,8 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             cache_.put(key, upload(drawSuit(fonts_, index, width, height, colours_)));
             break;
         case SpriteKind::Felt:
-            cache_.put(key, makeFelt(width, height));
-            break;
+            // Drawn in two pieces, feltLight() and feltCloth(), rather than as one picture.
+            return nullptr;
         case SpriteKind::Rounded:
             cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius), colour)));
             break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace stage::sdl {
@@ -24,9 +25,22 @@ std::string fontFile(const char* name) {
     return path.string();
 }
 
+std::vector<std::byte> readWhole(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<std::byte> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    if (bytes.empty() || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        throw std::runtime_error("could not read font " + file);
+    }
+    return bytes;
+}
+
 }  // namespace
 
-Fonts::Fonts() : regular_(fontFile("DejaVuSans.ttf")), bold_(fontFile("DejaVuSans-Bold.ttf")) {
+Fonts::Fonts() {
+    regular_.file = fontFile("DejaVuSans.ttf");
+    bold_.file = fontFile("DejaVuSans-Bold.ttf");
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("could not start SDL_ttf: ") + TTF_GetError());
     }
@@ -34,25 +48,33 @@ Fonts::Fonts() : regular_(fontFile("DejaVuSans.ttf")), bold_(fontFile("DejaVuSan
 
 Fonts::~Fonts() {
     // Fonts must close before the last TTF_Quit tears FreeType down.
-    for (auto& [key, font] : open_) {
-        TTF_CloseFont(font);
+    for (Face* face : {&regular_, &bold_}) {
+        if (face->font != nullptr) {
+            TTF_CloseFont(face->font);
+        }
     }
     TTF_Quit();
 }
 
 TTF_Font* Fonts::get(int px, bool bold) {
     px = std::clamp(px, 1, kLargestPx);
-    const auto key = std::make_pair(px, bold);
-    if (auto it = open_.find(key); it != open_.end()) {
-        return it->second;
+    Face& face = bold ? bold_ : regular_;
+    if (face.font == nullptr) {
+        face.bytes = readWhole(face.file);
+        SDL_RWops* source =
+            SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+        face.font = source != nullptr ? TTF_OpenFontRW(source, 1, px) : nullptr;
+        if (face.font == nullptr) {
+            throw std::runtime_error("could not open font " + face.file + ": " + TTF_GetError());
+        }
+        face.px = px;
+    } else if (face.px != px) {
+        if (TTF_SetFontSize(face.font, px) != 0) {
+            throw std::runtime_error("could not size font " + face.file + ": " + TTF_GetError());
+        }
+        face.px = px;
     }
-    const std::string& file = bold ? bold_ : regular_;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), px);
-    if (font == nullptr) {
-        throw std::runtime_error("could not open font " + file + ": " + TTF_GetError());
-    }
-    open_.emplace(key, font);
-    return font;
+    return face.font;
 }
 
 }  // namespace stage::sdl

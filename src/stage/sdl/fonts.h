@@ -1,16 +1,19 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include <SDL_ttf.h>
 
 namespace stage::sdl {
 
-// DejaVu Sans, regular and bold, opened through SDL_ttf once per pixel size. The font folder is
-// the Debian one unless PARTNERS_FONT_DIR names another. Each Fonts holds its own reference on
-// SDL_ttf, so it needs no TTF_Init from the caller and may outlive or predate other users.
+// DejaVu Sans, regular and bold, through SDL_ttf. The font folder is the Debian one unless
+// PARTNERS_FONT_DIR names another. Each face is read into memory the first time it is asked
+// for and opened once; other sizes resize that one font, so that a file is read once in all
+// rather than once per size through FreeType's many small seeks. Each Fonts holds its own
+// reference on SDL_ttf, so it needs no TTF_Init from the caller and may outlive or predate
+// other users.
 class Fonts {
   public:
     // Throws std::runtime_error when a font file is missing or SDL_ttf cannot start.
@@ -19,13 +22,20 @@ class Fonts {
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
-    // The face at `px` pixels per em (SDL_ttf's points at 72 dpi); throws when it cannot open.
+    // The face at `px` pixels per em (SDL_ttf's points at 72 dpi), good until the next call;
+    // throws when it cannot be read or opened.
     TTF_Font* get(int px, bool bold);
 
   private:
-    std::string regular_;
-    std::string bold_;
-    std::map<std::pair<int, bool>, TTF_Font*> open_;
+    struct Face {
+        std::string file;
+        std::vector<std::byte> bytes;  // FreeType reads the font from here for its whole life
+        TTF_Font* font = nullptr;
+        int px = 0;
+    };
+
+    Face regular_;
+    Face bold_;
 };
 
 }  // namespace stage::sdl

@@ -28,6 +28,41 @@ SDL_Rect pixelRect(const StageObject& object, int screenHeight) {
             static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
 }
 
+// Whatever the text turns out to be, it fits in this box: no glyph is wider than the font's
+// size, and a byte of UTF-8 is at most one glyph.
+SDL_Rect textBound(const SDL_Rect& rect, float size, const std::string& text) {
+    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    const int reach = px * static_cast<int>(std::min<std::size_t>(text.size(), 4096));
+    // Lines broken to fit stay within the box; lines of the text's own may reach past it.
+    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    const int rise = 2 * px * static_cast<int>(std::min<std::ptrdiff_t>(lines, 4096));
+    return {rect.x - reach, rect.y - rise, rect.w + 2 * reach, rect.h + 2 * rise};
+}
+
+// Pixels [from, to) of a felt along one axis, lying in the light's blocks [firstBlock,
+// endBlock): either whole blocks, or part of a single one.
+struct BlockSpan {
+    int from;
+    int to;
+    int firstBlock;
+    int endBlock;
+};
+
+// Pixels [from, to) of the felt along one axis as at most three such spans, for blocks of
+// `side` pixels.
+std::vector<BlockSpan> blockSpans(int from, int to, int side) {
+    std::vector<BlockSpan> spans;
+    for (int at = from; at < to;) {
+        const int block = at / side;
+        const int blockEnd = (block + 1) * side;
+        const bool part = at % side != 0 || to < blockEnd;
+        const int end = part ? std::min(to, blockEnd) : to / side * side;
+        spans.push_back({at, end, block, part ? block + 1 : end / side});
+        at = end;
+    }
+    return spans;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer, fonts_) {
@@ -36,79 +71,58 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(rendere
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
+bool Painter::Item::operator==(const Item& o) const {
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return object == o.object && same(rect, o.rect) && same(clip, o.clip) && alpha == o.alpha &&
+           greyed == o.greyed && sprite == o.sprite && color == o.color && radius == o.radius &&
+           scale == o.scale && rotation == o.rotation && px == o.px && textColor == o.textColor &&
+           bold == o.bold && align == o.align && deck == o.deck && text == o.text;
+}
+
+Painter::~Painter() {
+    SDL_DestroyTexture(layer_);
+}
+
+void Painter::invalidate() {
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layered_.clear();
+}
+
 void Painter::dropTextures() {
+    invalidate();
     sprites_.drop();
     texts_.clear();
 }
 
 void Painter::draw(const Stage& stage) {
-    clip_ = {0, 0, stage.width(), stage.height()};
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    screen_ = {0, 0, stage.width(), stage.height()};
     sprites_.setDeckColours(stage.deckColours());
-    // Under a felt that covers the screen, clearing would paint every pixel twice: on a CPU
-    // renderer the dearest part of a frame.
-    if (!feltCoversScreen(stage)) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    items_.clear();
+    collect(stage, stage.root(), 1, screen_, items_);
+    const std::size_t layered = updateLayer();
+    if (layered > 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    } else {
+        clearUnderFelt(screen_);
     }
-    drawObject(stage, stage.root(), 1);
+    drawItems(layered, items_.size(), screen_);
+    std::swap(previous_, items_);
     sprites_.endFrame();
     texts_.endFrame();
 }
 
-namespace {
-// The first object of the subtree that draws anything, depth first in draw order, as
-// drawObject would reach it; `faded` is the product of the alphas on the way to it. Null when
-// the subtree draws nothing (an empty holder, or one hidden or faded out); `unsure` is set at a
-// scroll view, whose clipping this walk does not follow.
-const StageObject* firstDrawn(const Stage& stage, const StageObject& object, float alpha,
-                              float& faded, bool& unsure) {
-    alpha *= object.alpha;
-    if (!object.active || alpha <= 0) {
-        return nullptr;
-    }
-    if (object.kind() == ObjectKind::ScrollView) {
-        unsure = true;
-        return nullptr;
-    }
-    if (object.sprite.kind != SpriteKind::None || !object.text.empty()) {
-        faded = alpha;
-        return &object;
-    }
-    for (const StageObject* child : stage.childrenInDrawOrder(object)) {
-        const StageObject* drawn = firstDrawn(stage, *child, alpha, faded, unsure);
-        if (drawn != nullptr || unsure) {
-            return drawn;
-        }
-    }
-    return nullptr;
-}
-}  // namespace
-
 bool Painter::feltCoversScreen(const Stage& stage) const {
-    // The first thing drawn lies beneath everything else, past the holders that draw nothing
-    // themselves and past whole subtrees that draw nothing (the table's "Manager").
-    float faded = 1;
-    bool unsure = false;
-    const StageObject* object = firstDrawn(stage, stage.root(), 1, faded, unsure);
-    if (object == nullptr || unsure) {
-        return false;
-    }
-    // The felt is copied without blending, so any alpha above nothing draws it opaque.
-    if (object->sprite.kind != SpriteKind::Felt || object->color.a == 0 || object->scale != 1 ||
-        object->rotation != 0) {
-        return false;
-    }
-    const SDL_Rect rect = pixelRect(*object, stage.height());
-    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= stage.width() &&
-           rect.y + rect.h >= stage.height();
+    std::vector<Item> items;
+    collect(stage, stage.root(), 1, {0, 0, stage.width(), stage.height()}, items);
+    return firstCoversScreen(items, {0, 0, stage.width(), stage.height()});
 }
 
-bool Painter::visible(const SDL_Rect& rect) const {
-    return rect.w > 0 && rect.h > 0 && SDL_HasIntersection(&rect, &clip_) == SDL_TRUE;
-}
-
-void Painter::drawObject(const Stage& stage, const StageObject& object, float alpha) {
+void Painter::collect(const Stage& stage, const StageObject& object, float alpha,
+                      const SDL_Rect& clip, std::vector<Item>& items) const {
     if (!object.active) {
         return;
     }
@@ -121,25 +135,164 @@ void Painter::drawObject(const Stage& stage, const StageObject& object, float al
         return;
     }
     const SDL_Rect rect = pixelRect(object, stage.height());
-    drawSprite(object, rect, alpha, greyed);
-    drawText(object, rect, alpha);
-
-    const SDL_Rect outer = clip_;
-    if (object.kind() == ObjectKind::ScrollView) {
-        SDL_Rect inner{};
-        if (SDL_IntersectRect(&outer, &rect, &inner) != SDL_TRUE) {
-            return;
-        }
-        clip_ = inner;
-        SDL_RenderSetClipRect(renderer_, &clip_);
+    const bool picture = object.sprite.kind != SpriteKind::None && object.color.a != 0;
+    const bool text = !object.text.empty() && object.textStyle.color.a != 0;
+    if (picture || text) {
+        const TextStyle& style = object.textStyle;
+        items.push_back({&object, rect, clip, alpha, greyed, object.sprite, object.color,
+                         object.radius, object.scale, object.rotation, object.text, style.px,
+                         style.color, style.bold, style.align, stage.deckColours()});
+    }
+    SDL_Rect inner = clip;
+    if (object.kind() == ObjectKind::ScrollView &&
+        SDL_IntersectRect(&clip, &rect, &inner) != SDL_TRUE) {
+        return;
     }
     for (const StageObject* child : stage.childrenInDrawOrder(object)) {
-        drawObject(stage, *child, alpha);
+        collect(stage, *child, alpha, inner, items);
     }
-    if (object.kind() == ObjectKind::ScrollView) {
-        clip_ = outer;
+}
+
+std::size_t Painter::updateLayer() {
+    if (layerFailed_) {
+        return 0;
+    }
+    int w = 0;
+    int h = 0;
+    if (layer_ != nullptr && (SDL_QueryTexture(layer_, nullptr, nullptr, &w, &h) != 0 ||
+                              w != screen_.w || h != screen_.h)) {
+        invalidate();
+    }
+    std::size_t same = 0;
+    while (same < layered_.size() && same < items_.size() && layered_[same] == items_[same]) {
+        ++same;
+    }
+    // What the layer may take on top of what it keeps: the items up to the first card, since
+    // cards are what moves, and, once the layer holds anything, only items that look as they
+    // did in the frame before, so that a thing that changes every frame stays out of it. The
+    // first frame of all is drawn without it: it may be the only one (a screenshot, a table
+    // that waits), and the start-up need not wait for a layer.
+    std::size_t end = same;
+    while (!previous_.empty() && end < items_.size() &&
+           items_[end].object->kind() != ObjectKind::Card &&
+           (same == 0 || (end < previous_.size() && previous_[end] == items_[end]))) {
+        ++end;
+    }
+    if (same == layered_.size() && end == same) {
+        return same;
+    }
+    // Made only once something goes into it.
+    if (layer_ == nullptr) {
+        // In the window's own format where it has one, which a CPU renderer copies row by row
+        // where it would otherwise convert every pixel.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format =
+            window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+                ? SDL_PIXELFORMAT_RGB888
+                : SDL_PIXELFORMAT_ARGB8888;
+        layer_ =
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h);
+        if (layer_ == nullptr) {
+            layerFailed_ = true;
+            return 0;
+        }
+        // Opaque and copied at its own size: no blending, no filtering.
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(renderer_, layer_);
+    if (same > 0 && same < layered_.size()) {
+        // Items it holds changed or went: it keeps the ones beneath them, drawn again where the
+        // others were.
+        SDL_Rect stale = reach(layered_[same]);
+        for (std::size_t i = same + 1; i < layered_.size(); ++i) {
+            const SDL_Rect part = reach(layered_[i]);
+            SDL_UnionRect(&stale, &part, &stale);
+        }
+        SDL_Rect area{};
+        if (SDL_IntersectRect(&stale, &screen_, &area) == SDL_TRUE) {
+            clearUnderFelt(area);
+            drawItems(0, same, area);
+        }
+    }
+    if (same == 0 && end > 0) {
+        clearUnderFelt(screen_);
+    }
+    drawItems(same, end, screen_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layered_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(end));
+    return end;
+}
+
+SDL_Rect Painter::reach(const Item& item) const {
+    SDL_Rect bound{};
+    bool any = false;
+    auto add = [&](const SDL_Rect& part) {
+        if (!any) {
+            bound = part;
+            any = true;
+        } else {
+            SDL_UnionRect(&bound, &part, &bound);
+        }
+    };
+    if (item.sprite.kind != SpriteKind::None && item.color.a != 0) {
+        // As drawSprite places it: scaled about its centre, and turned as far as its diagonal.
+        const float w = static_cast<float>(item.rect.w) * item.scale;
+        const float h = static_cast<float>(item.rect.h) * item.scale;
+        const float turn = item.rotation != 0 ? std::hypot(w, h) / 2 : 0;
+        const float cx = static_cast<float>(item.rect.x) + static_cast<float>(item.rect.w) / 2;
+        const float cy = static_cast<float>(item.rect.y) + static_cast<float>(item.rect.h) / 2;
+        const float rx = std::max(w / 2, turn) + 1;
+        const float ry = std::max(h / 2, turn) + 1;
+        add({static_cast<int>(std::floor(cx - rx)), static_cast<int>(std::floor(cy - ry)),
+             static_cast<int>(std::ceil(2 * rx)) + 1, static_cast<int>(std::ceil(2 * ry)) + 1});
+    }
+    if (!item.text.empty()) {
+        add(textBound(item.rect, item.px, item.text));
+    }
+    SDL_Rect clipped{};
+    return SDL_IntersectRect(&bound, &item.clip, &clipped) == SDL_TRUE ? clipped : SDL_Rect{};
+}
+
+void Painter::drawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
+    for (std::size_t i = from; i < to; ++i) {
+        const Item& item = items_[i];
+        if (SDL_IntersectRect(&item.clip, &area, &clip_) != SDL_TRUE) {
+            continue;
+        }
         SDL_RenderSetClipRect(renderer_, &clip_);
+        drawSprite(*item.object, item.rect, item.alpha, item.greyed);
+        drawText(*item.object, item.rect, item.alpha);
     }
+}
+
+bool Painter::firstCoversScreen(const std::vector<Item>& items, const SDL_Rect& screen) {
+    if (items.empty()) {
+        return false;
+    }
+    // The felt is copied without blending, so any alpha above nothing draws it opaque.
+    const Item& first = items.front();
+    const SDL_Rect& r = first.rect;
+    return first.sprite.kind == SpriteKind::Felt && first.color.a != 0 && first.scale == 1 &&
+           first.rotation == 0 && first.text.empty() &&
+           SDL_RectEquals(&first.clip, &screen) == SDL_TRUE && r.x <= 0 && r.y <= 0 &&
+           r.x + r.w >= screen.w && r.y + r.h >= screen.h;
+}
+
+void Painter::clearUnderFelt(const SDL_Rect& area) {
+    // Under a felt that covers the screen, clearing would paint every pixel twice: on a CPU
+    // renderer the dearest part of a frame.
+    if (firstCoversScreen(items_, screen_)) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+bool Painter::visible(const SDL_Rect& rect) const {
+    return rect.w > 0 && rect.h > 0 && SDL_HasIntersection(&rect, &clip_) == SDL_TRUE;
 }
 
 void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float alpha,
@@ -149,6 +302,10 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
         return;
     }
     const bool turned = object.rotation != 0;
+    if (object.sprite.kind == SpriteKind::Felt) {
+        drawFelt(rect, colour);
+        return;
+    }
     if (object.scale == 1 && !turned) {
         if (!visible(rect)) {
             return;
@@ -186,6 +343,43 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
         // SDL turns clockwise on a screen whose y points down.
         SDL_RenderCopyEx(renderer_, texture, nullptr, &drawn, -object.rotation, nullptr,
                          SDL_FLIP_NONE);
+    }
+}
+
+void Painter::drawFelt(const SDL_Rect& rect, Color colour) {
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&rect, &clip_, &area) != SDL_TRUE) {
+        return;
+    }
+    SDL_Texture* light = sprites_.feltLight(rect.w, rect.h);
+    SDL_SetTextureColorMod(light, colour.r, colour.g, colour.b);
+    // Each texel of the light is a block of the felt. The part in the clip is copied block by
+    // block as it lies, the blocks it cuts through each from their one texel: where SDL clips a
+    // stretched copy itself, a CPU renderer rounds the start of the picture by up to half a
+    // block, and a layer mended in part would no longer match the felt drawn whole.
+    const int block = feltLightBlock(rect.w, rect.h);
+    const auto xs = blockSpans(area.x - rect.x, area.x + area.w - rect.x, block);
+    const auto ys = blockSpans(area.y - rect.y, area.y + area.h - rect.y, block);
+    for (const BlockSpan& y : ys) {
+        for (const BlockSpan& x : xs) {
+            const SDL_Rect from{x.firstBlock, y.firstBlock, x.endBlock - x.firstBlock,
+                                y.endBlock - y.firstBlock};
+            const SDL_Rect to{rect.x + x.from, rect.y + y.from, x.to - x.from, y.to - y.from};
+            SDL_RenderCopy(renderer_, light, &from, &to);
+        }
+    }
+    // The cloth from the felt's corner, so that it lies still wherever the felt is clipped.
+    SDL_Texture* cloth = sprites_.feltCloth();
+    constexpr int kTile = kFeltClothSize;
+    const int firstColumn = (area.x - rect.x) / kTile;
+    const int firstRow = (area.y - rect.y) / kTile;
+    for (int y = rect.y + firstRow * kTile; y < area.y + area.h; y += kTile) {
+        for (int x = rect.x + firstColumn * kTile; x < area.x + area.w; x += kTile) {
+            const SDL_Rect tile{x, y, std::min(kTile, rect.x + rect.w - x),
+                                std::min(kTile, rect.y + rect.h - y)};
+            const SDL_Rect part{0, 0, tile.w, tile.h};
+            SDL_RenderCopy(renderer_, cloth, &part, &tile);
+        }
     }
 }
 
@@ -273,12 +467,8 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     }
     const TextFit& fit = fitted(object);
     const int px = static_cast<int>(fit.px);
-    // Whatever the text turns out to be, it fits in this box: no glyph is wider than the
-    // font's size, and a byte of UTF-8 is at most one glyph. Testing it first keeps parked
-    // labels from making textures.
-    const int reach = px * static_cast<int>(std::min<std::size_t>(object.text.size(), 4096));
-    const SDL_Rect bound{rect.x - reach, rect.y - 2 * px, rect.w + 2 * reach, rect.h + 4 * px};
-    if (!visible(bound)) {
+    // Testing first keeps parked labels from making textures.
+    if (!visible(textBound(rect, fit.px, object.text))) {
         return;
     }
     std::string shown = fit.lines.front();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "stage/log_text.h"
+#include "stage/sdl/saved_files.h"
 
 namespace stage::sdl {
 
@@ -41,7 +42,7 @@ bool openerFound() {
 SdlPlatform::SdlPlatform(bool mute) : mute_(mute), audio_(mute) {}
 
 void SdlPlatform::openAudio() {
-    audio_.open();
+    audio_.ready();
 }
 
 void SdlPlatform::playSound(SoundId clip, float volume) {
@@ -71,6 +72,10 @@ bool SdlPlatform::openUrl(const std::string& address) {
 }
 
 std::string SdlPlatform::dataFolder() {
+    // The browser's persistent folder, where there is one.
+    if (std::string folder = platformDataFolder(); !folder.empty()) {
+        return folder;
+    }
     // No organisation: the folder is named after the game alone.
     char* path = SDL_GetPrefPath("", "partners");
     if (path == nullptr) {
@@ -81,6 +86,10 @@ std::string SdlPlatform::dataFolder() {
     std::string folder = path;
     SDL_free(path);
     return folder;
+}
+
+void SdlPlatform::persistFiles() {
+    persistDataFolder();
 }
 
 }  // namespace stage::sdl

@@ -15,9 +15,12 @@ class SdlPlatform : public stage::Platform {
   public:
     // Muted, the audio device is left closed.
     explicit SdlPlatform(bool mute = false);
-    // Opens the audio device, which the first sound would otherwise do; best called once the
-    // first frame is up, since it takes longer than the frame.
+    // Opens the audio device, which the first sound would otherwise do, and takes the clips
+    // once they are made; best called once the first frame is up, since it takes longer than
+    // the frame. Where the clips are made a call at a time (the browser), call it every frame.
     void openAudio();
+    // The audio is open with its clips, or silent: openAudio has nothing more to do.
+    bool audioSettled() const { return audio_.settled(); }
 
     void playSound(stage::SoundId clip, float volume) override;
     void log(std::string_view line) override;
@@ -25,6 +28,7 @@ class SdlPlatform : public stage::Platform {
     bool openUrl(const std::string& address) override;
     // The user's own data folder for the game (on Linux under XDG_DATA_HOME), made if need be.
     std::string dataFolder() override;
+    void persistFiles() override;
 
     // For while the app is in the background: sounding clips hold, new ones are dropped.
     void pause(bool paused);

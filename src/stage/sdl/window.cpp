@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "stage/sdl/canvas.h"
+#include "stage/sdl/pacing.h"
 #include "stage/sdl/screenshot.h"
 
 namespace stage::sdl {
@@ -129,13 +130,11 @@ void Window::waitForInput(std::optional<double> seconds) {
     // The event is taken out, not only looked at: waiting with no event to fill makes SDL 2.26
     // leave a marker in its queue at every check, and the queue then grows while the table waits.
     SDL_Event event;
-    int got = 0;
-    if (!seconds) {
-        got = SDL_WaitEvent(&event);
-    } else if (const int ms = static_cast<int>(std::ceil(*seconds * 1000)); ms > 0) {
-        got = SDL_WaitEventTimeout(&event, ms);
+    std::optional<int> ms;
+    if (seconds) {
+        ms = static_cast<int>(std::ceil(*seconds * 1000));
     }
-    if (got != 0) {
+    if (waitForEvent(event, ms)) {
         waited_ = event;
     }
 }
@@ -229,6 +228,8 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                         redraw = true;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        // The layer was drawn for the old size.
+                        painter_->invalidate();
                         resized_ = true;
                         redraw = true;
                         break;
@@ -310,13 +311,8 @@ void Window::present(const Stage& stage) {
     if (afterFirstPresent_) {
         std::exchange(afterFirstPresent_, nullptr)();
     }
-    // At most 60 frames a second: with vsync the present has waited already, but some renderers
-    // report vsync and do not wait.
-    const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
-    const Uint64 spent = SDL_GetPerformanceCounter() - lastPresent_;
-    if (lastPresent_ != 0 && spent < frame) {
-        SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / SDL_GetPerformanceFrequency()));
-    }
+    // At most 60 frames a second.
+    holdFrameRate(lastPresent_);
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 

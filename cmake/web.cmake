@@ -1,0 +1,41 @@
+# The browser build, with Debian's emscripten: its libraries come from scripts/web-deps, whose
+# folder PARTNERS_WEB_DEPS names. They are static archives passed by path: a -lSDL2-style name
+# would make emcc reach for its own ports, which it downloads.
+if(NOT PARTNERS_WEB_DEPS OR NOT EXISTS "${PARTNERS_WEB_DEPS}/complete")
+  message(FATAL_ERROR "PARTNERS_WEB_DEPS must name a folder that scripts/web-deps built")
+endif()
+set(deps "${PARTNERS_WEB_DEPS}")
+
+function(partners_web_library name)
+  cmake_parse_arguments(ARG "" "" "INCLUDES;ARCHIVES" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED)
+  set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${ARG_INCLUDES}"
+    INTERFACE_LINK_LIBRARIES "${ARG_ARCHIVES}")
+endfunction()
+
+partners_web_library(SDL2::SDL2 INCLUDES "${deps}/include/SDL2;${deps}/include"
+  ARCHIVES "${deps}/lib/libSDL2.a")
+# FreeType and libpng link the one zlib, so that no second copy of inflate clashes.
+partners_web_library(SDL2_ttf::SDL2_ttf INCLUDES "${deps}/include/SDL2"
+  ARCHIVES "${deps}/lib/libSDL2_ttf.a;${deps}/lib/libfreetype.a;${deps}/lib/libz.a")
+partners_web_library(PNG::PNG INCLUDES "${deps}/include"
+  ARCHIVES "${deps}/lib/libpng16.a;${deps}/lib/libz.a")
+partners_web_library(nlohmann_json::nlohmann_json INCLUDES "${deps}/include")
+partners_web_library(GTest::gtest INCLUDES "${deps}/include" ARCHIVES "${deps}/lib/libgtest.a")
+partners_web_library(GTest::gtest_main ARCHIVES "${deps}/lib/libgtest_main.a")
+# No threads in the browser: emscripten has them only on a cross-origin-isolated page.
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# The game throws (a missing font, a broken rule); emcc drops exceptions unless told, both when
+# compiling and when linking.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Two warnings that the browser build cannot help, added after the project's own. Its C++
+# library has coroutines only under std::experimental (stage/coroutine.h), which clang 14 warns
+# will go in LLVM 15, a version this emscripten never gets to; and EM_ASM's JavaScript names
+# the arguments it is handed $0, $1, ...
+set(PARTNERS_WEB_WARNING_EXCEPTIONS -Wno-deprecated-experimental-coroutine
+  -Wno-dollar-in-identifier-extension)
+# The libraries' headers for every target, as /usr/include is on the desktop (the game includes
+# nlohmann/json beside its own headers without linking anything for it).
+include_directories(SYSTEM "${deps}/include")

@@ -1,0 +1,74 @@
+#include "app/main/web/page_state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "app/sim/seat_one_player.h"
+#include "stage/stage.h"
+
+namespace {
+
+// The objects that take taps, in draw order, with their rectangles turned to the page's
+// downward axis.
+void addTappables(const stage::Stage& stage, const stage::StageObject& object,
+                  nlohmann::json& list) {
+    for (const stage::StageObject* child : stage.childrenInDrawOrder(object)) {
+        if (!child->activeInTree()) {
+            continue;
+        }
+        const stage::Vec2 centre = child->position();
+        const float left = centre.x - child->size.x / 2;
+        const float top = static_cast<float>(stage.height()) - centre.y - child->size.y / 2;
+        // Parked off the screen (the sound switch's other half) is out of a finger's reach.
+        const bool onScreen = left < static_cast<float>(stage.width()) &&
+                              left + child->size.x > 0 &&
+                              top < static_cast<float>(stage.height()) && top + child->size.y > 0;
+        if (child->onTap && child->interactable && onScreen) {
+            list.push_back({{"tag", child->tag()},
+                            {"text", child->text},
+                            {"x", left},
+                            {"y", top},
+                            {"width", child->size.x},
+                            {"height", child->size.y}});
+        }
+        addTappables(stage, *child, list);
+    }
+}
+
+}  // namespace
+
+std::string describePage(App& app, SeatOnePlayer& player) {
+    stage::Stage& stage = app.stage();
+    nlohmann::json page{{"screen", app.screenName()},
+                        {"width", stage.width()},
+                        {"height", stage.height()},
+                        {"tappable", nlohmann::json::array()},
+                        {"next", nullptr}};
+    addTappables(stage, stage.root(), page["tappable"]);
+    if (const auto at = player.nextTap(app)) {
+        const stage::StageObject* hit = stage.hitTest(*at);
+        page["next"] = {{"tag", hit != nullptr ? hit->tag() : ""},
+                        {"x", at->x},
+                        {"y", static_cast<float>(stage.height()) - at->y}};
+    }
+    return page.dump();
+}
+
+bool takeBack(App& app) {
+    stage::Stage& stage = app.stage();
+    if (!stage.has("backBtn")) {
+        return false;
+    }
+    const stage::StageObject& back = stage.find("backBtn");
+    if (!back.activeInTree() || !back.interactable || !back.onTap) {
+        return false;
+    }
+    // A tap, as a finger's, where one would reach the button; where a panel lies over it (the
+    // advertisement), its action all the same: the gesture means the screen's back control.
+    if (stage.hitTest(back.position()) == &back) {
+        stage.queueTap(back.position());
+    } else {
+        back.onTap();
+    }
+    return true;
+}

@@ -1,0 +1,103 @@
+// The game in a browser page: the same app and frame loop as the desktop window, one frame
+// step at a time from the page's own frames.
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "app/frame_loop.h"
+#include "app/main/web/page_state.h"
+#include "app/sim/seat_one_player.h"
+#include "stage/sdl/sdl_platform.h"
+#include "stage/sdl/web/browser.h"
+#include "stage/sdl/window.h"
+
+namespace {
+
+namespace browser = stage::sdl::browser;
+
+// Everything a run keeps, alive from the start until the page goes.
+struct Game {
+    std::unique_ptr<stage::sdl::Window> window;
+    stage::sdl::SdlPlatform platform{/*mute=*/false};
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrameLoop> loop;
+    SeatOnePlayer player;  // only to tell the browser test where it would tap
+    bool firstFrameShown = false;
+};
+
+std::unique_ptr<Game> game;
+
+// A seed in the page's address (?seed=3) replays a game, as --seed does on the desktop;
+// otherwise one from the clock.
+std::uint32_t seedFromPage() {
+    const std::string asked = browser::pageParameter("seed");
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(asked.data(), asked.data() + asked.size(), seed);
+    if (!asked.empty() && error == std::errc() && end == asked.data() + asked.size()) {
+        return seed;
+    }
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void start() {
+    std::string error;
+    const auto [width, height] = browser::canvasSize();
+    game = std::make_unique<Game>();
+    game->window = stage::sdl::Window::open(width, height, /*fullscreen=*/false, error);
+    if (!game->window) {
+        browser::failed(error);
+        return;
+    }
+    Game& g = *game;
+    g.platform.log("canvas " + std::to_string(g.window->outputWidth()) + "x" +
+                   std::to_string(g.window->outputHeight()));
+    g.window->onPause([&g](bool paused) { g.platform.pause(paused); });
+    g.window->afterFirstPresent([&g] {
+        g.firstFrameShown = true;
+        browser::firstFrameShown();
+    });
+    AppSettings settings;
+    settings.helpDocumentAddress = browser::besidePage("help.html");
+    // The page's persistent folder, loaded before the start.
+    settings.dataFolder = g.platform.dataFolder();
+    const std::uint32_t seed = seedFromPage();
+    g.platform.log("seed " + std::to_string(seed));
+    g.app = std::make_unique<App>(g.platform, seed, g.window->outputWidth(),
+                                  g.window->outputHeight(), settings, "Menu");
+    g.loop = std::make_unique<FrameLoop>(*g.app, *g.window);
+    browser::answerPage([&g] { return describePage(*g.app, g.player); },
+                        [&g] { return takeBack(*g.app); });
+    // The clips are made a step at a time, so the page's frames go on until they are in.
+    browser::stayAwakeWhile([&g] { return g.firstFrameShown && !g.platform.audioSettled(); });
+    browser::runFrames([&g] {
+        try {
+            // Once the first frame is up, the audio opens and its clips are made, one a step.
+            if (g.firstFrameShown) {
+                g.platform.openAudio();
+            }
+            return g.loop->step();
+        } catch (const std::exception& e) {
+            browser::failed(e.what());
+            return false;
+        }
+    });
+}
+
+}  // namespace
+
+int main() {
+    // The saved files are read before the game starts, so that it finds them as on a disk.
+    stage::sdl::browser::loadDataFolder([] {
+        try {
+            start();
+        } catch (const std::exception& e) {
+            browser::failed(e.what());
+        }
+    });
+    return 0;
+}

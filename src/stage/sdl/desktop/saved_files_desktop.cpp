@@ -1,0 +1,11 @@
+#include "stage/sdl/saved_files.h"
+
+namespace stage::sdl {
+
+std::string platformDataFolder() {
+    return {};
+}
+
+void persistDataFolder() {}
+
+}  // namespace stage::sdl

@@ -1,0 +1,145 @@
+#include "stage/sdl/web/browser.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace stage::sdl::browser {
+
+namespace {
+
+std::function<void()> dataLoaded;
+std::function<bool()> frameStep;
+std::function<std::string()> describePage;
+std::function<bool()> takeBack;
+std::function<bool()> keepAwake;
+std::string lastDescription;
+
+void runFrameStep() {
+    if (!frameStep()) {
+        emscripten_cancel_main_loop();
+    }
+}
+
+}  // namespace
+
+}  // namespace stage::sdl::browser
+
+// Called from the page's JavaScript, so by these plain names.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void partners_data_loaded() {
+    using namespace stage::sdl::browser;
+    if (dataLoaded) {
+        std::exchange(dataLoaded, nullptr)();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* partners_state() {
+    using namespace stage::sdl::browser;
+    lastDescription = describePage ? describePage() : std::string("null");
+    return lastDescription.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void partners_wake() {
+    emscripten_resume_main_loop();
+}
+
+EMSCRIPTEN_KEEPALIVE int partners_back() {
+    using namespace stage::sdl::browser;
+    if (!takeBack || !takeBack()) {
+        return 0;
+    }
+    // No input event woke a sleeping game: the step that shows the new screen must still come.
+    emscripten_resume_main_loop();
+    return 1;
+}
+}
+
+namespace stage::sdl::browser {
+
+std::pair<int, int> canvasSize() {
+    double width = 0;
+    double height = 0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+}
+
+std::string besidePage(const std::string& relative) {
+    // Far longer than any address the game makes; a longer one is cut, never overrun.
+    std::array<char, 4096> absolute{};
+    EM_ASM({ stringToUTF8(new URL(UTF8ToString($0), location.href).href, $1, $2); },
+           relative.c_str(), absolute.data(), absolute.size());
+    return absolute.data();
+}
+
+std::string pageParameter(const std::string& name) {
+    std::array<char, 256> value{};
+    EM_ASM(
+        { stringToUTF8(new URLSearchParams(location.search).get(UTF8ToString($0)) || "", $1, $2); },
+        name.c_str(), value.data(), value.size());
+    return value.data();
+}
+
+void loadDataFolder(std::function<void()> then) {
+    // Emscripten's C library starts with a umask that takes every permission away, so that a
+    // file the game makes with the usual 0666 would come out unreadable, to the game as well:
+    // the usual desktop mask instead.
+    ::umask(022);
+    dataLoaded = std::move(then);
+    EM_ASM({
+        FS.mkdir('/data');
+        FS.mount(IDBFS, {}, '/data');
+        FS.syncfs(
+            true, function(error) {
+                if (error) {
+                    console.error('partners: the saved files could not be read: ' + error);
+                }
+                Module['_partners_data_loaded']();
+            });
+    });
+}
+
+void runFrames(std::function<bool()> step) {
+    frameStep = std::move(step);
+    // 0 frames a second: at the page's own frame rate, through requestAnimationFrame. No
+    // simulated infinite loop: main returns and the page keeps the program.
+    emscripten_set_main_loop(runFrameStep, 0, 0);
+}
+
+void stayAwakeWhile(std::function<bool()> busy) {
+    keepAwake = std::move(busy);
+}
+
+bool maySleep() {
+    return !keepAwake || !keepAwake();
+}
+
+void answerPage(std::function<std::string()> describe, std::function<bool()> back) {
+    describePage = std::move(describe);
+    takeBack = std::move(back);
+}
+
+void firstFrameShown() {
+    EM_ASM({
+        if (Module['onFirstFrame']) {
+            Module['onFirstFrame']();
+        }
+    });
+}
+
+void failed(const std::string& line) {
+    EM_ASM(
+        {
+            if (Module['onFailure']) {
+                Module['onFailure'](UTF8ToString($0));
+            }
+        },
+        line.c_str());
+}
+
+}  // namespace stage::sdl::browser

@@ -1,0 +1,288 @@
+// The browser test of the web build: in Debian's chromium, on phone viewports with touch, the
+// page served from the loopback address shows its first frame; the help's "Full guide" opens
+// the help page in a new tab; Play, the declined offer and a whole hand are played by touch
+// taps; the picture is the table; the browser's Back leaves the help and the table; with the
+// network cut the page reloads from its cache and the game starts again; and turning the phone
+// lays the game out again for the turned screen. A setting changed is still there after a
+// reload.
+//
+// usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
+import fs from 'node:fs';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+import { launchChromium } from './chromium.mjs';
+
+const [url, outputDir] = process.argv.slice(2);
+if (!url || !outputDir) {
+  console.error('usage: node browser_test.mjs URL OUTPUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(outputDir, { recursive: true });
+
+// A seed whose first hand has you play cards (nobody on your team plays alone without you).
+const SEED = 3;
+const PHONES = [
+  { name: 'portrait', width: 390, height: 844 },
+  { name: 'landscape', width: 844, height: 390 },
+];
+// Game time runs in real time here: a hand with its deal, trump making and five tricks.
+const HAND_TIMEOUT_MS = 120000;
+
+function fail(phone, message) {
+  throw new Error(`${phone.name}: ${message}`);
+}
+
+async function state(page) {
+  return page.evaluate(() => window.partnersState());
+}
+
+async function waitForFirstFrame(page, phone) {
+  try {
+    await page.waitForFunction(
+      () => performance.getEntriesByName('partners-first-frame').length > 0, { timeout: 30000 });
+  } catch {
+    const line = await page.evaluate(() => document.getElementById('status').textContent);
+    fail(phone, `no first frame within 30 s (the page says: ${line})`);
+  }
+}
+
+// Waits until `test` holds for the game's state; returns that state.
+async function waitForState(page, phone, what, test, timeout = 20000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const s = await state(page);
+    if (s && test(s)) {
+      return s;
+    }
+    if (Date.now() > until) {
+      fail(phone, `timed out waiting for ${what}; the screen is ${JSON.stringify(s)?.slice(0, 400)}`);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+async function tapCentre(page, r) {
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+async function shoot(page, phone, name) {
+  const file = path.join(outputDir, `web_${phone.name}_${name}.png`);
+  await page.screenshot({ path: file });
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+// A picture of the game: many colours (not one blank fill), and unlike the menu's.
+function checkTable(phone, table, menu) {
+  const colours = new Set();
+  let differing = 0;
+  for (let i = 0; i < table.data.length; i += 4) {
+    const [r, g, b] = [table.data[i], table.data[i + 1], table.data[i + 2]];
+    colours.add((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+    const d = Math.abs(r - menu.data[i]) + Math.abs(g - menu.data[i + 1]) +
+      Math.abs(b - menu.data[i + 2]);
+    differing += d > 48 ? 1 : 0;
+  }
+  const share = differing / (table.data.length / 4);
+  if (colours.size < 40) {
+    fail(phone, `the table's picture has only ${colours.size} colours: blank?`);
+  }
+  if (share < 0.05) {
+    fail(phone, `the table's picture is ${(share * 100).toFixed(1)} % unlike the menu's`);
+  }
+}
+
+// "Full guide" opens the help page served beside the game in a new tab; Back leaves the help.
+async function helpOpensInANewTab(page, phone) {
+  const menu = await waitForState(page, phone, 'the menu',
+    (s) => s.tappable.some((t) => t.tag === 'helpBtn'));
+  await tapCentre(page, menu.tappable.find((t) => t.tag === 'helpBtn'));
+  const help = await waitForState(page, phone, 'the help screen',
+    (s) => s.screen === 'Help' && s.tappable.some((t) => t.text === 'Full guide'));
+  const opened = page.browserContext().waitForTarget((t) => t.url().endsWith('/help.html'),
+    { timeout: 10000 }).catch(() => fail(phone, '"Full guide" opened no tab with help.html'));
+  await tapCentre(page, help.tappable.find((t) => t.text === 'Full guide'));
+  const guide = await (await opened).page();
+  await guide.waitForFunction(() => document.readyState === 'complete');
+  await guide.close();
+  await page.bringToFront();
+  await page.evaluate(() => history.back());
+  await waitForState(page, phone, 'the menu after Back from the help', (s) => s.screen === 'Menu');
+}
+
+async function playHandByTouch(page, phone) {
+  const menu = await waitForState(page, phone, 'the menu',
+    (s) => s.screen === 'Menu' && s.tappable.some((t) => t.tag === 'playBtn'));
+  const menuPicture = await shoot(page, phone, 'menu');
+  await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+  const offer = await waitForState(page, phone, 'the offer at the table',
+    (s) => s.screen === 'Game' && s.tappable.some((t) => t.text === 'No thanks'));
+  await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
+
+  // The built-in player says where it would tap; the tap itself is a touch, like a finger's.
+  const until = Date.now() + HAND_TIMEOUT_MS;
+  let cardsPlayed = 0;
+  let taps = 0;
+  for (;;) {
+    const s = await state(page);
+    if (s.screen !== 'Game') {
+      fail(phone, `left the table mid-hand, for ${s.screen}`);
+    }
+    if (s.next && (s.next.tag === 'loPanel' || s.next.tag === 'goPanel')) {
+      break;
+    }
+    if (s.next && s.next.tag !== 'adPanel') {
+      if (s.next.tag.startsWith('card') && cardsPlayed++ === 0) {
+        // The hand in play, for whoever looks at the test's output.
+        await shoot(page, phone, 'playing');
+      }
+      taps += 1;
+      await page.touchscreen.tap(s.next.x, s.next.y);
+      // The tap is taken at the next frame; asking again before then would tap twice.
+      await waitForState(page, phone, 'the tap taken',
+        (t) => !t.next || t.next.x !== s.next.x || t.next.y !== s.next.y || t.next.tag !== s.next.tag,
+        10000);
+    }
+    if (Date.now() > until) {
+      fail(phone, `the hand did not end within ${HAND_TIMEOUT_MS / 1000} s (${taps} taps)`);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  if (cardsPlayed === 0) {
+    fail(phone, 'the hand ended without a card of yours played by touch');
+  }
+  checkTable(phone, await shoot(page, phone, 'hand_over'), menuPicture);
+  // The sound: SDL's device is open on the page's audio, which the first touch set going.
+  const audio = await page.evaluate(() => [Boolean(Module.SDL2?.audio),
+    Module.SDL2?.audioContext?.state]);
+  if (!audio[0] || audio[1] !== 'running') {
+    fail(phone, `the sound is not playing (device open: ${audio[0]}, audio: ${audio[1]})`);
+  }
+  return { taps, cardsPlayed };
+}
+
+// The score sheet is tapped away, as the next hand's deal begins, and the table's Menu button
+// takes the browser's Back.
+async function backLeavesTheTable(page, phone) {
+  const sheet = await state(page);
+  await page.touchscreen.tap(sheet.next.x, sheet.next.y);
+  await waitForState(page, phone, 'the Menu button after the score sheet',
+    (s) => s.tappable.some((t) => t.tag === 'backBtn'));
+  await page.evaluate(() => history.back());
+  await waitForState(page, phone, 'the menu after Back', (s) => s.screen === 'Menu');
+}
+
+async function startsOffline(page, phone) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 })
+    .catch(() => fail(phone, 'the service worker never took the page over'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.reload({ waitUntil: 'load' }).catch((e) => fail(phone, `offline reload: ${e.message}`));
+  await waitForFirstFrame(page, phone);
+  await waitForState(page, phone, 'the menu offline', (s) => s.screen === 'Menu');
+  await shoot(page, phone, 'offline');
+}
+
+// Turning the phone: the canvas takes the new screen's pixels and the game lays itself out
+// for them, still on the same screen.
+async function turnsWithThePhone(page, phone) {
+  const before = await state(page);
+  const turned = { width: phone.height, height: phone.width };
+  await page.setViewport({ ...turned, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    isLandscape: turned.width > turned.height });
+  const after = await waitForState(page, phone, 'the layout for the turned screen',
+    (s) => s.width === turned.width * 3 && s.height === turned.height * 3);
+  if (after.screen !== before.screen) {
+    fail(phone, `turning the phone went from ${before.screen} to ${after.screen}`);
+  }
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
+    document.getElementById('canvas').height]);
+  if (canvas[0] !== turned.width * 3 || canvas[1] !== turned.height * 3) {
+    fail(phone, `the turned canvas is ${canvas.join('x')} pixels`);
+  }
+  await shoot(page, phone, 'turned');
+}
+
+async function testPhone(browser, phone) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true, isLandscape: phone.width > phone.height });
+  await page.goto(`${url}?seed=${SEED}`, { waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
+    document.getElementById('canvas').height]);
+  if (canvas[0] !== phone.width * 3 || canvas[1] !== phone.height * 3) {
+    fail(phone, `the canvas is ${canvas.join('x')} pixels, not the screen's at 3 pixels a point`);
+  }
+  const played = await playHandByTouch(page, phone);
+  await backLeavesTheTable(page, phone);
+  await startsOffline(page, phone);
+  await turnsWithThePhone(page, phone);
+  if (errors.length > 0) {
+    fail(phone, `the page threw: ${errors.join('; ')}`);
+  }
+  await context.close();
+  console.log(`${phone.name}: first frame, Play, offer declined, a hand of ${played.taps} taps ` +
+    `(${played.cardsPlayed} cards) by touch, Back, offline start, turned: passed`);
+}
+
+// The sound switch is a kept setting: switched off at the table, it is still off after the page
+// is loaded again, read back from the page's persistent folder.
+async function settingsOutliveAReload(page, phone) {
+  const toTable = async () => {
+    const menu = await waitForState(page, phone, 'the menu',
+      (s) => s.tappable.some((t) => t.tag === 'playBtn'));
+    await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+    const offer = await waitForState(page, phone, 'the offer',
+      (s) => s.tappable.some((t) => t.text === 'No thanks'));
+    await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
+    return waitForState(page, phone, 'the sound switch', (s) => soundSwitch(s) !== undefined);
+  };
+  // Two buttons take turns at the switch's spot: the one on the screen says what a tap does.
+  const soundSwitch = (s) => s.tappable.find((t) => t.tag === 'soundOff' || t.tag === 'soundON');
+  const switchShows = (s) => soundSwitch(s).text;
+  const table = await toTable();
+  const was = switchShows(table);
+  await tapCentre(page, soundSwitch(table));
+  const switched = switchShows(await waitForState(page, phone, 'the sound switched',
+    (s) => switchShows(s) !== was));
+  // The copy to IndexedDB runs in the background after the write.
+  await new Promise((r) => setTimeout(r, 1000));
+  await page.reload({ waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  const kept = switchShows(await toTable());
+  if (kept !== switched) {
+    fail(phone, `the sound switch showed "${switched}" before the reload and "${kept}" after`);
+  }
+}
+
+async function testHelp(browser, phone) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true });
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  await helpOpensInANewTab(page, phone);
+  await settingsOutliveAReload(page, phone);
+  await context.close();
+  console.log(`${phone.name}: "Full guide" opened help.html in a new tab, Back, ` +
+    'a setting kept over a reload: passed');
+}
+
+const browser = await launchChromium();
+try {
+  // The two phones at once: the game waits on its own timings far more than it computes.
+  await Promise.all(PHONES.map((phone) => testPhone(browser, phone)));
+  // Alone, since the guide's tab takes the foreground from the page that opened it.
+  await testHelp(browser, PHONES[0]);
+} catch (e) {
+  console.error(`browser test: ${e.message}`);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+}

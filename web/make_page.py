@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes the page around the built game into SITE: the page, the help page, the manifest, the
+icons drawn from the game's SVG, and the service worker, which lists every file of the site
+and is named after their contents, so that a new build replaces the old cache.
+
+usage: make_page.py SOURCE_DIR SITE
+"""
+import hashlib
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+
+COPIED = {
+    "web/index.html": "index.html",
+    "web/page.js": "page.js",
+    "web/manifest.webmanifest": "manifest.webmanifest",
+    "data/partners.svg": "partners.svg",
+    "docs/help.html": "help.html",
+}
+ICON_SIZES = (192, 512)
+GAME = ("partners.js", "partners.wasm", "partners.data")
+
+
+def main() -> int:
+    if len(sys.argv) != 3:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    source, site = (pathlib.Path(a) for a in sys.argv[1:])
+    for name in GAME:
+        if not (site / name).is_file():
+            print(f"make_page.py: {site / name} is missing: build the game first", file=sys.stderr)
+            return 1
+    for src, dst in COPIED.items():
+        shutil.copyfile(source / src, site / dst)
+    for size in ICON_SIZES:
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o",
+                        str(site / f"icon-{size}.png"), str(source / "data/partners.svg")],
+                       check=True)
+    files = sorted(list(COPIED.values()) + [f"icon-{s}.png" for s in ICON_SIZES] + list(GAME))
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b"\0" + (site / name).read_bytes())
+    worker = (source / "web/service_worker.js").read_text(encoding="utf-8")
+    worker = worker.replace("'@BUILD@'", json.dumps(digest.hexdigest()[:16]))
+    # The page itself is also asked for by its folder's address.
+    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    (site / "service_worker.js").write_text(worker, encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,68 @@
+// The page around the game: the canvas, the loading line, the Back gesture, the offline cache.
+'use strict';
+
+const statusLine = document.getElementById('status');
+const canvas = document.getElementById('canvas');
+
+var Module = {
+  canvas: canvas,
+  // The game's log goes to the console, where a developer looks for it.
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onFirstFrame: () => {
+    statusLine.hidden = true;
+    // Marks the moment for the figures (bench/web_figures.js) and for the browser test.
+    performance.mark('partners-first-frame');
+  },
+  onFailure: (line) => {
+    statusLine.hidden = false;
+    statusLine.textContent = 'The game could not start: ' + line;
+  },
+  onAbort: (what) => Module.onFailure(String(what)),
+};
+
+// Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu.
+for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick']) {
+  document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+}
+
+// The browser's Back acts as the game's back control: the page keeps one history entry of its
+// own, and a Back that the game takes puts it back; where the game has no back control (the
+// menu), Back leaves the page as usual.
+history.replaceState({ partners: 'base' }, '');
+history.pushState({ partners: 'game' }, '');
+window.addEventListener('popstate', () => {
+  if (Module._partners_back && Module._partners_back()) {
+    history.pushState({ partners: 'game' }, '');
+  } else {
+    history.back();
+  }
+});
+
+// What is on the screen and where, in CSS pixels of the page: for the browser test, which taps
+// by touch from it. Null until the game runs.
+window.partnersState = () => {
+  if (!Module._partners_state) {
+    return null;
+  }
+  const state = JSON.parse(Module.UTF8ToString(Module._partners_state()));
+  if (state === null) {
+    return null;
+  }
+  const box = canvas.getBoundingClientRect();
+  const sx = box.width / state.width;
+  const sy = box.height / state.height;
+  const toPage = (r) => ({ ...r, x: box.left + r.x * sx, y: box.top + r.y * sy,
+                           width: (r.width || 0) * sx, height: (r.height || 0) * sy });
+  state.tappable = state.tappable.map(toPage);
+  if (state.next) {
+    state.next = toPage(state.next);
+  }
+  return state;
+};
+
+// The service worker keeps every file of the build, so that the game opens with no network.
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service_worker.js').catch((error) =>
+    console.warn('partners: offline play is not available: ' + error));
+}
