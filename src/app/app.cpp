@@ -331,7 +331,7 @@ std::string App::build(const std::string& name) {
     std::string problem;
     if (GameManager* table = screen_->table()) {
         if (entryGame_) {
-            // Silently and unheard: the observers and the platform heard it all the first time.
+            // Silently and unheard: the observers and the platform heard it when it was played.
             const bool replaying = platform_.replaying();
             platform_.setReplaying(true);
             problem =
