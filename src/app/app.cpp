@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/help_design.h"
 #include "app/menu_design.h"
 #include "app/popup_design.h"
+#include "app/resume.h"
 #include "app/settings_design.h"
 #include "app/settings_file.h"
 #include "app/statistics_design.h"
@@ -37,6 +39,7 @@ struct ScreenParts {
     FloatingTextController& floatingText;
     AppSettings& settings;  // the table's sound switch and the Settings screen change it
     Statistics& statistics;
+    const SavedGame* savedGame;  // for the menu, there is one; for a table, it brings it back
 
     std::unique_ptr<stage::Stage> makeStage() const {
         auto made = std::make_unique<stage::Stage>(platform, random, resources, width, height);
@@ -48,7 +51,7 @@ struct ScreenParts {
 class TableScreen : public Screen {
   public:
     TableScreen(const ScreenParts& parts, FloatingTextController& floatingText,
-                AppSettings& settings)
+                AppSettings& settings, const SavedGame* game)
         : stage_(parts.makeStage()),
           table_(std::make_unique<GameManager>(*stage_, floatingText)),
           adService_(settings.ads == AdsMode::Local
@@ -58,8 +61,9 @@ class TableScreen : public Screen {
           settings_(settings) {
         buildTableScreen(*stage_, *table_, *ads_, layoutTable(*stage_));
         effect_ = &stage_->find("PE");
-        table_->pace = timing::Pace{settings.speed};
-        table_->groupTrumps = settings.groupTrumps;
+        // A game brought back keeps to the settings that shaped its course.
+        table_->pace = timing::Pace{game != nullptr ? game->speed : settings.speed};
+        table_->groupTrumps = game != nullptr ? game->groupTrumps : settings.groupTrumps;
         table_->start();
         if (!settings.soundOn) {
             table_->handleSoundOff();
@@ -94,7 +98,8 @@ class TableScreen : public Screen {
 
 class MenuScreen : public Screen {
   public:
-    explicit MenuScreen(const ScreenParts& parts) : stage_(parts.makeStage()), menu_(*stage_) {
+    explicit MenuScreen(const ScreenParts& parts)
+        : stage_(parts.makeStage()), menu_(*stage_, parts.savedGame != nullptr) {
         buildMenuScreen(*stage_, menu_);
     }
     stage::Stage& stage() override { return *stage_; }
@@ -154,7 +159,7 @@ using ScreenMaker = std::unique_ptr<Screen> (*)(const ScreenParts&);
 const std::map<std::string, ScreenMaker, std::less<>> kScreens = {
     {"Game",
      [](const ScreenParts& p) -> std::unique_ptr<Screen> {
-         return std::make_unique<TableScreen>(p, p.floatingText, p.settings);
+         return std::make_unique<TableScreen>(p, p.floatingText, p.settings, p.savedGame);
      }},
     {"Menu",
      [](const ScreenParts& p) -> std::unique_ptr<Screen> {
@@ -194,7 +199,10 @@ App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, A
         statistics_ = *kept;
     }
     keptStatistics_ = statistics_;
-    enter(firstScreen);
+    if (settings_.keepGameInProgress) {
+        saved_ = folder_.load<GameFile>();
+    }
+    enter(std::move(firstScreen));
 }
 
 App::~App() = default;
@@ -220,6 +228,15 @@ void App::finishFrame() {
 }
 
 void App::keepChanges() {
+    if (const GameManager* t = table()) {
+        if (t->GameOver && saved_) {
+            // A game that has ended is not to be continued.
+            folder_.remove<GameFile>();
+            saved_.reset();
+        } else if (t->userDecisions.size() != keptDecisions_) {
+            saveGame();
+        }
+    }
     const PlayerSettings& settings = settings_;
     if (!(settings == keptSettings_)) {
         folder_.save<SettingsFile>(settings);
@@ -231,35 +248,104 @@ void App::keepChanges() {
     }
 }
 
-void App::enter(const std::string& name) {
+void App::saveGame() {
+    const GameManager* t = screen_ ? table() : nullptr;
+    if (t == nullptr || t->GameOver || !settings_.keepGameInProgress) {
+        return;
+    }
+    SavedGame game;
+    game.seed = entryRandom_.seed;
+    game.gameDrawn = entryRandom_.game.drawn();
+    game.cosmeticDrawn = entryRandom_.cosmetic.drawn();
+    game.groupTrumps = t->groupTrumps;
+    game.speed = t->pace.speed;
+    game.decisions = t->userDecisions;
+    game.afterLast = std::max(0.0, screen_->stage().now() - t->decidedAt);
+    folder_.save<GameFile>(game);
+    saved_ = std::move(game);
+    keptDecisions_ = t->userDecisions.size();
+}
+
+void App::enter(std::string name) {
+    const bool resume = name == kContinueScreen;
+    if (resume) {
+        name = "Game";
+    }
     if (kScreens.find(name) == kScreens.end()) {
         throw std::logic_error("no screen named '" + name + "'");
     }
-    // The old screen goes first, its routines and objects with it.
+    // A table being left keeps its moment. Then the old screen goes, its routines and objects
+    // with it.
+    saveGame();
     screen_.reset();
+    const stage::RandomStreams before = random_;
+    entryGame_.reset();
+    if (resume) {
+        if (!saved_) {
+            throw NothingToContinue(folder_.path().empty()
+                                        ? "no game to continue: this run keeps no files"
+                                        : "no game to continue in " + folder_.path().string());
+        }
+        // The saved game's streams, as they stood when its table opened.
+        entryGame_ = saved_;
+        random_ = stage::RandomStreams(saved_->seed);
+        random_.game.skipTo(saved_->gameDrawn);
+        random_.cosmetic.skipTo(saved_->cosmeticDrawn);
+    }
     entryRandom_ = random_;
     entrySettings_ = settings_;
-    build(name);
+    if (const std::string problem = build(name); !problem.empty()) {
+        screen_.reset();
+        folder_.setAside<GameFile>("does not fit the game it saves (" + problem + ")");
+        saved_.reset();
+        entryGame_.reset();
+        random_ = before;
+        if (visit_ == 0) {
+            throw NothingToContinue("the game kept in " + folder_.path().string() +
+                                    " cannot be continued");
+        }
+        enter("Menu");
+        return;
+    }
+    keptDecisions_ = 0;
     if (table() != nullptr) {
         observers_.newTable();
+        // A new game replaces the one kept before it at once; a game brought back is kept
+        // again as it now stands.
+        saveGame();
     }
     screenName_ = name;
     ++visit_;
 }
 
-void App::build(const std::string& name) {
+std::string App::build(const std::string& name) {
     const bool largePrint = settings_.largePrint || settings_.largePrintForRun;
-    const ScreenParts parts{
-        platform_,     random_,   resources_,
-        width_,        height_,   {settings_.displayDpi, largePrint ? 1.3f : 1.0f},
-        floatingText_, settings_, statistics_};
+    const SavedGame* saved =
+        name == "Game" ? (entryGame_ ? &*entryGame_ : nullptr) : (saved_ ? &*saved_ : nullptr);
+    const ScreenParts parts{platform_,     random_,
+                            resources_,    width_,
+                            height_,       {settings_.displayDpi, largePrint ? 1.3f : 1.0f},
+                            floatingText_, settings_,
+                            statistics_,   saved};
     screen_ = kScreens.at(name)(parts);
+    std::string problem;
     if (GameManager* table = screen_->table()) {
+        if (entryGame_) {
+            // Silently and unheard: the observers and the platform heard it when it was played.
+            const bool replaying = platform_.replaying();
+            platform_.setReplaying(true);
+            problem =
+                replaySavedGame(screen_->stage(), *table, *entryGame_, [this] { screen_->tick(); });
+            platform_.setReplaying(replaying);
+            // From here on at the pace the player has chosen now.
+            table->pace = timing::Pace{settings_.speed};
+        }
         table->observer = &observers_;
     }
     screen_->stage().setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
                                                              : stage::DeckColours::Two);
     screen_->stage().markBuilt();
+    return problem;
 }
 
 void App::resize(int width, int height) {

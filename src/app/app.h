@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/replay_platform.h"
+#include "app/saved_game.h"
+#include "app/screen_names.h"
 #include "app/settings.h"
 #include "app/statistics.h"
 #include "app/statistics_recorder.h"
@@ -31,12 +35,19 @@ class Screen {
     virtual GameManager* table() { return nullptr; }
 };
 
+// Thrown by the app when it is to start with the saved game and there is none it can continue.
+struct NothingToContinue : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The app for the whole run: the platform, the random generator, the resources, what it keeps
 // of its player (settings and statistics, in the data folder), and the one screen shown now.
 // Switching screens drops the old screen, its routines and objects first.
 class App {
   public:
-    // Reads the player's settings and statistics from settings.dataFolder, when there is one.
+    // Reads the player's settings, statistics and game in progress from settings.dataFolder,
+    // when there is one. A first screen of kContinueScreen throws NothingToContinue when there
+    // is no saved game or it cannot be brought back.
     App(stage::Platform& platform, std::uint32_t seed, int width, int height,
         AppSettings settings = {}, std::string firstScreen = "Game");
     ~App();
@@ -68,12 +79,19 @@ class App {
     long visit() const { return visit_; }
     const AppSettings& settings() const { return settings_; }
     const Statistics& statistics() const { return statistics_; }
+    // The game in progress as the data folder keeps it, when there is one.
+    const std::optional<SavedGame>& savedGame() const { return saved_; }
+    // Writes the game at the table as it stands this moment (it is written after every answer
+    // anyway): for the end of a run and the app going to the background.
+    void saveGame();
 
   private:
     void updateScreen(float dt);
     void finishFrame();
-    void enter(const std::string& name);
-    void build(const std::string& name);
+    void enter(std::string name);
+    // Makes the screen; for a table with a saved game, brings it to the saved moment. Returns
+    // "" or why the saved game cannot be brought back.
+    std::string build(const std::string& name);
     // Writes what changed since it was last written.
     void keepChanges();
 
@@ -90,6 +108,9 @@ class App {
     PlayerSettings keptSettings_;  // as last read or written
     Statistics statistics_;
     Statistics keptStatistics_;
+    std::optional<SavedGame> saved_;      // game.json as last read or written
+    std::optional<SavedGame> entryGame_;  // what the current table was brought back from
+    std::size_t keptDecisions_ = 0;       // the current table's answers in game.json
     StatisticsRecorder recorder_{statistics_};
     // Every table's observer: the statistics first, then the one attached from outside.
     static constexpr std::size_t kAttachedObserver = 1;

@@ -51,6 +51,8 @@ bool FrameLoop::step() {
         if (!paused_) {
             paused_ = true;
             driver_.pause(true);
+            // An app in the background may be ended at any moment without a word.
+            app_.saveGame();
         }
         driver_.waitForInput(std::nullopt);
         return true;

@@ -2,13 +2,41 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/designer.h"
 #include "shell/menu.h"
 #include "stage/text_fit.h"
 
+using namespace design;
+
+namespace {
+
+// Play with a game kept in progress asks first.
+void buildNewGameQuestion(Designer& d, MenuBehaviourScript& menu) {
+    const TableLayout& l = d.layout();
+    stage::Stage& stage = d.stage();
+    StageObject& dark = stage.create(ObjectKind::Panel, "darkPanel");
+    dark.sprite = {SpriteKind::Rounded, 0};
+    dark.color = {0, 0, 0, 150};
+    dark.size = {static_cast<float>(l.width), static_cast<float>(l.height)};
+    dark.blocksTaps = true;
+    dark.setPosition(kDarkParked);
+
+    Designer q = d.forDialog({560, 300});
+    StageObject& question = q.panel("newGamePanel", stage.root(), {560, 300}, "Start a new game?");
+    q.label("", question, "The game in progress will be lost.", {0, q.u(30)},
+            {question.size.x - q.ux(40), q.u(60)}, 22, kSoftWhite);
+    using Menu = MenuBehaviourScript;
+    q.button("", question, "New game", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
+             [&menu] { menu.triggerButton(Menu::kNewGame); });
+    q.button("", question, "Cancel", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
+             [&menu] { menu.triggerButton(Menu::kKeepGame); });
+}
+
+}  // namespace
+
 void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
-    using namespace design;
     PlainScreen screen(stage);
     auto& [l, d, w, h] = screen;
 
@@ -38,21 +66,44 @@ void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
         const char* tag;
         const char* text;
         Color colour;
+        int button;
     };
-    const Entry entries[] = {{"playBtn", "Play", kButtonColour},
-                             {"helpBtn", "How to play", kQuietButtonColour},
-                             {"settingsBtn", "Settings", kQuietButtonColour},
-                             {"statisticsBtn", "Statistics", kQuietButtonColour}};
-    for (int i = 0; i < 4; ++i) {
-        StageObject& b = d.button(entries[i].tag, stage.root(), entries[i].text, {}, 320,
-                                  entries[i].colour, [&menu, i] { menu.triggerButton(i); });
-        const auto fi = static_cast<float>(i);
-        if (twoColumns) {
+    using Menu = MenuBehaviourScript;
+    std::vector<Entry> entries;
+    // A kept game: Continue comes first, and Play beside it is the quieter choice.
+    if (menu.savedGame()) {
+        entries.push_back({"continueBtn", "Continue", kButtonColour, Menu::kContinue});
+    }
+    entries.push_back(
+        {"playBtn", "Play", menu.savedGame() ? kQuietButtonColour : kButtonColour, Menu::kPlay});
+    entries.push_back({"helpBtn", "How to play", kQuietButtonColour, Menu::kHelp});
+    entries.push_back({"settingsBtn", "Settings", kQuietButtonColour, Menu::kSettings});
+    entries.push_back({"statisticsBtn", "Statistics", kQuietButtonColour, Menu::kStatistics});
+    std::vector<StageObject*> buttons;
+    for (const Entry& e : entries) {
+        const int number = e.button;
+        buttons.push_back(&d.button(e.tag, stage.root(), e.text, {}, 320, e.colour,
+                                    [&menu, number] { menu.triggerButton(number); }));
+    }
+    if (twoColumns) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            StageObject& b = *buttons[i];
             b.size.x = columnWidth;
             const float x = w / 2 + (i % 2 == 0 ? -1.0f : 1.0f) * (columnWidth + l.margin) / 2;
             b.setPosition({x, firstY - static_cast<float>(i / 2) * step});
-        } else {
-            b.setPosition({w / 2, firstY - fi * step});
         }
+    } else {
+        // Continue and Play share the first row.
+        std::size_t i = 0;
+        if (menu.savedGame()) {
+            placeSideBySide(*buttons[0], *buttons[1], firstY, l);
+            i = 2;
+        }
+        for (int row = menu.savedGame() ? 1 : 0; i < buttons.size(); ++i, ++row) {
+            buttons[i]->setPosition({w / 2, firstY - static_cast<float>(row) * step});
+        }
+    }
+    if (menu.savedGame()) {
+        buildNewGameQuestion(d, menu);
     }
 }

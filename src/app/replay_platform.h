@@ -13,6 +13,7 @@ class ReplayPlatform : public stage::Platform {
     explicit ReplayPlatform(stage::Platform& real) : real_(real) {}
 
     void setReplaying(bool replaying) { replaying_ = replaying; }
+    bool replaying() const { return replaying_; }
 
     void playSound(stage::SoundId clip, float volume) override {
         if (!replaying_) {

@@ -34,6 +34,9 @@ struct AppSettings : PlayerSettings {
     AdsMode ads = AdsMode::Local;
     // Where the game keeps its files between runs; "" keeps nothing.
     std::string dataFolder;
+    // Whether the game in progress is kept in the data folder (a simulation, which plays every
+    // game to its end, keeps none).
+    bool keepGameInProgress = true;
     // --large-print: large print for this run, whatever the kept setting says.
     bool largePrintForRun = false;
     // The output's pixels per inch, when the system knows them: sizes what a finger must hit.

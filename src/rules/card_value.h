@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace cards {
@@ -14,6 +15,12 @@ inline constexpr int kAce = 14;
 std::string_view suitOf(int value);
 // The printed rank 9..14 of a card value 1..24; 0 outside the deck.
 int rankOf(int value);
+
+// A card value's short name, its rank then its suit letter: "9c", "10d", "Jh", "Qs", "Kc",
+// "Ad"; "" outside the deck.
+std::string cardName(int value);
+// The card value of a short name; 0 for a name that is no card's.
+int cardNamed(std::string_view name);
 
 // Hearts and diamonds are one colour, spades and clubs the other.
 bool sameColour(std::string_view suitA, std::string_view suitB);

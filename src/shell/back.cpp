@@ -4,8 +4,8 @@
 #include "table/game_manager.h"
 #include "table/parking.h"
 
-// Leaving the table ends the game in progress, so the table asks first; a game already over
-// is left at once. Asked again while the question is open, it is the same as Stay.
+// Leaving the table puts the game in progress aside, so the table asks first; a game already
+// over is left at once. Asked again while the question is open, it is the same as Stay.
 void GameManager::triggerBack() {
     if (GameOver) {
         stage_.requestScreen("Menu");

@@ -11,13 +11,13 @@ int Random::range(int min, int max) {
     const std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
     std::uint32_t r = 0;
     do {
-        r = static_cast<std::uint32_t>(engine_());
+        r = next();
     } while (r >= limit);
     return min + static_cast<int>(r % span);
 }
 
 float Random::range(float min, float max) {
-    const double unit = static_cast<double>(engine_()) / 4294967295.0;
+    const double unit = static_cast<double>(next()) / 4294967295.0;
     return static_cast<float>(min + (max - min) * unit);
 }
 

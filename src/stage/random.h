@@ -16,8 +16,25 @@ class Random {
     // A float in [min, max].
     float range(float min, float max);
 
+    // The engine's numbers taken since seeding: with the seed, the whole state of the stream,
+    // which is how a saved game keeps it.
+    std::uint64_t drawn() const { return drawn_; }
+    // Passes over numbers up to `drawn` taken in all, as if they had been drawn.
+    void skipTo(std::uint64_t drawn) {
+        if (drawn > drawn_) {
+            engine_.discard(drawn - drawn_);
+            drawn_ = drawn;
+        }
+    }
+
   private:
+    std::uint32_t next() {
+        ++drawn_;
+        return static_cast<std::uint32_t>(engine_());
+    }
+
     std::mt19937 engine_;
+    std::uint64_t drawn_ = 0;
 };
 
 // The run's two streams of random numbers. The game's stream (the shuffle, the built-in
@@ -25,7 +42,9 @@ class Random {
 // the cosmetic stream (confetti) draws apart from it, so that how long an effect ran never
 // changes the next deal.
 struct RandomStreams {
-    explicit RandomStreams(std::uint32_t seed) : game(seed), cosmetic(seed ^ 0x9e3779b9u) {}
+    explicit RandomStreams(std::uint32_t runSeed)
+        : seed(runSeed), game(runSeed), cosmetic(runSeed ^ 0x9e3779b9u) {}
+    std::uint32_t seed;
     Random game;
     Random cosmetic;
 };

@@ -306,6 +306,20 @@ void Stage::advanceIdle(int frames, float dt) {
     destroyExpired();
 }
 
+int Stage::idleFramesAhead(float dt) const {
+    const auto wake = scheduler_->nextResume(dt);
+    if (!wake) {
+        return 0;
+    }
+    double t = now();
+    int frames = 0;
+    while (t + dt + 1e-9 < *wake) {
+        t += dt;
+        ++frames;
+    }
+    return frames;
+}
+
 void Stage::advanceAnimations(float dt) {
     for (StageObject* object : animated_) {
         if (object->animator && !object->animator->clips.empty()) {

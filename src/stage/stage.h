@@ -109,6 +109,9 @@ class Stage {
     // Frames in which no routine is due and no tap waits: time, animations and expiries move on
     // exactly as if each frame had been run, and nothing else happens.
     void advanceIdle(int frames, float dt);
+    // The frames of `dt` that advanceIdle may pass over before a routine is next due: the same
+    // sums the frames themselves would make, so the wake-up lands on its own frame.
+    int idleFramesAhead(float dt) const;
     // Every frame step and the input it delivered since the stage was made.
     const InputJournal& journal() const { return journal_; }
     // One journal step replayed on a stage built again by the same design: its frames run as
@@ -126,9 +129,13 @@ class Stage {
             endFrame();
         }
     }
-    // The screen's design is built: what it drew belongs to the building, which a replay
-    // repeats by building again, not to the input between frames.
-    void markBuilt() { drawsBetweenFrames_.clear(); }
+    // The screen's design is built (and, for a saved game, brought to its moment): what it
+    // drew and the frames it ran belong to the building, which a replay repeats by building
+    // again, not to the input between frames.
+    void markBuilt() {
+        drawsBetweenFrames_.clear();
+        journal_ = {};
+    }
     bool tapsPending() const {
         return !pendingTaps_.empty() || !pendingScrolls_.empty() || !pendingPresses_.empty() ||
                !pendingKeys_.empty();
@@ -140,6 +147,10 @@ class Stage {
     void logError(std::string_view line) { platform_.logError(line); }
     // The game's stream: whatever can change the course of a game.
     int randomRange(int min, int max);
+    // How far the game's stream has come (see Random::drawn), and a jump forward along it: for
+    // a saved game, which keeps the draws made between frames by their count.
+    std::uint64_t gameDrawn() const { return random_.game.drawn(); }
+    void skipGameDrawsTo(std::uint64_t drawn) { random_.game.skipTo(drawn); }
     // The cosmetic stream: effects that no rule reads.
     float cosmeticRange(float min, float max);
     bool openUrl(const std::string& address) { return platform_.openUrl(address); }

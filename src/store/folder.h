@@ -65,6 +65,14 @@ class Folder {
     void remove() {
         removeFile(File::kName);
     }
+    // A file that read well but that the game cannot use after all: moved aside as one that
+    // cannot be the game's, with one line in the log saying why.
+    template <class File>
+    void setAside(const std::string& why) {
+        if (!path_.empty()) {
+            setAside(File::kName, why);
+        }
+    }
 
   private:
     void read(const std::string& name, int version,

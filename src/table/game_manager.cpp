@@ -1,6 +1,7 @@
 #include "table/game_manager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "rules/legal.h"
 #include "rules/turns.h"
@@ -131,4 +132,9 @@ rules::SeatDecisions& GameManager::seatDecisions(int seat) {
 void GameManager::seatPlayer(int seat, rules::SeatDecisions& decisions) {
     seatFields(seat);
     seatPlayers_[static_cast<std::size_t>(seat - 1)] = &decisions;
+}
+
+void GameManager::decided(UserQuestion question, std::string answer) {
+    userDecisions.push_back({question, std::move(answer), stage_.gameDrawn()});
+    decidedAt = stage_.now();
 }

@@ -14,6 +14,7 @@
 #include "stage/sprite.h"
 #include "table/dialog.h"
 #include "table/timing.h"
+#include "table/user_decision.h"
 
 namespace stage {
 class Stage;
@@ -254,11 +255,18 @@ class GameManager {
     timing::Pace pace;         // applied to every wait and glide of table/timing.h
     bool groupTrumps = false;  // the user's row puts its trumps first once trump is made
 
+    // Every answer of the user at this table, in order, and the game time of the last one (of
+    // the table's start before any): with the seed, the whole course of the game.
+    std::vector<UserDecision> userDecisions;
+    double decidedAt = 0;
+
     // Not part of the game: what listens to it (a trace), when anything does.
     TableObserver* observer = nullptr;
 
   private:
     void rearrangeComputerSeat(int seat);
+    // Adds the user's answer to `userDecisions`.
+    void decided(UserQuestion question, std::string answer);
     // A card's straight glide; on arrival it shows the side `state` says and, for a take-up
     // (takeUpSlot 0..4), joins the dealer's hand in that slot.
     stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);

@@ -43,6 +43,7 @@ void GameManager::resetHand() {
 }
 
 void GameManager::dealAgain() {
+    decided(UserQuestion::DealAgain, "");
     stage_.find("darkPanel").setPosition(kDarkParked);
     hide(Dialog::NoTrump);
     for (const char* tag : {"heart", "spade", "diamond", "club"}) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "rules/card_value.h"
 #include "rules/legal.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
@@ -21,6 +22,7 @@ void GameManager::handleCards(int i) {
             if (myCardsList.at(k) != i || card(i).state != Card::kFaceUp) {
                 continue;
             }
+            decided(UserQuestion::GiveUp, cards::cardName(card(i).cardValue()));
             if (observer != nullptr) {
                 observer->discard(1, i);
             }
@@ -59,6 +61,7 @@ void GameManager::handleCards(int i) {
         rearrangeMine();
         return;
     }
+    decided(UserQuestion::Play, cards::cardName(card(i).cardValue()));
     if (observer != nullptr) {
         observer->play(1, i);
     }

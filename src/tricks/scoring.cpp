@@ -74,6 +74,7 @@ void GameManager::handleLO() {
     if (GameOver) {
         handleGO();
     } else if (LevelOver) {
+        decided(UserQuestion::NextHand, "");
         resetLevel();
     }
 }

@@ -43,6 +43,7 @@ void GameManager::showBadges(int makerSeat) {
 }
 
 void GameManager::playAlone(bool sel) {
+    decided(UserQuestion::Alone, sel ? "alone" : "with partner");
     if (observer != nullptr) {
         observer->alone(sel);
     }

@@ -22,6 +22,13 @@ void GameManager::setTrump(int i) {
                       : i == 5 ? card(23).suit()
                                : suitByCode(i)->letter);
     }
+    if (i >= 1 && i <= 6) {
+        if (faceupRound) {
+            decided(UserQuestion::OrderUp, i == 6 ? "pass" : "order");
+        } else {
+            decided(UserQuestion::NameSuit, i == 6 ? "pass" : suitByCode(i)->letter);
+        }
+    }
     if (i >= 1 && i <= 4) {
         trump = suitByCode(i)->letter;
         trumpSelected = true;

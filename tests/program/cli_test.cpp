@@ -93,7 +93,16 @@ TEST(CommandLine, OptionsThatCannotWorkTogetherAreRefusedInOneLine) {
         {"--headless --fullscreen", "--fullscreen fills a window, and --headless has none"},
         {"--headless --help-url https://example.org",
          "--help-url is opened from a window's help screen, and --headless has none"},
-        {"--trace t.jsonl", "--trace needs --simulate: only a simulation is traced"},
+        {"--trace t.jsonl",
+         "--trace needs --simulate or --headless --autoplay: only games the built-in player "
+         "plays are traced"},
+        {"--headless --trace t.jsonl",
+         "--trace needs --simulate or --headless --autoplay: only games the built-in player "
+         "plays are traced"},
+        {"--simulate 2 --continue",
+         "--continue cannot be used with --simulate: a simulation plays new games"},
+        {"--headless --continue --seed 3",
+         "--seed cannot be used with --continue: the kept game brings its own"},
         {"--autoplay", "--autoplay needs --headless; with a window, --autotap plays your seat"},
         {"--autotap --autotap-menu-only",
          "--autotap and --autotap-menu-only cannot be used together: choose one"},

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/saved_game.h"
 #include "app/settings_file.h"
 #include "app/statistics.h"
 #include "data_folder.h"
@@ -33,6 +36,15 @@ PlayerSettings chosenSettings() {
     return s;
 }
 
+SavedGame someGame() {
+    SavedGame g;
+    g.seed = 41;
+    g.speed = 2;
+    g.decisions = {{UserQuestion::Offer, "no thanks", 0}};
+    g.afterLast = 1.5;
+    return g;
+}
+
 Statistics someRecord() {
     Statistics s;
     for (const char* result : {"win", "win", "loss", "win"}) {
@@ -48,11 +60,12 @@ class KeptFiles : public ::testing::Test {
     DataFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
     stage::HeadlessPlatform platform;
 
-    // Both files as the game writes them, and nothing in the log.
-    void keepBoth() {
+    // Every file as the game writes them, and nothing in the log.
+    void keepAll() {
         store::Folder f(platform, folder.path());
         f.save<SettingsFile>(chosenSettings());
         f.save<StatisticsFile>(someRecord());
+        f.save<GameFile>(someGame());
         platform.clear();
     }
     std::unique_ptr<App> open() {
@@ -95,7 +108,7 @@ std::string withVersion(const std::string& good, int version) {
 
 std::vector<Damage> damages() {
     std::vector<Damage> cases;
-    for (const char* file : {"settings.json", "statistics.json"}) {
+    for (const char* file : {"settings.json", "statistics.json", "game.json"}) {
         auto write = [file](std::string bytes) {
             return [file, bytes](const DataFolder& f, const std::string&) { f.write(file, bytes); };
         };
@@ -158,18 +171,40 @@ std::vector<Damage> damages() {
                          f.write("statistics.json", document.dump());
                      },
                      "\"lost\" is not a whole number from 0"});
+    auto changedGame = [](std::function<void(nlohmann::json&)> change) {
+        return [change](const DataFolder& f, const std::string& good) {
+            nlohmann::json document = nlohmann::json::parse(good);
+            change(document);
+            f.write("game.json", document.dump());
+        };
+    };
+    cases.push_back({"an answer to no question", "game.json",
+                     changedGame([](nlohmann::json& d) { d["decisions"][0][0] = "dance"; }),
+                     "decision 1 answers no question of the game (\"dance\")"});
+    cases.push_back({"an answer the question cannot have", "game.json",
+                     changedGame([](nlohmann::json& d) { d["decisions"][0][1] = "maybe"; }),
+                     "decision 1 is no answer to \"offer\""});
+    cases.push_back({"an answer that is not a list", "game.json",
+                     changedGame([](nlohmann::json& d) { d["decisions"][0] = "play As"; }),
+                     "decision 1 is not [question, answer, draws]"});
+    cases.push_back({"a seed beyond any seed", "game.json",
+                     changedGame([](nlohmann::json& d) { d["seed"] = 1ull << 40; }),
+                     "\"seed\" is larger than any seed"});
     return cases;
 }
 
-TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFileIsKept) {
+TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFilesAreKept) {
     for (const Damage& d : damages()) {
         SCOPED_TRACE(std::string(d.file) + ": " + d.what);
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
-        keepBoth();
-        const bool settingsDamaged = std::string(d.file) == "settings.json";
-        const std::string other = settingsDamaged ? "statistics.json" : "settings.json";
-        const std::string otherBytes = folder.read(other);
+        keepAll();
+        std::map<std::string, std::string> others;
+        for (const char* name : {"settings.json", "statistics.json", "game.json"}) {
+            if (name != std::string(d.file)) {
+                others[name] = folder.read(name);
+            }
+        }
         d.apply(folder, folder.read(d.file));
 
         auto app = open();
@@ -182,20 +217,27 @@ TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFileIsKept) {
             << lines[0];
         EXPECT_FALSE(fs::exists(folder / d.file));
         EXPECT_EQ(folder.countStartingWith(std::string(d.file) + ".bad-"), 1);
-        // The damaged part starts fresh; the other is read and left byte for byte as it was.
+        // The damaged part starts fresh; the others are read and left byte for byte as they were.
+        const std::string damaged = d.file;
         const PlayerSettings& settings = app->settings();
-        EXPECT_EQ(settings, settingsDamaged ? PlayerSettings{} : chosenSettings());
-        EXPECT_EQ(app->statistics(), settingsDamaged ? someRecord() : Statistics{});
+        EXPECT_EQ(settings, damaged == "settings.json" ? PlayerSettings{} : chosenSettings());
+        EXPECT_EQ(app->statistics(), damaged == "statistics.json" ? Statistics{} : someRecord());
+        EXPECT_EQ(app->savedGame(),
+                  damaged == "game.json" ? std::nullopt : std::optional<SavedGame>(someGame()));
+        EXPECT_EQ(app->stage().has("continueBtn"), damaged != "game.json");
         app->frame(1.0f / 60);
-        EXPECT_EQ(folder.read(other), otherBytes);
+        for (const auto& [name, bytes] : others) {
+            EXPECT_EQ(folder.read(name), bytes) << name;
+        }
 
         // The next writes take the damaged file's place, and are read back without a word.
         app.reset();
-        keepBoth();
+        keepAll();
         app = open();
         EXPECT_TRUE(dataLines().empty()) << dataLines().front();
         EXPECT_EQ(app->settings().soundOn, chosenSettings().soundOn);
         EXPECT_EQ(app->statistics(), someRecord());
+        EXPECT_EQ(app->savedGame(), someGame());
         platform.clear();
     }
 }
@@ -204,7 +246,7 @@ TEST_F(KeptFiles, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root, which writes into a read-only folder regardless";
     }
-    keepBoth();
+    keepAll();
     const std::string settingsBytes = folder.read("settings.json");
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     auto app = open();

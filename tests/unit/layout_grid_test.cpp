@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/saved_game.h"
 #include "app/sim/seat_one_player.h"
+#include "data_folder.h"
 #include "layout_check.h"
 #include "stage/display.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
+#include "store/folder.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
 
@@ -28,6 +31,7 @@ struct Moment {
     std::function<bool(App&)> reached;
     std::function<void(App&)> force = {};
     bool cardsAtRest = true;  // false while the deck is dealt from the dealer's place
+    bool keptGame = false;    // a game is kept in progress, so the menu offers Continue
 };
 
 bool shown(App& app, const char* dialog) {
@@ -38,6 +42,16 @@ bool shown(App& app, const char* dialog) {
 // The table's moments, each a question or a state of the hand.
 const std::vector<Moment> kMoments = {
     {"the menu", "Menu", [](App&) { return true; }},
+    {"the menu with Continue", "Menu", [](App& a) { return a.stage().has("continueBtn"); }, {},
+     true, true},
+    {"start a new game?", "Menu",
+     [](App& a) {
+         return a.stage().has("newGamePanel") &&
+                a.stage().find("newGamePanel").position() ==
+                    stage::Vec2{static_cast<float>(a.width()) / 2,
+                                static_cast<float>(a.height()) / 2};
+     },
+     {}, true, true},
     {"the help", "Help", [](App&) { return true; }},
     {"the settings", "Settings", [](App&) { return true; }},
     {"the statistics", "Statistics", [](App&) { return true; }},
@@ -87,6 +101,12 @@ std::unique_ptr<App> reach(stage::Platform& platform, const Moment& moment, bool
                            std::pair<int, int> size = {1280, 800}) {
     AppSettings settings;
     settings.largePrint = largePrint;
+    if (moment.keptGame) {
+        // A game kept in progress, which the menu reads when it is made.
+        static const DataFolder folder("layout-grid");
+        store::Folder(platform, folder.path()).save<GameFile>(SavedGame{});
+        settings.dataFolder = folder.string();
+    }
     // Some questions come up only in some games: the first seeds that lead to one.
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         auto app =

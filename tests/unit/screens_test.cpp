@@ -111,11 +111,11 @@ TEST_F(ScreensTest, TheMenuLeadsToTheTableAndToTheOtherScreensAndBack) {
     }
 }
 
-TEST_F(ScreensTest, AMenuCodeOutsideZeroToThreeDoesNothing) {
+TEST_F(ScreensTest, AMenuCodeOfNoButtonDoesNothing) {
     openAt("Menu");
     stage::Stage& menu = stage();
-    MenuBehaviourScript script(menu);
-    for (int code : {-1, 4, 7}) {
+    MenuBehaviourScript script(menu, false);
+    for (int code : {-1, 7, 99}) {
         script.triggerButton(code);
         EXPECT_FALSE(menu.requestedScreen().has_value()) << code;
     }
@@ -197,7 +197,7 @@ TEST_F(ScreensTest, WhenNoBrowserOpensTheHelpScreenShowsTheAddressToOpenByHand) 
     EXPECT_EQ(text, address);
 }
 
-TEST_F(ScreensTest, LeavingTheTableMidHandEndsTheGameAndANewVisitStartsAfresh) {
+TEST_F(ScreensTest, LeavingTheTableMidHandKeepsTheGameAndANewOneStartsAfreshOnlyWhenAsked) {
     openAt("Game");
     tapButton("adPanel", "No thanks");
     frames(40);  // mid-deal: cards gliding, the deal routine waiting
@@ -206,7 +206,17 @@ TEST_F(ScreensTest, LeavingTheTableMidHandEndsTheGameAndANewVisitStartsAfresh) {
     tapButton("leavePanel", "Leave");
     EXPECT_EQ(app->screenName(), "Menu");
     frames(120);  // nothing of the old table runs on
+    ASSERT_TRUE(stage().has("continueBtn"));
+    // Play asks first; the question's no leaves the menu as it was.
     tap("playBtn");
+    EXPECT_EQ(app->screenName(), "Menu");
+    const stage::Vec2 centre{640, 400};
+    ASSERT_EQ(at("newGamePanel"), centre);
+    tapButton("newGamePanel", "Cancel");
+    EXPECT_EQ(at("newGamePanel"), kParked);
+    EXPECT_EQ(app->screenName(), "Menu");
+    tap("playBtn");
+    tapButton("newGamePanel", "New game");
     EXPECT_EQ(app->screenName(), "Game");
     EXPECT_EQ(table().round, 0);
     EXPECT_FALSE(table().init);

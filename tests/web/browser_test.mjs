@@ -241,6 +241,13 @@ async function settingsOutliveAReload(page, phone) {
     const menu = await waitForState(page, phone, 'the menu',
       (s) => s.tappable.some((t) => t.tag === 'playBtn'));
     await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+    // The table visited before the reload kept its game, so Play asks before a new one.
+    const asked = await waitForState(page, phone, 'the question or the offer',
+      (s) => s.tappable.some((t) => t.text === 'New game' || t.text === 'No thanks'));
+    const newGame = asked.tappable.find((t) => t.text === 'New game');
+    if (newGame) {
+      await tapCentre(page, newGame);
+    }
     const offer = await waitForState(page, phone, 'the offer',
       (s) => s.tappable.some((t) => t.text === 'No thanks'));
     await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -173,18 +174,34 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
                 std::ostream& out) {
     OutputFile screenshot(o.screenshot, "the screenshot");
     OutputFile layout(o.layoutReport, "the layout report");
-    if (!screenshot.open() || !layout.open()) {
+    OutputFile traceFile(o.trace, "the trace");
+    if (!screenshot.open() || !layout.open() || !traceFile.open()) {
         return 1;
     }
     stage::HeadlessPlatform platform(/*echoLog=*/true);
-    platform.log("seed " + std::to_string(seed));
-    App app(platform, seed, o.width, o.height, settings);
+    if (!o.continueGame) {
+        platform.log("seed " + std::to_string(seed));
+    }
+    App app(platform, seed, o.width, o.height, settings, o.continueGame ? kContinueScreen : "Game");
+    std::optional<JsonTrace> trace;
+    if (traceFile.stream() != nullptr) {
+        trace.emplace(*traceFile.stream());
+        app.setTableObserver(&*trace);
+    }
     SeatOnePlayer player;
     auto step = [&] {
         if (o.autoplay) {
             player.act(app);
         }
         app.frame(kHeadlessStep);
+    };
+    // Without --seconds the built-in player plays the game at the table to its end; a table
+    // left to the user runs until it waits for a tap.
+    auto goesOn = [&] {
+        if (o.autoplay) {
+            return app.table() != nullptr && !app.table()->GameOver;
+        }
+        return app.stage().nextWake().has_value();
     };
     if (o.seconds) {
         const auto frames = static_cast<long>(std::llround(*o.seconds / kHeadlessStep));
@@ -195,7 +212,14 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
         long f = 0;
         do {
             step();
-        } while (app.stage().nextWake() && ++f < kHeadlessFrameLimit);
+        } while (goesOn() && ++f < kHeadlessFrameLimit);
+    }
+    app.saveGame();
+    if (trace) {
+        writeTraceEnd(*traceFile.stream(), trace->gamesEnded());
+        if (!traceFile.finish()) {
+            return 1;
+        }
     }
     if (!reportLayout(layout, app.stage())) {
         return 1;
@@ -248,7 +272,8 @@ int runWindow(const Options& o, std::uint32_t seed, AppSettings settings, std::o
         }
         platform.openAudio();
     });
-    App app(platform, seed, window->outputWidth(), window->outputHeight(), kept, "Menu");
+    App app(platform, seed, window->outputWidth(), window->outputHeight(), kept,
+            o.continueGame ? kContinueScreen : "Menu");
     SeatOnePlayer player;
     std::function<void()> autotap;
     if (o.autotap || o.autotapMenuOnly) {
@@ -266,6 +291,7 @@ int runWindow(const Options& o, std::uint32_t seed, AppSettings settings, std::o
     }
     MeasuredWindow measured(*window, app, frameTimes.stream(), o.exitAfterFirstFrame);
     const FrameLoopCounts counts = runFrameLoop(app, measured, o.seconds, autotap);
+    app.saveGame();
     if (!frameTimes.finish()) {
         return 1;
     }

@@ -102,8 +102,18 @@ std::string refusedCombination(const CLI::App& cli) {
             }
         }
     }
-    if (cli.count("--trace") > 0 && !simulate) {
-        return "--trace needs --simulate: only a simulation is traced";
+    // A trace is of the games the built-in player plays: elsewhere it would stay empty.
+    if (cli.count("--trace") > 0 && !simulate && !(headless && cli.count("--autoplay") > 0)) {
+        return "--trace needs --simulate or --headless --autoplay: only games the built-in "
+               "player plays are traced";
+    }
+    if (cli.count("--continue") > 0) {
+        if (simulate) {
+            return "--continue cannot be used with --simulate: a simulation plays new games";
+        }
+        if (cli.count("--seed") > 0) {
+            return "--seed cannot be used with --continue: the kept game brings its own";
+        }
     }
     if (cli.count("--autoplay") > 0 && !headless && !simulate) {
         return "--autoplay needs --headless; with a window, --autotap plays your seat";
@@ -153,8 +163,11 @@ Options parseOptions(int argc, char** argv) {
     cli.add_option("--simulate", games,
                    "Play N whole games (1 to 1000000000) headless and print a summary")
         ->type_name("N");
-    cli.add_option("--trace", o.trace, "With --simulate: write every event as JSON Lines")
+    cli.add_option("--trace", o.trace,
+                   "With --simulate or --headless --autoplay: write every event as JSON Lines")
         ->type_name("FILE");
+    cli.add_flag("--continue", o.continueGame,
+                 "Start with the game kept in progress, where it was left");
     cli.add_flag("--autoplay", o.autoplay, "With --headless: the built-in player takes seat 1");
     cli.add_flag("--mute", o.mute, "Play without sound");
     cli.add_flag("--autotap", o.autotap,

@@ -13,7 +13,8 @@ struct Options {
     std::string screenshot;         // PNG written at exit, when set
     bool fullscreen = false;
     std::optional<int> simulate;  // whole games to play headless
-    std::string trace;            // JSON Lines of a simulation, when set
+    std::string trace;            // JSON Lines of the games the built-in player plays, when set
+    bool continueGame = false;    // start by bringing back the game kept in progress
     bool autoplay = false;        // the built-in player takes seat 1 in a headless run
     bool mute = false;            // no sound, even with an audio device
     bool autotap = false;         // with a window: the built-in player taps through real input

@@ -15,7 +15,8 @@ class StageObject;
 // Seat 1 played without a screen, for the simulator and --autoplay: when the table waits for
 // the user, it asks the built-in player's decisions (BuiltInPlayer) and carries them out only
 // through the handlers that the table's buttons and card taps call. Around the game it declines
-// the advertisement offer, taps on after each hand and, at the menu, plays again.
+// the advertisement offer, taps on after each hand and, at the menu, plays again (a new game,
+// though one is kept).
 class SeatOnePlayer {
   public:
     // Takes at most one action, by calling the handler; true when it did.

@@ -76,22 +76,6 @@ class Tally : public TableObserver {
     std::optional<JsonTrace> trace_;
 };
 
-// Idle frames before the next one in which a routine is due.
-int idleFramesAhead(const stage::Stage& stage) {
-    const auto wake = const_cast<stage::Stage&>(stage).scheduler().nextResume(kStep);
-    if (!wake) {
-        return 0;
-    }
-    // The same sums the frames themselves would make, so the wake lands on the same frame.
-    double t = stage.now();
-    int frames = 0;
-    while (t + kStep + 1e-9 < *wake) {
-        t += kStep;
-        ++frames;
-    }
-    return frames;
-}
-
 }  // namespace
 
 SimulationSummary simulate(const SimulationOptions& options) {
@@ -100,6 +84,8 @@ SimulationSummary simulate(const SimulationOptions& options) {
     stage::HeadlessPlatform platform(/*echoLog=*/false, /*limit=*/0);
     AppSettings settings;
     settings.dataFolder = options.dataFolder;
+    // Every game is played to its end: none is left to continue.
+    settings.keepGameInProgress = false;
     App app(platform, options.seed, 1280, 800, settings);
     app.setTableObserver(&tally);
     SeatOnePlayer player;
@@ -128,7 +114,7 @@ SimulationSummary simulate(const SimulationOptions& options) {
             }
         }
         if (!acted && options.skipIdleFrames && !app.stage().tapsPending()) {
-            const int idle = idleFramesAhead(app.stage());
+            const int idle = app.stage().idleFramesAhead(kStep);
             app.stage().advanceIdle(idle, kStep);
             summary.framesSkipped += idle;
             framesThisGame += idle;

@@ -124,6 +124,7 @@ void JsonTrace::hand(int maker, bool alone, std::array<int, 2> tricks, std::arra
 }
 
 void JsonTrace::game(std::array<int, 2> totals, const std::string& result, int hands) {
+    ++ended_;
     Line("game").add("totals", totals).add("result", result).add("hands", hands).writeTo(out_);
 }
 

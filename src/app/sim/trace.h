@@ -25,9 +25,13 @@ class JsonTrace : public TableObserver {
               std::array<int, 2> totals) override;
     void game(std::array<int, 2> totals, const std::string& result, int hands) override;
 
+    // The games that ended in this trace, which its last line counts.
+    int gamesEnded() const { return ended_; }
+
   private:
     std::ostream& out_;
     int game_ = 0;
+    int ended_ = 0;
 };
 
 // The trace's last line, `{"ev":"end","games":N}`: a trace without it was cut short.

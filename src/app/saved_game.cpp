@@ -1,0 +1,144 @@
+#include "app/saved_game.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "app/settings.h"
+#include "rules/card_value.h"
+#include "store/fields.h"
+#include "store/folder.h"
+
+namespace {
+
+// Each question by its name in the file.
+constexpr std::array<std::pair<UserQuestion, const char*>, 8> kQuestions = {{
+    {UserQuestion::Offer, "offer"},
+    {UserQuestion::NextHand, "next hand"},
+    {UserQuestion::DealAgain, "deal again"},
+    {UserQuestion::OrderUp, "order up"},
+    {UserQuestion::NameSuit, "name a suit"},
+    {UserQuestion::GiveUp, "give up"},
+    {UserQuestion::Alone, "alone"},
+    {UserQuestion::Play, "play"},
+}};
+
+const char* questionName(UserQuestion q) {
+    for (const auto& [question, name] : kQuestions) {
+        if (question == q) {
+            return name;
+        }
+    }
+    return "";
+}
+
+// The answers each question can have; a card's name for the two that take a card.
+bool answers(UserQuestion q, const std::string& a) {
+    switch (q) {
+        case UserQuestion::Offer:
+            return a == "no thanks" || a == "watched";
+        case UserQuestion::NextHand:
+        case UserQuestion::DealAgain:
+            return a.empty();
+        case UserQuestion::OrderUp:
+            return a == "order" || a == "pass";
+        case UserQuestion::NameSuit:
+            return a == "c" || a == "d" || a == "h" || a == "s" || a == "pass";
+        case UserQuestion::GiveUp:
+        case UserQuestion::Play:
+            return cards::cardNamed(a) != 0;
+        case UserQuestion::Alone:
+            return a == "alone" || a == "with partner";
+        case UserQuestion::None:
+            break;
+    }
+    return false;
+}
+
+std::uint64_t drawCount(const nlohmann::json& document, const char* key) {
+    const auto found = document.find(key);
+    if (found == document.end()) {
+        throw store::WrongShape(std::string("\"") + key + "\" is missing");
+    }
+    if (!found->is_number_unsigned()) {
+        throw store::WrongShape(std::string("\"") + key + "\" is not a whole number from 0");
+    }
+    return found->get<std::uint64_t>();
+}
+
+// An answer is [question, answer, drawn]: ["play", "Js", 152].
+UserDecision decisionFrom(const nlohmann::json& entry, std::size_t n) {
+    const std::string where = "decision " + std::to_string(n + 1);
+    if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string() || !entry[1].is_string() ||
+        !entry[2].is_number_unsigned()) {
+        throw store::WrongShape(where + " is not [question, answer, draws]");
+    }
+    const std::string name = entry[0].get<std::string>();
+    const auto found = std::find_if(kQuestions.begin(), kQuestions.end(),
+                                    [&](const auto& q) { return name == q.second; });
+    if (found == kQuestions.end()) {
+        throw store::WrongShape(where + " answers no question of the game (\"" + name + "\")");
+    }
+    UserDecision d{found->first, entry[1].get<std::string>(), entry[2].get<std::uint64_t>()};
+    if (!answers(d.question, d.answer)) {
+        throw store::WrongShape(where + " is no answer to \"" + name + "\"");
+    }
+    return d;
+}
+
+}  // namespace
+
+nlohmann::json GameFile::toJson(const Value& game) {
+    nlohmann::json decisions = nlohmann::json::array();
+    for (const UserDecision& d : game.decisions) {
+        decisions.push_back(nlohmann::json::array({questionName(d.question), d.answer, d.drawn}));
+    }
+    return {
+        {"seed", game.seed},
+        {"gameDrawn", game.gameDrawn},
+        {"cosmeticDrawn", game.cosmeticDrawn},
+        {"groupTrumps", game.groupTrumps},
+        {"speed", game.speed},
+        {"decisions", std::move(decisions)},
+        {"afterLast", game.afterLast},
+    };
+}
+
+GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
+    Value game;
+    const std::uint64_t seed = drawCount(document, "seed");
+    if (seed > std::numeric_limits<std::uint32_t>::max()) {
+        throw store::WrongShape("\"seed\" is larger than any seed");
+    }
+    game.seed = static_cast<std::uint32_t>(seed);
+    game.gameDrawn = drawCount(document, "gameDrawn");
+    game.cosmeticDrawn = drawCount(document, "cosmeticDrawn");
+    game.groupTrumps = store::flagField(document, "groupTrumps");
+    const double speed = store::numberField(document, "speed");
+    if (std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) == std::end(kSpeeds)) {
+        throw store::WrongShape("\"speed\" is not 0.5, 1, 2 or 4");
+    }
+    game.speed = static_cast<float>(speed);
+    const auto list = document.find("decisions");
+    if (list == document.end() || !list->is_array()) {
+        throw store::WrongShape("\"decisions\" is not a list");
+    }
+    std::uint64_t drawn = game.gameDrawn;
+    for (std::size_t n = 0; n < list->size(); ++n) {
+        game.decisions.push_back(decisionFrom((*list)[n], n));
+        // The stream only ever goes forward.
+        if (game.decisions.back().drawn < drawn) {
+            throw store::WrongShape("decision " + std::to_string(n + 1) +
+                                    " goes back along the random stream");
+        }
+        drawn = game.decisions.back().drawn;
+    }
+    game.afterLast = store::numberField(document, "afterLast");
+    if (!(game.afterLast >= 0 && game.afterLast < 1e7)) {
+        throw store::WrongShape("\"afterLast\" is not a number of seconds from 0");
+    }
+    return game;
+}

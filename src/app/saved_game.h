@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "table/user_decision.h"
+
+// The game in progress, as game.json keeps it between runs. A game's course follows from its
+// random streams and the user's answers alone, so this is all of it: where the streams stood
+// when its table opened, the settings that shape its course, the answers in order, and how
+// long after the last answer the moment saved came.
+struct SavedGame {
+    std::uint32_t seed = 0;           // the run's seed, which seeded both streams
+    std::uint64_t gameDrawn = 0;      // the game stream's numbers taken before the table opened
+    std::uint64_t cosmeticDrawn = 0;  // the same for the cosmetic stream
+    // The settings the game was played with that change what the table does: the hand's
+    // order and the pace. The replay keeps to them, so it comes to the same moment.
+    bool groupTrumps = false;
+    float speed = 1;
+    std::vector<UserDecision> decisions;
+    // Seconds of game time from the last answer (the table's opening, before any) to the
+    // moment saved.
+    double afterLast = 0;
+
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
+// game.json: the game in progress, as the data folder keeps it. Written after every answer of
+// the user and when the app stops or goes to the background; removed when the game ends.
+struct GameFile {
+    using Value = SavedGame;
+    static constexpr const char* kName = "game.json";
+    static constexpr int kVersion = 1;
+    static nlohmann::json toJson(const Value& game);
+    static Value fromJson(const nlohmann::json& document);  // throws store::WrongShape
+};
