@@ -260,7 +260,7 @@ void App::saveGame() {
     game.groupTrumps = t->groupTrumps;
     game.speed = t->pace.speed;
     game.decisions = t->userDecisions;
-    game.afterLast = std::max(0.0, screen_->stage().now() - t->decidedAt);
+    game.afterLast = std::max(0.0, screen_->stage().playTime() - t->decidedAt);
     folder_.save<GameFile>(game);
     saved_ = std::move(game);
     keptDecisions_ = t->userDecisions.size();

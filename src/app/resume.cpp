@@ -86,13 +86,13 @@ std::string replaySavedGame(stage::Stage& stage, GameManager& table, const Saved
                 frame();
                 continue;
             }
-        } else if (stage.now() - table.decidedAt + 1e-6 >= game.afterLast) {
+        } else if (stage.playTime() - table.decidedAt + 1e-6 >= game.afterLast) {
             return {};
         }
         // Frames in which nothing is due are passed over, though never past the moment saved.
         int idle = stage.tapsPending() ? 0 : stage.idleFramesAhead(kStep);
         if (next == game.decisions.size()) {
-            double t = stage.now();
+            double t = stage.playTime();
             int before = 0;
             while (before < idle && t + kStep - table.decidedAt + 1e-6 < game.afterLast) {
                 t += kStep;

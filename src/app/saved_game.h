@@ -20,8 +20,8 @@ struct SavedGame {
     bool groupTrumps = false;
     float speed = 1;
     std::vector<UserDecision> decisions;
-    // Seconds of game time from the last answer (the table's opening, before any) to the
-    // moment saved.
+    // Seconds of the table's play from the last answer (the table's opening, before any) to the
+    // moment saved, the time it stood still under the offer or an advertisement left out.
     double afterLast = 0;
 
     friend bool operator==(const SavedGame&, const SavedGame&) = default;

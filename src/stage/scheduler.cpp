@@ -57,6 +57,9 @@ void Scheduler::beginFrame(float dt) {
 }
 
 void Scheduler::delayHeldWaits(double seconds) {
+    if (held_) {
+        heldTime_ += seconds;
+    }
     for (auto h : routines_) {
         auto& p = h.promise();
         if (standsStill(p) && p.wait == Routine::Wait::Seconds) {

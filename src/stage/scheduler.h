@@ -26,6 +26,8 @@ class Scheduler {
     // advertisement's countdown, an effect) go on. A released routine resumes where it was.
     void hold(bool held) { held_ = held; }
     bool held() const { return held_; }
+    // Game time in which play was not held: the clock of the held routines.
+    double playTime() const { return now_ - heldTime_; }
 
     // Opens a new frame: game time moves on by dt seconds.
     void beginFrame(float dt);
@@ -66,6 +68,7 @@ class Scheduler {
     float frameTime_ = 0;
     std::uint64_t frame_ = 0;
     bool held_ = false;
+    double heldTime_ = 0;
     int resuming_ = 0;  // finished routines are dropped only outside a resume, so indices hold
 };
 

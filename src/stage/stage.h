@@ -92,6 +92,8 @@ class Stage {
     Scheduler& scheduler() { return *scheduler_; }
     float frameTime() const { return scheduler_->frameTime(); }
     double now() const { return scheduler_->now(); }
+    // Game time less the time play was held (Scheduler::playTime).
+    double playTime() const { return scheduler_->playTime(); }
     // The earliest game time at which anything on the stage changes by itself; nothing when the
     // stage is idle until the next tap.
     std::optional<double> nextWake() const;

@@ -136,5 +136,7 @@ void GameManager::seatPlayer(int seat, rules::SeatDecisions& decisions) {
 
 void GameManager::decided(UserQuestion question, std::string answer) {
     userDecisions.push_back({question, std::move(answer), stage_.gameDrawn()});
-    decidedAt = stage_.now();
+    // On the table's own clock: the time it stood still under the offer or an advertisement
+    // is no time of the game, and a replay of it shows no advertisement.
+    decidedAt = stage_.playTime();
 }

@@ -77,4 +77,19 @@ TEST_F(TableHoldTest, AnAdvertisementBetweenHandsHoldsTheTableUntilItEnds) {
     EXPECT_EQ(bids.seats, std::vector<int>{2});
 }
 
+TEST_F(TableHoldTest, TheTimeTheTableStoodStillIsNoTimeOfTheSavedGame) {
+    app->saveGame();
+    ASSERT_TRUE(app->savedGame().has_value());
+    const double before = app->savedGame()->afterLast;
+    tap("backBtn");  // "Leave this game?" holds the table
+    seconds(5);
+    ASSERT_TRUE(table().playHeld());
+    app->saveGame();
+    EXPECT_NEAR(app->savedGame()->afterLast, before, 0.02);
+    tapButton("leavePanel", "Stay");
+    seconds(0.5);
+    app->saveGame();
+    EXPECT_NEAR(app->savedGame()->afterLast, before + 0.5, 0.05);
+}
+
 }  // namespace
