@@ -133,17 +133,29 @@ std::optional<double> Scheduler::nextWake() const {
 
 std::optional<double> Scheduler::nextResume(float dt) const {
     std::optional<double> next;
+    // Arrivals land on the frame that the soonest of them needs; the sum of that many frames is
+    // then made once, as the frames themselves make it, so the arrival lands on its frame.
+    std::optional<int> soonestArrival;
     for (auto h : routines_) {
         const auto& p = h.promise();
         double at = now_;
         if (p.wait == Routine::Wait::Seconds) {
             at = p.wakeAt;
         } else if (p.wait == Routine::Wait::Arrival && dt > 0) {
-            // The same sums the frames themselves make, so the arrival lands on its frame.
             const int frames = p.motion->framesLeft(dt);
-            for (int k = 0; k < frames; ++k) {
-                at += dt;
+            if (!soonestArrival || frames < *soonestArrival) {
+                soonestArrival = frames;
             }
+            continue;
+        }
+        if (!next || at < *next) {
+            next = at;
+        }
+    }
+    if (soonestArrival) {
+        double at = now_;
+        for (int k = 0; k < *soonestArrival; ++k) {
+            at += dt;
         }
         if (!next || at < *next) {
             next = at;
