@@ -90,6 +90,27 @@ void Scheduler::moveOn(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
         beginFrame(dt);
     }
+    moveMotions(frames, dt);
+}
+
+int Scheduler::moveOnBefore(double wake, float dt) {
+    // The clock adds up frame by frame, as beginFrame would, in one pass that also counts them.
+    double now = now_;
+    int frames = 0;
+    while (now + dt + kTimeTolerance < wake) {
+        now += dt;
+        ++frames;
+    }
+    if (frames > 0) {
+        frameTime_ = dt;
+        now_ = now;
+        frame_ += static_cast<std::uint64_t>(frames);
+    }
+    moveMotions(frames, dt);
+    return frames;
+}
+
+void Scheduler::moveMotions(int frames, float dt) {
     if (frames <= 0) {
         return;
     }

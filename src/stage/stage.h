@@ -94,6 +94,9 @@ class Stage {
     // Frames in which no routine is due and no tap waits: time, animations and expiries move on
     // exactly as if each frame had been run, and nothing else happens.
     void advanceIdle(int frames, float dt);
+    // advanceIdle for every frame before the first one that reaches game time `wake`; returns
+    // how many that was.
+    int advanceIdleBefore(double wake, float dt);
     // Every frame step and the input it delivered since the stage was made.
     const InputJournal& journal() const { return journal_; }
     // One journal step replayed on a stage built again by the same design: its frames run as
@@ -130,6 +133,7 @@ class Stage {
     const std::optional<std::string>& requestedScreen() const { return requestedScreen_; }
 
   private:
+    void passOverAnimations(int frames, float dt);
     void beginFrame(float dt);
     void finishUpdate();
     void deliverTaps();

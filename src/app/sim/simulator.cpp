@@ -76,20 +76,14 @@ class Tally : public TableObserver {
     std::optional<JsonTrace> trace_;
 };
 
-// Idle frames before the next one in which a routine is due.
-int idleFramesAhead(const stage::Stage& stage) {
-    const auto wake = const_cast<stage::Stage&>(stage).scheduler().nextResume(kStep);
+// Passes over the idle frames before the next one in which a routine is due; returns how many.
+int passOverIdleFrames(stage::Stage& stage) {
+    const auto wake = stage.scheduler().nextResume(kStep);
     if (!wake) {
+        stage.advanceIdle(0, kStep);
         return 0;
     }
-    // The same sums the frames themselves would make, so the wake lands on the same frame.
-    double t = stage.now();
-    int frames = 0;
-    while (t + kStep + 1e-9 < *wake) {
-        t += kStep;
-        ++frames;
-    }
-    return frames;
+    return stage.advanceIdleBefore(*wake, kStep);
 }
 
 }  // namespace
@@ -128,8 +122,7 @@ SimulationSummary simulate(const SimulationOptions& options) {
             }
         }
         if (!acted && options.skipIdleFrames && !app.stage().tapsPending()) {
-            const int idle = idleFramesAhead(app.stage());
-            app.stage().advanceIdle(idle, kStep);
+            const int idle = passOverIdleFrames(app.stage());
             summary.framesSkipped += idle;
             framesThisGame += idle;
         }
