@@ -28,6 +28,7 @@ class JsonTrace : public TableObserver {
   private:
     std::ostream& out_;
     int game_ = 0;
+    std::string line_;  // the line being written
 };
 
 // The trace's last line, `{"ev":"end","games":N}`: a trace without it was cut short.
