@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "stage/block_pool.h"
 #include "stage/coroutine.h"
 
 namespace stage {
@@ -42,6 +44,11 @@ class Routine {
         std::uint64_t suspendedIn = 0;  // frame number in which it last suspended
         Motion* motion = nullptr;       // Arrival: what it waits for
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return allocateBlock(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            releaseBlock(frame, size);
+        }
 
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));

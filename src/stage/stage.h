@@ -97,6 +97,9 @@ class Stage {
     // The frames of `dt` that advanceIdle may pass over before a routine is next due: the same
     // sums the frames themselves would make, so the wake-up lands on its own frame.
     int idleFramesAhead(float dt) const;
+    // advanceIdle for every frame before the first one that reaches game time `wake`; returns
+    // how many that was.
+    int advanceIdleBefore(double wake, float dt);
     // Every frame step and the input it delivered since the stage was made.
     const InputJournal& journal() const { return journal_; }
     // One journal step replayed on a stage built again by the same design: its frames run as
@@ -141,6 +144,7 @@ class Stage {
     const std::optional<std::string>& requestedScreen() const { return requestedScreen_; }
 
   private:
+    void passOverAnimations(int frames, float dt);
     void beginFrame(float dt);
     void finishUpdate();
     void deliverTaps();
@@ -164,14 +168,19 @@ class Stage {
     DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
-    std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
+    std::unordered_map<StageObject*, std::unique_ptr<StageObject>, std::hash<StageObject*>,
+                       std::equal_to<>,
+                       PooledAllocator<std::pair<StageObject* const, std::unique_ptr<StageObject>>>>
+        objects_;
     struct TagHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
             return std::hash<std::string_view>{}(s);
         }
     };
-    std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>> tags_;
+    std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>,
+                       PooledAllocator<std::pair<const std::string, StageObject*>>>
+        tags_;
     StageObject* root_ = nullptr;
     std::vector<Vec2> pendingTaps_;
     struct Scroll {
