@@ -168,19 +168,14 @@ class Stage {
     DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
-    std::unordered_map<StageObject*, std::unique_ptr<StageObject>, std::hash<StageObject*>,
-                       std::equal_to<>,
-                       PooledAllocator<std::pair<StageObject* const, std::unique_ptr<StageObject>>>>
-        objects_;
+    std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
     struct TagHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
             return std::hash<std::string_view>{}(s);
         }
     };
-    std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>,
-                       PooledAllocator<std::pair<const std::string, StageObject*>>>
-        tags_;
+    std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>> tags_;
     StageObject* root_ = nullptr;
     std::vector<Vec2> pendingTaps_;
     struct Scroll {
