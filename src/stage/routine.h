@@ -5,8 +5,8 @@
 #include <exception>
 #include <utility>
 
-#include "stage/block_pool.h"
 #include "stage/coroutine.h"
+#include "stage/frame_pool.h"
 
 namespace stage {
 
@@ -45,9 +45,9 @@ class Routine {
         Motion* motion = nullptr;       // Arrival: what it waits for
         std::exception_ptr error;
 
-        static void* operator new(std::size_t size) { return allocateBlock(size); }
+        static void* operator new(std::size_t size) { return allocateFrame(size); }
         static void operator delete(void* frame, std::size_t size) noexcept {
-            releaseBlock(frame, size);
+            releaseFrame(frame, size);
         }
 
         Routine get_return_object() {

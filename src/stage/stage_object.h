@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "stage/block_pool.h"
 #include "stage/geometry.h"
 #include "stage/sprite.h"
 
@@ -54,11 +53,6 @@ class StageObject {
     StageObject(ObjectKind kind, std::string tag) : kind_(kind), tag_(std::move(tag)) {}
     StageObject(const StageObject&) = delete;
     StageObject& operator=(const StageObject&) = delete;
-
-    static void* operator new(std::size_t size) { return allocateBlock(size); }
-    static void operator delete(void* object, std::size_t size) noexcept {
-        releaseBlock(object, size);
-    }
 
     ObjectKind kind() const { return kind_; }
     const std::string& tag() const { return tag_; }
