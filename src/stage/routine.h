@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "stage/coroutine.h"
-#include "stage/frame_pool.h"
 
 namespace stage {
 
@@ -44,11 +42,6 @@ class Routine {
         std::uint64_t suspendedIn = 0;  // frame number in which it last suspended
         Motion* motion = nullptr;       // Arrival: what it waits for
         std::exception_ptr error;
-
-        static void* operator new(std::size_t size) { return allocateFrame(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept {
-            releaseFrame(frame, size);
-        }
 
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
