@@ -112,6 +112,27 @@ void Scheduler::moveOn(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
         beginFrame(dt);
     }
+    moveMotions(frames, dt);
+}
+
+int Scheduler::moveOnBefore(double wake, float dt) {
+    // The clock adds up frame by frame, as beginFrame would, in one pass that also counts them.
+    double now = now_;
+    int frames = 0;
+    while (now + dt + kTimeTolerance < wake) {
+        now += dt;
+        ++frames;
+    }
+    if (frames > 0) {
+        frameTime_ = dt;
+        now_ = now;
+        frame_ += static_cast<std::uint64_t>(frames);
+    }
+    moveMotions(frames, dt);
+    return frames;
+}
+
+void Scheduler::moveMotions(int frames, float dt) {
     if (frames <= 0) {
         return;
     }
@@ -160,6 +181,9 @@ std::optional<double> Scheduler::nextWake() const {
 
 std::optional<double> Scheduler::nextResume(float dt) const {
     std::optional<double> next;
+    // Arrivals land on the frame that the soonest of them needs; the sum of that many frames is
+    // then made once, as the frames themselves make it, so the arrival lands on its frame.
+    std::optional<int> soonestArrival;
     for (auto h : routines_) {
         const auto& p = h.promise();
         if (standsStill(p)) {
@@ -169,11 +193,20 @@ std::optional<double> Scheduler::nextResume(float dt) const {
         if (p.wait == Routine::Wait::Seconds) {
             at = p.wakeAt;
         } else if (p.wait == Routine::Wait::Arrival && dt > 0) {
-            // The same sums the frames themselves make, so the arrival lands on its frame.
             const int frames = p.motion->framesLeft(dt);
-            for (int k = 0; k < frames; ++k) {
-                at += dt;
+            if (!soonestArrival || frames < *soonestArrival) {
+                soonestArrival = frames;
             }
+            continue;
+        }
+        if (!next || at < *next) {
+            next = at;
+        }
+    }
+    if (soonestArrival) {
+        double at = now_;
+        for (int k = 0; k < *soonestArrival; ++k) {
+            at += dt;
         }
         if (!next || at < *next) {
             next = at;

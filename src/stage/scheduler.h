@@ -51,8 +51,12 @@ class Scheduler {
     // Passes over frames in which no routine is due (nextResume says when one is): game time
     // moves on by dt a frame, and the motions in flight with it.
     void moveOn(int frames, float dt);
+    // moveOn for every frame before the first one that reaches game time `wake` (nextResume);
+    // returns how many frames that was.
+    int moveOnBefore(double wake, float dt);
 
   private:
+    void moveMotions(int frames, float dt);
     friend void detail::suspendOn(Routine::Handle, Routine::Wait, double);
 
     void resume(Routine::Handle h);

@@ -295,6 +295,17 @@ void Stage::advanceIdle(int frames, float dt) {
     // Only the last of these frames would show, so the clocks add up frame by frame, as the
     // frames would add them, and what follows from them is worked out once.
     scheduler_->moveOn(frames, dt);
+    passOverAnimations(frames, dt);
+}
+
+int Stage::advanceIdleBefore(double wake, float dt) {
+    const int frames = scheduler_->moveOnBefore(wake, dt);
+    journal_.add(true, dt, frames, {});
+    passOverAnimations(frames, dt);
+    return frames;
+}
+
+void Stage::passOverAnimations(int frames, float dt) {
     for (StageObject* object : animated_) {
         if (object->animator && !object->animator->clips.empty()) {
             for (int i = 0; i < frames; ++i) {

@@ -114,6 +114,9 @@ class Stage {
     // The frames of `dt` that advanceIdle may pass over before a routine is next due: the same
     // sums the frames themselves would make, so the wake-up lands on its own frame.
     int idleFramesAhead(float dt) const;
+    // advanceIdle for every frame before the first one that reaches game time `wake`; returns
+    // how many that was.
+    int advanceIdleBefore(double wake, float dt);
     // Every frame step and the input it delivered since the stage was made.
     const InputJournal& journal() const { return journal_; }
     // One journal step replayed on a stage built again by the same design: its frames run as
@@ -161,6 +164,7 @@ class Stage {
     const std::optional<std::string>& requestedScreen() const { return requestedScreen_; }
 
   private:
+    void passOverAnimations(int frames, float dt);
     void beginFrame(float dt);
     void finishUpdate();
     void deliverTaps();

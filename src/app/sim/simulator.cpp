@@ -76,6 +76,16 @@ class Tally : public TableObserver {
     std::optional<JsonTrace> trace_;
 };
 
+// Passes over the idle frames before the next one in which a routine is due; returns how many.
+int passOverIdleFrames(stage::Stage& stage) {
+    const auto wake = stage.scheduler().nextResume(kStep);
+    if (!wake) {
+        stage.advanceIdle(0, kStep);
+        return 0;
+    }
+    return stage.advanceIdleBefore(*wake, kStep);
+}
+
 }  // namespace
 
 SimulationSummary simulate(const SimulationOptions& options) {
@@ -114,8 +124,7 @@ SimulationSummary simulate(const SimulationOptions& options) {
             }
         }
         if (!acted && options.skipIdleFrames && !app.stage().tapsPending()) {
-            const int idle = app.stage().idleFramesAhead(kStep);
-            app.stage().advanceIdle(idle, kStep);
+            const int idle = passOverIdleFrames(app.stage());
             summary.framesSkipped += idle;
             framesThisGame += idle;
         }

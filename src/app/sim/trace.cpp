@@ -8,11 +8,12 @@ namespace {
 // One JSON object on one line, keys in the order they are added, no spaces: the bytes that a
 // JSON library's compact dump would write for these plain values (the trace's strings are
 // letters only, so nothing needs escaping). Written by hand, as the trace is the simulator's
-// dearest part.
+// dearest part. It is built in a buffer kept from line to line, so that a line costs no
+// allocation.
 class Line {
   public:
-    explicit Line(std::string_view event) {
-        text_.reserve(160);
+    Line(std::string& buffer, std::string_view event) : text_(buffer) {
+        text_.clear();
         text_ += "{\"ev\":\"";
         text_ += event;
         text_ += '"';
@@ -64,7 +65,7 @@ class Line {
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         text_.append(digits, end);
     }
-    std::string text_;
+    std::string& text_;
 };
 
 }  // namespace
@@ -75,7 +76,7 @@ void JsonTrace::newTable() {
 }
 
 void JsonTrace::deal(int hand, int dealer, const std::array<int, 24>& values) {
-    Line("deal")
+    Line(line_, "deal")
         .add("game", game_)
         .add("hand", hand)
         .add("dealer", dealer)
@@ -84,7 +85,7 @@ void JsonTrace::deal(int hand, int dealer, const std::array<int, 24>& values) {
 }
 
 void JsonTrace::bid(int seat, int round, const std::string& action, const std::string& suit) {
-    Line("bid")
+    Line(line_, "bid")
         .add("seat", seat)
         .add("round", round)
         .add("action", action)
@@ -93,28 +94,28 @@ void JsonTrace::bid(int seat, int round, const std::string& action, const std::s
 }
 
 void JsonTrace::alone(bool alone) {
-    Line("alone").add("seat", 1).add("alone", alone).writeTo(out_);
+    Line(line_, "alone").add("seat", 1).add("alone", alone).writeTo(out_);
 }
 
 void JsonTrace::discard(int seat, int card) {
-    Line("discard").add("seat", seat).add("card", card).writeTo(out_);
+    Line(line_, "discard").add("seat", seat).add("card", card).writeTo(out_);
 }
 
 void JsonTrace::play(int seat, int card) {
-    Line("play").add("seat", seat).add("card", card).writeTo(out_);
+    Line(line_, "play").add("seat", seat).add("card", card).writeTo(out_);
 }
 
 void JsonTrace::trick(int winner) {
-    Line("trick").add("winner", winner).writeTo(out_);
+    Line(line_, "trick").add("winner", winner).writeTo(out_);
 }
 
 void JsonTrace::redeal(int dealer) {
-    Line("redeal").add("dealer", dealer).writeTo(out_);
+    Line(line_, "redeal").add("dealer", dealer).writeTo(out_);
 }
 
 void JsonTrace::hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2> points,
                      std::array<int, 2> totals) {
-    Line("hand")
+    Line(line_, "hand")
         .add("maker", maker)
         .add("alone", alone)
         .add("tricks", tricks)
@@ -125,9 +126,14 @@ void JsonTrace::hand(int maker, bool alone, std::array<int, 2> tricks, std::arra
 
 void JsonTrace::game(std::array<int, 2> totals, const std::string& result, int hands) {
     ++ended_;
-    Line("game").add("totals", totals).add("result", result).add("hands", hands).writeTo(out_);
+    Line(line_, "game")
+        .add("totals", totals)
+        .add("result", result)
+        .add("hands", hands)
+        .writeTo(out_);
 }
 
 void writeTraceEnd(std::ostream& out, int games) {
-    Line("end").add("games", games).writeTo(out);
+    std::string buffer;
+    Line(buffer, "end").add("games", games).writeTo(out);
 }

@@ -32,6 +32,7 @@ class JsonTrace : public TableObserver {
     std::ostream& out_;
     int game_ = 0;
     int ended_ = 0;
+    std::string line_;  // the line being written
 };
 
 // The trace's last line, `{"ev":"end","games":N}`: a trace without it was cut short.

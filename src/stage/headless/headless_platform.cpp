@@ -13,6 +13,9 @@ void HeadlessPlatform::playSound(SoundId clip, float volume) {
 }
 
 void HeadlessPlatform::log(std::string_view line) {
+    if (!echoLog_ && logLines_.size() >= limit_) {
+        return;  // nobody reads it: a simulation writes a line for every card played
+    }
     const std::string text = logText(line);
     if (echoLog_) {
         std::clog << text << '\n';
