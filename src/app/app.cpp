@@ -132,7 +132,7 @@ class SettingsScreen : public Screen {
         buildSettingsScreen(*stage_, settings_);
     }
     stage::Stage& stage() override { return *stage_; }
-    void tick() override {}
+    void tick() override { settings_.tick(); }
 
   private:
     std::unique_ptr<stage::Stage> stage_;

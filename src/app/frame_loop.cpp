@@ -19,6 +19,7 @@ FrameLoop::FrameLoop(App& app, stage::FrameDriver& driver, std::optional<double>
       stopAfter_(stopAfter),
       beforeInput_(std::move(beforeInput)),
       last_(driver.now()),
+      soundAudible_(app.stage().soundAudible()),
       visit_(app.visit()) {}
 
 bool FrameLoop::step() {
@@ -64,6 +65,10 @@ bool FrameLoop::step() {
         redraw_ = true;
     }
     stage::Stage& s = app_.stage();
+    if (s.soundAudible() != soundAudible_) {
+        soundAudible_ = s.soundAudible();
+        redraw_ = true;
+    }
     const auto wake = s.nextWake();
     // A screen asked for between frames (by the browser's Back) is due at once.
     const bool due = (wake && *wake <= s.now() + 1e-9) || s.requestedScreen().has_value();

@@ -39,6 +39,9 @@ class FrameLoop {
     double gameTime_ = 0;
     double last_;
     bool redraw_ = true;
+    // Whether sound could be heard as of the last frame: the screens show it, so a change (an
+    // audio device that opened, or failed to, after the first frame) is drawn at once.
+    bool soundAudible_;
     bool paused_ = false;
     long visit_;
     // The last step ended in a wait, of at most waitLimit_ seconds when given.

@@ -30,6 +30,7 @@ class ReplayPlatform : public stage::Platform {
             real_.logError(line);
         }
     }
+    bool soundAudible() const override { return real_.soundAudible(); }
     // Replayed, the page was opened already: it counts as opened.
     bool openUrl(const std::string& address) override {
         return replaying_ || real_.openUrl(address);

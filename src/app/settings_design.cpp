@@ -72,10 +72,11 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
         return panel.size.y / 2 - rowStep * (0.7f + static_cast<float>(row));
     };
     // A row's name, as wide as the space left of its controls.
-    auto name = [&](int row, const std::string& text, float controlsLeft) {
+    auto name = [&](int row, const std::string& text, float controlsLeft,
+                    const std::string& tag = "") -> StageObject& {
         const float width = controlsLeft - gap - left;
-        d.label("", panel, text, {left + width / 2, rowY(row)}, {width, l.font(26) * 1.4f}, 26,
-                kWhite, false, stage::TextAlign::Left);
+        return d.label(tag, panel, text, {left + width / 2, rowY(row)}, {width, l.font(26) * 1.4f},
+                       26, kWhite, false, stage::TextAlign::Left);
     };
     // A switch at the right end of a row; returns it for the refresh.
     auto switchAt = [&](int row, const std::string& tag,
@@ -86,7 +87,7 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
     };
 
     StageObject& sound = switchAt(0, "soundSwitch", [&settings] { settings.toggleSound(); });
-    name(0, "Sound", right - sound.size.x);
+    StageObject& soundName = name(0, "Sound", right - sound.size.x, "soundName");
 
     std::vector<std::pair<float, StageObject*>> speeds;
     float x = right;
@@ -120,9 +121,11 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
         switchAt(4, "trumpsSwitch", [&settings] { settings.toggleGroupTrumps(); });
     name(4, "Trumps together, highest first", right - trumps.size.x);
 
-    settings.changed = [&settings, &sound, speeds, &deck, &print, &trumps] {
+    settings.changed = [&stage, &settings, &sound, &soundName, speeds, &deck, &print, &trumps] {
         const PlayerSettings& s = settings.settings();
         showSwitch(sound, s.soundOn);
+        // Switched on, it still gives no sound when muted or without an audio device.
+        soundName.text = stage.soundAudible() ? "Sound" : "Sound (silent)";
         for (const auto& [speed, button] : speeds) {
             showSwitch(*button, s.speed == speed, "", "");
             button->text = speedText(speed);

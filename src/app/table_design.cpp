@@ -265,14 +265,23 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
     buildScore(d, canvas, table);
 
     // The two sound buttons take turns at one spot; the one for "sound is off" waits parked.
-    StageObject& soundOff = d.button("soundOff", canvas, "Sound on", {}, 150, kQuietButtonColour,
+    // Each shows a speaker, struck through on "soundON" and, on "soundOff", while the game
+    // can make no sound (see GameManager::showSoundState).
+    const Vec2 speakerSize{layout.soundButton.y * 0.9f, layout.soundButton.y * 0.9f};
+    StageObject& soundOff = d.button("soundOff", canvas, "", {}, 150, kQuietButtonColour,
                                      [&table] { table.handleSoundOff(); });
     soundOff.size = layout.soundButton;
     soundOff.setPosition(layout.soundSpot);
-    StageObject& soundOn = d.button("soundON", canvas, "Sound off", {}, 150, kQuietButtonColour,
+    d.picture("soundOffSpeaker", soundOff,
+              {SpriteKind::Speaker,
+               stage.soundAudible() ? stage::kSpeakerSounding : stage::kSpeakerSilent},
+              soundOff.position(), speakerSize);
+    StageObject& soundOn = d.button("soundON", canvas, "", {}, 150, kQuietButtonColour,
                                     [&table] { table.handleSoundOn(); });
     soundOn.size = layout.soundButton;
     soundOn.setPosition(kParked);
+    d.picture("soundOnSpeaker", soundOn, {SpriteKind::Speaker, stage::kSpeakerSilent},
+              soundOn.position(), speakerSize);
     StageObject& back = d.button("backBtn", canvas, "Menu", {}, 150, kQuietButtonColour,
                                  [&table] { table.triggerBack(); });
     back.size = layout.soundButton;

@@ -5,6 +5,18 @@
 
 #include "stage/stage.h"
 
+SettingsController::SettingsController(stage::Stage& stage, PlayerSettings& settings)
+    : stage_(stage), settings_(settings), soundAudible_(stage.soundAudible()) {}
+
+void SettingsController::tick() {
+    if (stage_.soundAudible() != soundAudible_) {
+        soundAudible_ = stage_.soundAudible();
+        if (changed) {
+            changed();
+        }
+    }
+}
+
 void SettingsController::toggle(bool PlayerSettings::*setting) {
     settings_.*setting = !(settings_.*setting);
     if (changed) {

@@ -12,8 +12,7 @@ class Stage;
 // which the app keeps; `changed` then lets the screen show the new state.
 class SettingsController {
   public:
-    SettingsController(stage::Stage& stage, PlayerSettings& settings)
-        : stage_(stage), settings_(settings) {}
+    SettingsController(stage::Stage& stage, PlayerSettings& settings);
 
     const PlayerSettings& settings() const { return settings_; }
     void toggleSound();
@@ -24,6 +23,9 @@ class SettingsController {
     void toggleGroupTrumps();
     // Back to the menu.
     void back();
+    // The per-frame call: whether sound can be heard may change at any frame (an audio device
+    // opened late), and the screen shows it.
+    void tick();
 
     std::function<void()> changed;
 
@@ -32,4 +34,5 @@ class SettingsController {
 
     stage::Stage& stage_;
     PlayerSettings& settings_;
+    bool soundAudible_;
 };

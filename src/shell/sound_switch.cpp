@@ -17,3 +17,10 @@ void GameManager::handleSoundOn() {
     park("soundON");
     stage_.find("soundOff").setPosition(spot);
 }
+
+void GameManager::showSoundState() {
+    // "soundON" stands while the switch is off, so its speaker is always struck through.
+    const bool sounding = isSoundOn && stage_.soundAudible();
+    stage_.find("soundOffSpeaker").sprite.index =
+        sounding ? stage::kSpeakerSounding : stage::kSpeakerSilent;
+}

@@ -14,6 +14,10 @@ class Platform {
   public:
     virtual ~Platform() = default;
     virtual void playSound(SoundId clip, float volume) = 0;
+    // Whether a sound played now can be heard: false when muted or without an audio device,
+    // so that the game can say it is silent rather than show a sound switch that does
+    // nothing. It may change while the game runs (a device opened after the first frame).
+    virtual bool soundAudible() const { return true; }
     virtual void log(std::string_view line) = 0;
     virtual void logError(std::string_view line) = 0;
     // Returns false when the address could not be handed to a browser.

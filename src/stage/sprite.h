@@ -14,7 +14,11 @@ enum class SpriteKind : std::uint8_t {
     Felt,     // the table cloth
     Rounded,  // a rounded rectangle in the object's colour (panels, buttons, badges)
     Disc,     // a filled circle in the object's colour (the turn marker)
+    Speaker,  // index kSpeakerSounding or kSpeakerSilent (struck through), in the object's colour
 };
+
+inline constexpr int kSpeakerSounding = 0;
+inline constexpr int kSpeakerSilent = 1;
 
 // The suits' colours on the cards and suit signs: red and black, or four, one for each suit.
 enum class DeckColours : std::uint8_t { Two, Four };

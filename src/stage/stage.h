@@ -148,6 +148,7 @@ class Stage {
 
     // --- services ---
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
+    bool soundAudible() const { return platform_.soundAudible(); }
     void log(std::string_view line) { platform_.log(line); }
     void logError(std::string_view line) { platform_.logError(line); }
     // The game's stream: whatever can change the course of a game.

@@ -5,6 +5,8 @@
 #include "table/timing.h"
 
 void GameManager::update() {
+    // The sound buttons answer while play is held, so they show the sound as it is then too.
+    showSoundState();
     if (playHeld()) {
         return;
     }

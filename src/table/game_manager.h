@@ -102,6 +102,9 @@ class GameManager {
     void closeAdPanel();
     void handleSoundOff();
     void handleSoundOn();
+    // The sound buttons' speaker, struck through while the game is silent: switched off, or
+    // with no sound to be had (muted, no audio device), which may change at any frame.
+    void showSoundState();
     // The Menu button, Escape and a phone's Back key: asks whether to leave the game.
     void triggerBack();
     // A key of the keyboard (table/keys.cpp): Left, Right and Tab move the highlight over the

@@ -13,6 +13,7 @@
 
 #include "stage/sdl/audio.h"
 #include "stage/sdl/clip_maker.h"
+#include "stage/sdl/sdl_platform.h"
 #include "stage/sound_synth.h"
 
 namespace {
@@ -47,6 +48,34 @@ TEST_F(AudioOutput, WithoutADeviceItIsSilentAndSaysWhy) {
     EXPECT_TRUE(audio.silent());
     EXPECT_FALSE(audio.ready());
     EXPECT_FALSE(audio.failure().empty());
+}
+
+// What the sound button and the settings show: whether the platform can make sound, before
+// and after the device is opened after the first frame.
+TEST_F(AudioOutput, ThePlatformSaysWhetherSoundCanBeHeard) {
+    struct Case {
+        const char* what;
+        bool mute;
+        const char* driver;
+        bool audibleBefore;
+        bool audibleAfter;
+    };
+    const Case cases[] = {
+        {"muted", true, "dummy", false, false},
+        {"no audio device", false, "no such driver", true, false},
+        {"a device", false, "dummy", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        {
+            stage::sdl::SdlPlatform platform(c.mute);
+            EXPECT_EQ(platform.soundAudible(), c.audibleBefore);
+            platform.openAudio();
+            EXPECT_EQ(platform.soundAudible(), c.audibleAfter);
+        }
+        SDL_Quit();
+    }
 }
 
 // The bytes written to a file so far.

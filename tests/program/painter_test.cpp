@@ -14,6 +14,7 @@
 #include "stage/sdl/canvas.h"
 #include "stage/sdl/card_art.h"
 #include "stage/sdl/painter.h"
+#include "stage/sdl/speaker_art.h"
 #include "stage/stage.h"
 
 namespace {
@@ -379,6 +380,10 @@ TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
         {"a button greys out",
          [](stage::Stage& onStage) { onStage.find("button").interactable = false; }},
         {"the felt fades out", [](stage::Stage& onStage) { onStage.find("felt").alpha = 0; }},
+        {"the speaker is struck through",
+         [](stage::Stage& onStage) {
+             onStage.find("speaker").sprite.index = stage::kSpeakerSilent;
+         }},
         {"a card moves",
          [](stage::Stage& onStage) {
              onStage.find("card").setPosition({100, 250});
@@ -402,6 +407,7 @@ TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
         button.size = {100, 40};
         button.setPosition({400, 40});
         button.text = "Menu";
+        stage::StageObject& speaker = picture("speaker", SpriteKind::Speaker, {60, 40}, {40, 40});
         stage::StageObject& card = picture("card", SpriteKind::CardBack, {240, 180}, {48, 67});
         card.setPosition({240, 180});
         // Enough frames for everything beneath the card to settle into the layer.
@@ -420,9 +426,42 @@ TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
             wrong += shown[i] != expected[i] ? 1 : 0;
         }
         EXPECT_EQ(wrong, 0) << "pixels that still show the frame before the change";
-        for (stage::StageObject* object : {&felt, &plate, &label, &button, &card}) {
+        for (stage::StageObject* object : {&felt, &plate, &label, &button, &speaker, &card}) {
             s.destroy(*object);
         }
+    }
+}
+
+// The two speakers, each as large as the sound button's at the smallest and a large screen.
+TEST(SpeakerArt, TheSilentSpeakerIsStruckThroughAndHasNoWaves) {
+    for (const int side : {24, 96}) {
+        SCOPED_TRACE(side);
+        const stage::sdl::Canvas sounding = stage::sdl::drawSpeaker(side, side, false);
+        const stage::sdl::Canvas silent = stage::sdl::drawSpeaker(side, side, true);
+        // A point at fraction (fx, fy) of the speaker's square, which fills 80% of the picture.
+        auto alphaAt = [side](const stage::sdl::Canvas& c, float fx, float fy) {
+            const float square = static_cast<float>(side) * 0.8f;
+            const float offset = static_cast<float>(side) * 0.1f;
+            return c
+                .at(static_cast<int>(offset + fx * square), static_cast<int>(offset + fy * square))
+                .a;
+        };
+        // The box of the speaker, away from the stroke, is in both.
+        EXPECT_GT(alphaAt(sounding, 0.2f, 0.6f), 200);
+        EXPECT_GT(alphaAt(silent, 0.2f, 0.6f), 200);
+        // The outer wave, straight out from the cone, only where sound plays.
+        EXPECT_GT(alphaAt(sounding, 0.85f, 0.5f), 200);
+        EXPECT_EQ(alphaAt(silent, 0.85f, 0.5f), 0);
+        // The stroke, out past the speaker near the bottom right corner, only where it is silent.
+        EXPECT_GT(alphaAt(silent, 0.9f, 0.847f), 200);
+        EXPECT_EQ(alphaAt(sounding, 0.9f, 0.847f), 0);
+        int differ = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                differ += sounding.at(x, y).a != silent.at(x, y).a ? 1 : 0;
+            }
+        }
+        EXPECT_GT(differ, side * side / 20);
     }
 }
 

@@ -26,6 +26,9 @@ class HeadlessPlatform : public Platform {
     void logError(std::string_view line) override;
     bool openUrl(const std::string& address) override;
     void persistFiles() override { ++persistCalls_; }
+    bool soundAudible() const override { return soundAudible_; }
+    // As a muted run or one without an audio device, or as one whose device has opened.
+    void setSoundAudible(bool audible) { soundAudible_ = audible; }
 
     const std::vector<PlayedSound>& sounds() const { return sounds_; }
     const std::vector<std::string>& logLines() const { return logLines_; }
@@ -43,6 +46,7 @@ class HeadlessPlatform : public Platform {
     std::vector<std::string> openedUrls_;
     bool failOpeningUrls_ = false;
     int persistCalls_ = 0;
+    bool soundAudible_ = true;
 };
 
 }  // namespace stage

@@ -47,6 +47,13 @@ class Canvas {
     void strokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
                            Color c);
     void fillEllipse(float cx, float cy, float rx, float ry, Color c);
+    // Fills any shape within the box from (x0, y0) to (x1, y1), given by its signed distance
+    // (negative inside, in pixels from its edge) at a point.
+    template <class Distance>
+    void fillShape(float x0, float y0, float x1, float y1, Color c, Distance&& signedDistance) {
+        cover(
+            x0, y0, x1, y1, [c](int, int) { return c; }, signedDistance);
+    }
     // Lays `picture` over this one, its top-left corner at (x, y).
     void draw(const Canvas& picture, int x, int y);
     void drawCentred(const Canvas& picture, float cx, float cy);

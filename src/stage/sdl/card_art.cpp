@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/sdl/speaker_art.h"
+
 namespace stage::sdl {
 
 namespace {
@@ -462,7 +464,7 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
     // Only what changes the picture tells pictures apart.
     const bool inSuitColours =
         sprite.kind == SpriteKind::CardFace || sprite.kind == SpriteKind::Suit;
-    const int index = inSuitColours ? sprite.index : 0;
+    const int index = inSuitColours || sprite.kind == SpriteKind::Speaker ? sprite.index : 0;
     if (!paintsOwnColour(sprite, radius)) {
         colour = kWhite;
     }
@@ -502,6 +504,12 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             break;
         case SpriteKind::Disc:
             cache_.put(key, upload(drawDisc(width, height, colour)));
+            break;
+        case SpriteKind::Speaker:
+            if (index != kSpeakerSounding && index != kSpeakerSilent) {
+                return nullptr;
+            }
+            cache_.put(key, upload(drawSpeaker(width, height, index == kSpeakerSilent)));
             break;
     }
     return cache_.find(key);

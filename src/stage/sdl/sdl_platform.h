@@ -23,6 +23,9 @@ class SdlPlatform : public stage::Platform {
     bool audioSettled() const { return audio_.settled(); }
 
     void playSound(stage::SoundId clip, float volume) override;
+    // Until the device has been tried, sound is taken to come: a device is there on nearly
+    // every machine, and the sound button should not show silence for the moment it opens.
+    bool soundAudible() const override { return !mute_ && !audio_.silent(); }
     void log(std::string_view line) override;
     void logError(std::string_view line) override;
     bool openUrl(const std::string& address) override;
