@@ -19,8 +19,8 @@ void GameManager::handleSoundOn() {
 }
 
 void GameManager::showSoundState() {
-    // "soundON" stands while the switch is off, so its speaker is always struck through.
-    const bool sounding = isSoundOn && stage_.soundAudible();
+    // "soundOff" stands only while the switch is on; "soundON", which stands while it is off,
+    // is always struck through.
     stage_.find("soundOffSpeaker").sprite.index =
-        sounding ? stage::kSpeakerSounding : stage::kSpeakerSilent;
+        stage_.soundAudible() ? stage::kSpeakerSounding : stage::kSpeakerSilent;
 }

@@ -253,9 +253,10 @@ async function settingsOutliveAReload(page, phone) {
     await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
     return waitForState(page, phone, 'the sound switch', (s) => soundSwitch(s) !== undefined);
   };
-  // Two buttons take turns at the switch's spot: the one on the screen says what a tap does.
+  // Two buttons take turns at the switch's spot, each a speaker picture without words: the tag
+  // of the one on the screen says what a tap does.
   const soundSwitch = (s) => s.tappable.find((t) => t.tag === 'soundOff' || t.tag === 'soundON');
-  const switchShows = (s) => soundSwitch(s).text;
+  const switchShows = (s) => soundSwitch(s).tag;
   const table = await toTable();
   const was = switchShows(table);
   await tapCentre(page, soundSwitch(table));
