@@ -12,6 +12,8 @@ void BM_OneDeal(benchmark::State& state) {
     stage::HeadlessPlatform platform(false, 0);
     App app(platform, 1, 1280, 800);
     GameManager& table = *app.table();
+    // The table stands still under the greeting offer: decline it, as "No thanks" does.
+    table.closeAdPanel();
     auto dealt = [&] {
         return table.s == 24 && table.card(23).object().position() == table.endPos;
     };
