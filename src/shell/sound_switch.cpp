@@ -21,6 +21,6 @@ void GameManager::handleSoundOn() {
 void GameManager::showSoundState() {
     // "soundOff" stands only while the switch is on; "soundON", which stands while it is off,
     // is always struck through.
-    stage_.find("soundOffSpeaker").sprite.index =
+    soundSpeaker_->sprite.index =
         stage_.soundAudible() ? stage::kSpeakerSounding : stage::kSpeakerSilent;
 }

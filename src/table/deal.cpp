@@ -24,7 +24,7 @@ void GameManager::update() {
         acting = dealerSeat();
     }
     waitMarker_->setPosition(waitPos[static_cast<std::size_t>(acting - 1)]);
-    stage_.find("dealerMark").setPosition(dealerPos[static_cast<std::size_t>(dealerSeat() - 1)]);
+    dealerMark_->setPosition(dealerPos[static_cast<std::size_t>(dealerSeat() - 1)]);
 }
 
 void GameManager::shuffle() {

@@ -312,5 +312,9 @@ class GameManager {
     void highlight(stage::StageObject* target);
     // Holds or releases the table's routines as what covers the table says.
     void holdWhileCovered();
+    // What every frame looks at, found once when the table starts.
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
+    stage::StageObject* dealerMark_ = nullptr;
+    stage::StageObject* trumpChip_ = nullptr;
+    stage::StageObject* soundSpeaker_ = nullptr;  // the picture on "soundOff"
 };

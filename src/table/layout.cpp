@@ -38,6 +38,9 @@ void GameManager::start() {
     }
 
     waitMarker_ = &stage_.find("wait");
+    dealerMark_ = &stage_.find("dealerMark");
+    trumpChip_ = &stage_.find("trumpChip");
+    soundSpeaker_ = &stage_.find("soundOffSpeaker");
     waitMarker_->setPosition(waitPos[static_cast<std::size_t>(turn - 1)]);
     audioSource = stage::SoundPlayer(stage_);
 

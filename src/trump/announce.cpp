@@ -78,18 +78,21 @@ void GameManager::pseudoMsg(int i) {
 }
 
 void GameManager::showTrumpChip() {
-    stage::StageObject& chip = stage_.find("trumpChip");
+    stage::StageObject& chip = *trumpChip_;
     const bool made = !trump.empty() && maker >= 1 && maker <= 4;
     chip.active = made;
     if (!made) {
         return;
     }
-    static constexpr std::array<const char*, 4> kMakers = {"You", "Left", "Partner", "Right"};
-    std::string text = "Trump\n";
-    text += kMakers.at(static_cast<std::size_t>(maker - 1));
-    if (seatState(maker).alone) {
-        text += ", alone";
-    }
+    // One text for each maker, alone or not: the chip is looked at every frame.
+    static constexpr std::array<std::array<const char*, 2>, 4> kTexts = {{
+        {"Trump\nYou", "Trump\nYou, alone"},
+        {"Trump\nLeft", "Trump\nLeft, alone"},
+        {"Trump\nPartner", "Trump\nPartner, alone"},
+        {"Trump\nRight", "Trump\nRight, alone"},
+    }};
+    const char* text =
+        kTexts.at(static_cast<std::size_t>(maker - 1))[seatState(maker).alone ? 1 : 0];
     if (chip.text != text) {
         chip.text = text;
     }
