@@ -41,6 +41,18 @@ class Designer {
         return o;
     }
 
+    // The "darkPanel" veil that dims the screen under a question and keeps taps from what it
+    // covers; it waits parked until the question is shown.
+    StageObject& veil(StageObject* parent = nullptr) {
+        StageObject& dark = stage_.create(ObjectKind::Panel, "darkPanel", parent);
+        dark.sprite = {SpriteKind::Rounded, 0};
+        dark.color = {0, 0, 0, 150};
+        dark.size = {static_cast<float>(l_.width), static_cast<float>(l_.height)};
+        dark.blocksTaps = true;
+        dark.setPosition(kDarkParked);
+        return dark;
+    }
+
     StageObject& label(const std::string& tag, StageObject& parent, const std::string& text,
                        Vec2 local, Vec2 size, float px, Color colour = kWhite, bool bold = false,
                        stage::TextAlign align = stage::TextAlign::Centre) {

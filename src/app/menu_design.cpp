@@ -14,14 +14,8 @@ namespace {
 
 // Play with a game kept in progress asks first.
 void buildNewGameQuestion(Designer& d, MenuBehaviourScript& menu) {
-    const TableLayout& l = d.layout();
     stage::Stage& stage = d.stage();
-    StageObject& dark = stage.create(ObjectKind::Panel, "darkPanel");
-    dark.sprite = {SpriteKind::Rounded, 0};
-    dark.color = {0, 0, 0, 150};
-    dark.size = {static_cast<float>(l.width), static_cast<float>(l.height)};
-    dark.blocksTaps = true;
-    dark.setPosition(kDarkParked);
+    d.veil();
 
     Designer q = d.forDialog({560, 300});
     StageObject& question = q.panel("newGamePanel", stage.root(), {560, 300}, "Start a new game?");

@@ -50,14 +50,8 @@ const std::array<Row, 11>& rows() {
 }
 
 void buildResetQuestion(Designer& d, StatisticsController& statistics) {
-    const TableLayout& l = d.layout();
     stage::Stage& stage = d.stage();
-    StageObject& dark = stage.create(ObjectKind::Panel, "darkPanel");
-    dark.sprite = {SpriteKind::Rounded, 0};
-    dark.color = {0, 0, 0, 150};
-    dark.size = {static_cast<float>(l.width), static_cast<float>(l.height)};
-    dark.blocksTaps = true;
-    dark.setPosition(kDarkParked);
+    d.veil();
 
     Designer q = d.forDialog({560, 300});
     StageObject& question =

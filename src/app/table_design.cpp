@@ -116,13 +116,7 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
 }
 
 void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& ads) {
-    const TableLayout& l = d.layout();
-    StageObject& dark = d.stage().create(ObjectKind::Panel, "darkPanel", &canvas);
-    dark.sprite = {SpriteKind::Rounded, 0};
-    dark.color = {0, 0, 0, 150};
-    dark.size = {static_cast<float>(l.width), static_cast<float>(l.height)};
-    dark.blocksTaps = true;
-    dark.setPosition(kDarkParked);
+    d.veil(&canvas);
 
     Designer m = d.forDialog({560, 320});
     // The turned card's suit picture shows at the centre of the offer.
