@@ -136,6 +136,19 @@ struct PlainScreen {
           height(static_cast<float>(stage.height())) {
         felt(stage);
     }
+    // The screen's title, centred across the top at height `y`.
+    StageObject& heading(const std::string& title, float y) {
+        StageObject& o = designer.label("", designer.stage().root(), title, {},
+                                        {width, layout.font(48) * 1.3f}, 48, kWhite, true);
+        o.setPosition({width / 2, y});
+        return o;
+    }
+    // Where a heading stands when nothing shares its row, and the room it leaves for a body
+    // between it and a row of buttons at the foot.
+    float headingY() const { return height - layout.margin - layout.font(48); }
+    float bodyTop() const { return height - 2 * layout.margin - layout.font(48) * 2; }
+    float bodyBottom() const { return 2 * layout.margin + layout.buttonHeight(); }
+
     const TableLayout layout;
     Designer designer;
     const float width;

@@ -14,12 +14,11 @@ void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     PlainScreen screen(stage);
     auto& [l, d, w, h] = screen;
 
-    d.label("", stage.root(), "How to play", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
-        .setPosition({w / 2, h - l.margin - l.font(48)});
+    screen.heading("How to play", screen.headingY());
 
     // The rules scroll inside a rounded panel between the heading and the buttons.
-    const float top = h - 2 * l.margin - l.font(48) * 2;
-    const float bottom = 2 * l.margin + l.buttonHeight();
+    const float top = screen.bodyTop();
+    const float bottom = screen.bodyBottom();
     StageObject& view = stage.create(ObjectKind::ScrollView, "scrollBG");
     view.sprite = {SpriteKind::Rounded, 0};
     view.color = kPanelColour;

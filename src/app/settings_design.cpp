@@ -42,18 +42,16 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
     // The rows stand in a rounded panel between the heading and the back button, each with its
     // name on the left and its switch on the right. Where the screen is too low for rows a
     // finger high, the back button moves up beside the heading.
-    float top = h - 2 * l.margin - l.font(48) * 2;
-    float bottom = 2 * l.margin + l.buttonHeight();
+    float top = screen.bodyTop();
+    float bottom = screen.bodyBottom();
     const bool backOnTop = (top - bottom) / 5.5f < l.tapSize * 1.1f;
-    const float headingY =
-        backOnTop ? h - l.margin - l.buttonHeight() / 2 : h - l.margin - l.font(48);
+    const float headingY = backOnTop ? h - l.margin - l.buttonHeight() / 2 : screen.headingY();
     if (backOnTop) {
         top = h - 2 * l.margin - std::max(l.buttonHeight(), l.font(48) * 1.3f);
         bottom = l.margin;
     }
     const float rowStep = std::min(l.buttonHeight() * 1.4f, (top - bottom) / 5.5f);
-    d.label("", stage.root(), "Settings", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
-        .setPosition({w / 2, headingY});
+    screen.heading("Settings", headingY);
     StageObject& panel = stage.create(ObjectKind::Picture, "settingsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
     panel.color = kPanelColour;

@@ -70,11 +70,10 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
     PlainScreen screen(stage);
     auto& [l, d, w, h] = screen;
 
-    d.label("", stage.root(), "Statistics", {}, {w, l.font(48) * 1.3f}, 48, kWhite, true)
-        .setPosition({w / 2, h - l.margin - l.font(48)});
+    screen.heading("Statistics", screen.headingY());
 
-    const float top = h - 2 * l.margin - l.font(48) * 2;
-    const float bottom = 2 * l.margin + l.buttonHeight();
+    const float top = screen.bodyTop();
+    const float bottom = screen.bodyBottom();
     StageObject& panel = stage.create(ObjectKind::Picture, "statisticsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
     panel.color = kPanelColour;

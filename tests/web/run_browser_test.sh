@@ -9,29 +9,8 @@ site="$1"
 out="$2"
 mkdir -p "$out"
 
-if [ ! -f "$here/node_modules/.package-lock.json" ] ||
-  [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
-  (cd "$here" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-fi
-
-# Any free port: the server says which it took.
-log="$out/server.log"
-/usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-port=""
-for _ in $(seq 100); do
-  port="$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$log" | head -1)"
-  [ -n "$port" ] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "run_browser_test.sh: the page's server did not start:" >&2
-    cat "$log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ -z "$port" ]; then
-  echo "run_browser_test.sh: the page's server named no port within 10 s" >&2
-  exit 1
-fi
+# shellcheck source=serve_site.sh
+. "$here/serve_site.sh"
+npm_for_puppeteer "$here"
+serve_site run_browser_test.sh "$site" "$out/server.log"
 node "$here/browser_test.mjs" "http://127.0.0.1:$port/" "$out"
