@@ -74,8 +74,9 @@ async function waitingTableBusyShare(browser) {
   await tap(page, menu.tappable.find((t) => t.tag === 'playBtn'));
   const offer = await waitFor(page, (s) => s.tappable.some((t) => t.text === 'No thanks'), 'offer');
   await tap(page, offer.tappable.find((t) => t.text === 'No thanks'));
-  await waitFor(page, (s) => s.next && s.next.tag !== 'adPanel', 'the table waiting for you');
-  // The last glide and its sounds settle.
+  await waitFor(page, (s) => s.next && s.next.tag !== 'adPanel' && s.idle,
+    'the table waiting for you with nothing due');
+  // The last sounds play out.
   await new Promise((r) => setTimeout(r, 2000));
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');

@@ -43,7 +43,9 @@ std::string describePage(App& app, SeatOnePlayer& player) {
                         {"width", stage.width()},
                         {"height", stage.height()},
                         {"tappable", nlohmann::json::array()},
-                        {"next", nullptr}};
+                        {"next", nullptr},
+                        // Nothing is due: the page's frames have stopped until the next input.
+                        {"idle", !stage.nextWake().has_value() && !stage.tapsPending()}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);
