@@ -224,7 +224,15 @@ void App::finishFrame() {
     keepChanges();
     if (const auto& next = s.requestedScreen()) {
         enter(std::string(*next));
+    } else if (largePrint() != builtLargePrint_ && table() == nullptr) {
+        // Large print was switched on this screen: its texts and everything sized by them are
+        // laid out again at once. A screen without a table holds nothing the settings do not.
+        enter(screenName_);
     }
+}
+
+bool App::largePrint() const {
+    return settings_.largePrint || settings_.largePrintForRun;
 }
 
 void App::keepChanges() {
@@ -319,12 +327,12 @@ void App::enter(std::string name) {
 }
 
 std::string App::build(const std::string& name) {
-    const bool largePrint = settings_.largePrint || settings_.largePrintForRun;
+    builtLargePrint_ = largePrint();
     const SavedGame* saved =
         name == "Game" ? (entryGame_ ? &*entryGame_ : nullptr) : (saved_ ? &*saved_ : nullptr);
     const ScreenParts parts{platform_,     random_,
                             resources_,    width_,
-                            height_,       {settings_.displayDpi, largePrint ? 1.3f : 1.0f},
+                            height_,       {settings_.displayDpi, builtLargePrint_ ? 1.3f : 1.0f},
                             floatingText_, settings_,
                             statistics_,   saved};
     screen_ = kScreens.at(name)(parts);

@@ -94,6 +94,8 @@ class App {
     std::string build(const std::string& name);
     // Writes what changed since it was last written.
     void keepChanges();
+    // Every text 1.3 times larger: the player's setting or this run's.
+    bool largePrint() const;
 
     ReplayPlatform platform_;
     stage::RandomStreams random_;
@@ -116,6 +118,7 @@ class App {
     static constexpr std::size_t kAttachedObserver = 1;
     TableObservers observers_{{&recorder_, nullptr}};
     std::string screenName_;
+    bool builtLargePrint_ = false;  // whether the current screen was laid out in large print
     long visit_ = 0;
     std::unique_ptr<Screen> screen_;
 };

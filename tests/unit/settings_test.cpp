@@ -91,6 +91,23 @@ TEST_F(SettingsTest, OnlyTheOfferedSpeedsCanBeSet) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(SettingsTest, LargePrintLaysTheSettingsOutAgainAtOnce) {
+    openAt("Settings");
+    const float plain = object("soundName").textStyle.px;
+    const float panelWidth = object("settingsPanel").size.x;
+    tap("printSwitch");
+    ASSERT_EQ(app->screenName(), "Settings");
+    EXPECT_TRUE(app->settings().largePrint);
+    EXPECT_EQ(textOf("printSwitch"), "On");
+    EXPECT_NEAR(object("soundName").textStyle.px, plain * 1.3f, plain * 0.05f);
+    EXPECT_GT(object("settingsPanel").size.x, panelWidth);
+    // The rows still answer: switched off again, the texts come back to their size.
+    tap("printSwitch");
+    EXPECT_FALSE(app->settings().largePrint);
+    EXPECT_EQ(textOf("printSwitch"), "Off");
+    EXPECT_FLOAT_EQ(object("soundName").textStyle.px, plain);
+}
+
 // The deal, from the first frame to the last card landed, on a fine frame step so that the
 // frames a wait rounds up to hardly count.
 int dealFrames(App& app) {
