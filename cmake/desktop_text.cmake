@@ -1,5 +1,5 @@
 # The desktop's text and PNG libraries, linked into the game. Loading Debian's shared SDL_ttf
-# brings eleven more shared libraries (HarfBuzz with GLib, Graphite and PCRE2, FreeType with
+# brings ten more shared libraries (HarfBuzz with GLib, Graphite and PCRE2, FreeType with
 # libpng, zlib and Brotli), about two milliseconds of every start. So SDL_ttf's one source
 # file is compiled here from Debian's source package, which scripts/ttf-source fetches, without
 # HarfBuzz, as the browser build does, and FreeType, libpng, zlib and Brotli come from Debian's
@@ -9,6 +9,7 @@ set(PARTNERS_SDL_TTF_SOURCE "" CACHE PATH
 
 if(PARTNERS_SDL_TTF_SOURCE STREQUAL "")
   find_package(SDL2_ttf REQUIRED CONFIG)
+  find_package(PNG REQUIRED)
   add_library(partners_text INTERFACE)
   target_link_libraries(partners_text INTERFACE SDL2_ttf::SDL2_ttf PNG::PNG)
   return()
