@@ -20,6 +20,7 @@ partners_web_library(SDL2_ttf::SDL2_ttf INCLUDES "${deps}/include/SDL2"
   ARCHIVES "${deps}/lib/libSDL2_ttf.a;${deps}/lib/libfreetype.a;${deps}/lib/libz.a")
 partners_web_library(PNG::PNG INCLUDES "${deps}/include"
   ARCHIVES "${deps}/lib/libpng16.a;${deps}/lib/libz.a")
+partners_web_library(partners_text ARCHIVES "SDL2_ttf::SDL2_ttf;PNG::PNG")
 partners_web_library(nlohmann_json::nlohmann_json INCLUDES "${deps}/include")
 partners_web_library(GTest::gtest INCLUDES "${deps}/include" ARCHIVES "${deps}/lib/libgtest.a")
 partners_web_library(GTest::gtest_main ARCHIVES "${deps}/lib/libgtest_main.a")

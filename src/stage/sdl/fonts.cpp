@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace stage::sdl {
@@ -23,17 +22,6 @@ std::string fontFile(const char* name) {
                                  " (install the package fonts-dejavu-core)");
     }
     return path.string();
-}
-
-std::vector<std::byte> readWhole(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::vector<std::byte> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-    in.seekg(0);
-    if (bytes.empty() || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        throw std::runtime_error("could not read font " + file);
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -60,9 +48,9 @@ TTF_Font* Fonts::get(int px, bool bold) {
     px = std::clamp(px, 1, kLargestPx);
     Face& face = bold ? bold_ : regular_;
     if (face.font == nullptr) {
-        face.bytes = readWhole(face.file);
+        face.bytes.emplace(face.file);
         SDL_RWops* source =
-            SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+            SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
         face.font = source != nullptr ? TTF_OpenFontRW(source, 1, px) : nullptr;
         if (face.font == nullptr) {
             throw std::runtime_error("could not open font " + face.file + ": " + TTF_GetError());

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <cstddef>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include <SDL_ttf.h>
+
+#include "stage/sdl/mapped_file.h"
 
 namespace stage::sdl {
 
 // DejaVu Sans, regular and bold, through SDL_ttf. The font folder is the Debian one unless
-// PARTNERS_FONT_DIR names another. Each face is read into memory the first time it is asked
-// for and opened once; other sizes resize that one font, so that a file is read once in all
-// rather than once per size through FreeType's many small seeks. Each Fonts holds its own
+// PARTNERS_FONT_DIR names another. Each face's file is mapped into memory the first time it is
+// asked for and opened once; other sizes resize that one font, so that FreeType reads it from
+// memory rather than once per size through its many small seeks. Each Fonts holds its own
 // reference on SDL_ttf, so it needs no TTF_Init from the caller and may outlive or predate
 // other users.
 class Fonts {
@@ -29,7 +30,7 @@ class Fonts {
   private:
     struct Face {
         std::string file;
-        std::vector<std::byte> bytes;  // FreeType reads the font from here for its whole life
+        std::optional<MappedFile> bytes;  // FreeType reads the font from here for its whole life
         TTF_Font* font = nullptr;
         int px = 0;
     };
