@@ -42,6 +42,8 @@ class PainterFrames : public ::testing::Test {
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer{
         SDL_CreateSoftwareRenderer(surface.get())};
     std::unique_ptr<stage::sdl::Painter> painter;
+    using Reuse = stage::sdl::Painter::Reuse;
+    static constexpr Reuse kReuses[] = {Reuse::KeptPixels, Reuse::Layer};
 
     void SetUp() override {
         ASSERT_TRUE(surface && renderer) << SDL_GetError();
@@ -51,7 +53,12 @@ class PainterFrames : public ::testing::Test {
 
     stage::StageObject& picture(const std::string& tag, SpriteKind kind, stage::Vec2 centre,
                                 stage::Vec2 size, stage::StageObject* parent = nullptr) {
-        stage::StageObject& object = s.create(ObjectKind::Picture, tag, parent);
+        return picture(s, tag, kind, centre, size, parent);
+    }
+    static stage::StageObject& picture(stage::Stage& onStage, const std::string& tag,
+                                       SpriteKind kind, stage::Vec2 centre, stage::Vec2 size,
+                                       stage::StageObject* parent = nullptr) {
+        stage::StageObject& object = onStage.create(ObjectKind::Picture, tag, parent);
         object.sprite = {kind, 0};
         object.size = size;
         object.setPosition(centre);
@@ -69,6 +76,29 @@ class PainterFrames : public ::testing::Test {
             }
         }
         return all;
+    }
+    // The pixels of the stage's screen on the target that differ from the stage drawn whole by
+    // a painter of its own on a target of its own.
+    int differingPixels(const stage::Stage& onStage) const {
+        stage::sdl::SurfacePtr whole{
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+        std::unique_ptr<SDL_Renderer, RendererDeleter> wholeRenderer{
+            SDL_CreateSoftwareRenderer(whole.get())};
+        {
+            stage::sdl::Painter fresh(wholeRenderer.get());
+            fresh.draw(onStage);
+            SDL_RenderFlush(wholeRenderer.get());
+        }
+        int wrong = 0;
+        for (int y = 0; y < onStage.height(); ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(whole->pixels) + y * whole->pitch;
+            for (int x = 0; x < onStage.width(); ++x) {
+                wrong += (reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu) != rgbAt(x, y)
+                             ? 1
+                             : 0;
+            }
+        }
+        return wrong;
     }
     // The pixel at (x, y), counted from the top-left corner as SDL counts.
     std::uint32_t rgbAt(int x, int y) const {
@@ -358,8 +388,9 @@ TEST_F(PainterFrames, TheFeltLooksAsWhenItWasDrawnWhole) {
     }
 }
 
-// What the layer holds is drawn once and reused, so a change to anything in it must still show
-// in the very next frame, exactly as a painter that never saw the frames before draws it.
+// What earlier frames drew is reused (kept on the target, or held in a layer), so a change to
+// anything must still show in the very next frame, exactly as a painter that never saw the
+// frames before draws it.
 TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
     struct Case {
         const char* what;
@@ -389,45 +420,184 @@ TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
              onStage.find("card").setPosition({100, 250});
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage::StageObject& felt =
-            picture("felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
-        stage::StageObject& plate = picture("plate", SpriteKind::Rounded, {120, 300}, {90, 30});
+    for (const auto reuse : kReuses) {
+        painter = std::make_unique<stage::sdl::Painter>(renderer.get(), reuse);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(reuse == Reuse::KeptPixels ? "kept pixels" : "layer");
+            stage::StageObject& felt =
+                picture("felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
+            stage::StageObject& plate = picture("plate", SpriteKind::Rounded, {120, 300}, {90, 30});
+            plate.radius = 12;
+            plate.color = {20, 40, 30, 200};
+            stage::StageObject& label = s.create(ObjectKind::Text, "label");
+            label.text = "Us 3";
+            label.size = {120, 40};
+            label.setPosition({360, 300});
+            stage::StageObject& button = s.create(ObjectKind::Button, "button");
+            button.sprite = {SpriteKind::Rounded, 0};
+            button.radius = 8;
+            button.color = {90, 100, 120, 255};
+            button.size = {100, 40};
+            button.setPosition({400, 40});
+            button.text = "Menu";
+            stage::StageObject& speaker =
+                picture("speaker", SpriteKind::Speaker, {60, 40}, {40, 40});
+            stage::StageObject& card = picture("card", SpriteKind::CardBack, {240, 180}, {48, 67});
+            card.setPosition({240, 180});
+            // Enough frames for everything beneath the card to settle into the layer.
+            for (int frame = 0; frame < 4; ++frame) {
+                draw();
+            }
+            c.change(s);
+            draw();
+            const std::vector<std::uint32_t> shown = pixels();
+            stage::sdl::Painter fresh(renderer.get());
+            fresh.draw(s);
+            SDL_RenderFlush(renderer.get());
+            const std::vector<std::uint32_t> expected = pixels();
+            int wrong = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                wrong += shown[i] != expected[i] ? 1 : 0;
+            }
+            EXPECT_EQ(wrong, 0) << "pixels that still show the frame before the change";
+            for (stage::StageObject* object : {&felt, &plate, &label, &button, &speaker, &card}) {
+                s.destroy(*object);
+            }
+        }
+    }
+}
+
+// A painter that keeps the target's pixels draws again only where something changed; over a
+// run of frames in which things glide, turn, grow, cross and go, every frame must still be the
+// picture a painter that never saw the frames before draws whole, on a target of its own.
+TEST_F(PainterFrames, EveryFrameOfARunIsThePictureDrawnWhole) {
+    struct Step {
+        const char* what;
+        void (*change)(stage::Stage&, int frame);
+    };
+    const Step steps[] = {
+        {"the first frame, over garbage", [](stage::Stage&, int) {}},
+        {"two cards glide across each other",
+         [](stage::Stage& onStage, int frame) {
+             onStage.find("left").setPosition({150.0f + 13 * static_cast<float>(frame), 200});
+             onStage.find("right").setPosition({330.0f - 11 * static_cast<float>(frame), 190});
+         }},
+        {"a card glides over a grown card at rest",
+         [](stage::Stage& onStage, int frame) {
+             onStage.find("left").setPosition({290.0f + 17 * static_cast<float>(frame), 90});
+         }},
+        {"a card turns over a turned card at rest",
+         [](stage::Stage& onStage, int frame) {
+             stage::StageObject& card = onStage.find("left");
+             card.setPosition({215, 200});
+             card.rotation = 7.5f * static_cast<float>(frame);
+         }},
+        {"a card grows over a plate and shrinks",
+         [](stage::Stage& onStage, int frame) {
+             stage::StageObject& card = onStage.find("right");
+             card.setPosition({120, 280});
+             card.scale = 1 + 0.15f * static_cast<float>(frame % 4);
+         }},
+        {"the card beneath is raised above",
+         [](stage::Stage& onStage, int frame) {
+             onStage.raiseToTop(onStage.find(frame % 2 == 0 ? "left" : "resting"));
+         }},
+        {"a label counts up and a plate fades",
+         [](stage::Stage& onStage, int frame) {
+             onStage.find("label").text = "Us " + std::to_string(frame);
+             onStage.find("plate").alpha = 1 - 0.2f * static_cast<float>(frame);
+         }},
+        {"the felt slides off a corner",
+         [](stage::Stage& onStage, int frame) {
+             onStage.find("felt").setPosition(
+                 {kWidth / 2 + 9.0f * static_cast<float>(frame), kHeight / 2 - 5.0f});
+         }},
+        {"a card goes and a button comes",
+         [](stage::Stage& onStage, int frame) {
+             if (frame == 0) {
+                 onStage.destroy(onStage.find("right"));
+                 stage::StageObject& button = onStage.create(ObjectKind::Button, "button");
+                 button.sprite = {SpriteKind::Rounded, 0};
+                 button.radius = 8;
+                 button.size = {100, 40};
+                 button.text = "Deal";
+                 button.setPosition({400, 40});
+             }
+         }},
+    };
+    for (const auto reuse : kReuses) {
+        SCOPED_TRACE(reuse == Reuse::KeptPixels ? "kept pixels" : "layer");
+        stage::Stage table{platform, random, resources, kWidth, kHeight};
+        picture(table, "felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
+        stage::StageObject& plate =
+            picture(table, "plate", SpriteKind::Rounded, {120, 300}, {90, 30});
         plate.radius = 12;
         plate.color = {20, 40, 30, 200};
-        stage::StageObject& label = s.create(ObjectKind::Text, "label");
-        label.text = "Us 3";
+        stage::StageObject& label = table.create(ObjectKind::Text, "label");
+        label.text = "Us 0";
         label.size = {120, 40};
         label.setPosition({360, 300});
-        stage::StageObject& button = s.create(ObjectKind::Button, "button");
-        button.sprite = {SpriteKind::Rounded, 0};
-        button.radius = 8;
-        button.color = {90, 100, 120, 255};
-        button.size = {100, 40};
-        button.setPosition({400, 40});
-        button.text = "Menu";
-        stage::StageObject& speaker = picture("speaker", SpriteKind::Speaker, {60, 40}, {40, 40});
-        stage::StageObject& card = picture("card", SpriteKind::CardBack, {240, 180}, {48, 67});
-        card.setPosition({240, 180});
-        // Enough frames for everything beneath the card to settle into the layer.
-        for (int frame = 0; frame < 4; ++frame) {
-            draw();
+        stage::StageObject& resting =
+            picture(table, "resting", SpriteKind::CardFace, {240, 200}, {48, 67});
+        resting.sprite.index = 3;
+        resting.rotation = 20;
+        stage::StageObject& grown =
+            picture(table, "grown", SpriteKind::CardFace, {350, 90}, {48, 67});
+        grown.sprite.index = 20;
+        grown.scale = 1.4f;
+        picture(table, "left", SpriteKind::CardBack, {150, 200}, {48, 67});
+        stage::StageObject& right =
+            picture(table, "right", SpriteKind::CardFace, {330, 190}, {48, 67});
+        right.sprite.index = 7;
+        SDL_FillRect(surface.get(), nullptr, 0xFFFF00FFu);
+        stage::sdl::Painter kept(renderer.get(), reuse);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            for (int frame = 0; frame < 5; ++frame) {
+                step.change(table, frame);
+                kept.draw(table);
+                SDL_RenderFlush(renderer.get());
+                EXPECT_EQ(differingPixels(table), 0) << "frame " << frame;
+            }
         }
-        c.change(s);
-        draw();
-        const std::vector<std::uint32_t> shown = pixels();
-        stage::sdl::Painter fresh(renderer.get());
-        fresh.draw(s);
-        SDL_RenderFlush(renderer.get());
-        const std::vector<std::uint32_t> expected = pixels();
-        int wrong = 0;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            wrong += shown[i] != expected[i] ? 1 : 0;
-        }
-        EXPECT_EQ(wrong, 0) << "pixels that still show the frame before the change";
-        for (stage::StageObject* object : {&felt, &plate, &label, &button, &speaker, &card}) {
-            s.destroy(*object);
+    }
+}
+
+// Whatever the target showed before, the first frame after the painter is told that its pixels
+// are gone, and the first at a new size, draw everything.
+TEST_F(PainterFrames, AFrameAfterTheTargetIsLostOrResizedIsDrawnWhole) {
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        bool dropTextures;
+    };
+    const Case cases[] = {
+        {"the textures and targets lost", kWidth, kHeight, true},
+        {"a smaller screen", 320, 240, false},
+    };
+    for (const auto reuse : kReuses) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(reuse == Reuse::KeptPixels ? "kept pixels" : "layer");
+            stage::sdl::Painter kept(renderer.get(), reuse);
+            stage::Stage before{platform, random, resources, kWidth, kHeight};
+            picture(before, "plate", SpriteKind::Rounded, {120, 100}, {90, 30});
+            for (int frame = 0; frame < 3; ++frame) {
+                kept.draw(before);
+            }
+            // No felt: what no object covers shows only the clear.
+            stage::Stage after{platform, random, resources, c.width, c.height};
+            picture(after, "plate", SpriteKind::Rounded, {120, 100}, {90, 30});
+            if (c.dropTextures) {
+                kept.dropTextures();
+            }
+            SDL_RenderFlush(renderer.get());
+            SDL_FillRect(surface.get(), nullptr, 0xFFFF00FFu);
+            kept.draw(c.dropTextures ? before : after);
+            SDL_RenderFlush(renderer.get());
+            EXPECT_EQ(differingPixels(c.dropTextures ? before : after), 0);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "stage/sdl/damage.h"
+
 namespace stage::sdl {
 
 namespace {
@@ -26,17 +28,6 @@ SDL_Rect pixelRect(const StageObject& object, int screenHeight) {
     return {static_cast<int>(std::lround(centre.x - size.x / 2)),
             static_cast<int>(std::lround(static_cast<float>(screenHeight) - centre.y - size.y / 2)),
             static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
-}
-
-// Whatever the text turns out to be, it fits in this box: no glyph is wider than the font's
-// size, and a byte of UTF-8 is at most one glyph.
-SDL_Rect textBound(const SDL_Rect& rect, float size, const std::string& text) {
-    const int px = std::max(1, static_cast<int>(std::lround(size)));
-    const int reach = px * static_cast<int>(std::min<std::size_t>(text.size(), 4096));
-    // Lines broken to fit stay within the box; lines of the text's own may reach past it.
-    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-    const int rise = 2 * px * static_cast<int>(std::min<std::ptrdiff_t>(lines, 4096));
-    return {rect.x - reach, rect.y - rise, rect.w + 2 * reach, rect.h + 2 * rise};
 }
 
 // Pixels [from, to) of a felt along one axis, lying in the light's blocks [firstBlock,
@@ -63,22 +54,22 @@ std::vector<BlockSpan> blockSpans(int from, int to, int side) {
     return spans;
 }
 
+Painter::Reuse reuseOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return software ? Painter::Reuse::KeptPixels : Painter::Reuse::Layer;
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer, fonts_) {
+Painter::Painter(SDL_Renderer* renderer) : Painter(renderer, reuseOf(renderer)) {}
+
+Painter::Painter(SDL_Renderer* renderer, Reuse reuse)
+    : renderer_(renderer), reuse_(reuse), sprites_(renderer, fonts_) {
     // Read when a texture is made. Pictures are made at the size they are shown, but should a
     // renderer still scale one, it blends rather than shows jagged steps.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-}
-
-bool Painter::Item::operator==(const Item& o) const {
-    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
-        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-    };
-    return object == o.object && same(rect, o.rect) && same(clip, o.clip) && alpha == o.alpha &&
-           greyed == o.greyed && sprite == o.sprite && color == o.color && radius == o.radius &&
-           scale == o.scale && rotation == o.rotation && px == o.px && textColor == o.textColor &&
-           bold == o.bold && align == o.align && deck == o.deck && text == o.text;
 }
 
 Painter::~Painter() {
@@ -86,6 +77,7 @@ Painter::~Painter() {
 }
 
 void Painter::invalidate() {
+    shown_ = false;
     SDL_DestroyTexture(layer_);
     layer_ = nullptr;
     layered_.clear();
@@ -98,21 +90,46 @@ void Painter::dropTextures() {
 }
 
 void Painter::draw(const Stage& stage) {
-    screen_ = {0, 0, stage.width(), stage.height()};
+    const SDL_Rect screen{0, 0, stage.width(), stage.height()};
+    if (SDL_RectEquals(&screen, &screen_) != SDL_TRUE) {
+        invalidate();
+        screen_ = screen;
+    }
     sprites_.setDeckColours(stage.deckColours());
     items_.clear();
     collect(stage, stage.root(), 1, screen_, items_);
+    if (reuse_ == Reuse::KeptPixels) {
+        drawChanges();
+    } else {
+        drawOverLayer();
+    }
+    std::swap(previous_, items_);
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+void Painter::drawChanges() {
+    if (!shown_) {
+        clearUnderFelt(screen_);
+        drawItems(0, items_.size(), screen_);
+        shown_ = true;
+        return;
+    }
+    for (const SDL_Rect& area : damagedAreas(previous_, items_)) {
+        clearUnderFelt(area);
+        drawItems(0, items_.size(), area);
+    }
+}
+
+void Painter::drawOverLayer() {
     const std::size_t layered = updateLayer();
     if (layered > 0) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, layer_, nullptr, &screen_);
     } else {
         clearUnderFelt(screen_);
     }
     drawItems(layered, items_.size(), screen_);
-    std::swap(previous_, items_);
-    sprites_.endFrame();
-    texts_.endFrame();
 }
 
 bool Painter::feltCoversScreen(const Stage& stage) const {
@@ -140,8 +157,8 @@ void Painter::collect(const Stage& stage, const StageObject& object, float alpha
     if (picture || text) {
         const TextStyle& style = object.textStyle;
         items.push_back({&object, rect, clip, alpha, greyed, object.sprite, object.color,
-                         object.radius, object.scale, object.rotation, object.text, style.px,
-                         style.color, style.bold, style.align, stage.deckColours()});
+                         object.size, object.radius, object.scale, object.rotation, object.text,
+                         style.px, style.color, style.bold, style.align, stage.deckColours()});
     }
     SDL_Rect inner = clip;
     if (object.kind() == ObjectKind::ScrollView &&
@@ -224,40 +241,12 @@ std::size_t Painter::updateLayer() {
     return end;
 }
 
-SDL_Rect Painter::reach(const Item& item) const {
-    SDL_Rect bound{};
-    bool any = false;
-    auto add = [&](const SDL_Rect& part) {
-        if (!any) {
-            bound = part;
-            any = true;
-        } else {
-            SDL_UnionRect(&bound, &part, &bound);
-        }
-    };
-    if (item.sprite.kind != SpriteKind::None && item.color.a != 0) {
-        // As drawSprite places it: scaled about its centre, and turned as far as its diagonal.
-        const float w = static_cast<float>(item.rect.w) * item.scale;
-        const float h = static_cast<float>(item.rect.h) * item.scale;
-        const float turn = item.rotation != 0 ? std::hypot(w, h) / 2 : 0;
-        const float cx = static_cast<float>(item.rect.x) + static_cast<float>(item.rect.w) / 2;
-        const float cy = static_cast<float>(item.rect.y) + static_cast<float>(item.rect.h) / 2;
-        const float rx = std::max(w / 2, turn) + 1;
-        const float ry = std::max(h / 2, turn) + 1;
-        add({static_cast<int>(std::floor(cx - rx)), static_cast<int>(std::floor(cy - ry)),
-             static_cast<int>(std::ceil(2 * rx)) + 1, static_cast<int>(std::ceil(2 * ry)) + 1});
-    }
-    if (!item.text.empty()) {
-        add(textBound(item.rect, item.px, item.text));
-    }
-    SDL_Rect clipped{};
-    return SDL_IntersectRect(&bound, &item.clip, &clipped) == SDL_TRUE ? clipped : SDL_Rect{};
-}
-
 void Painter::drawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
     for (std::size_t i = from; i < to; ++i) {
         const Item& item = items_[i];
-        if (SDL_IntersectRect(&item.clip, &area, &clip_) != SDL_TRUE) {
+        const SDL_Rect bound = reach(item);
+        if (SDL_HasIntersection(&bound, &area) != SDL_TRUE ||
+            SDL_IntersectRect(&item.clip, &area, &clip_) != SDL_TRUE) {
             continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip_);

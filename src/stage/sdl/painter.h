@@ -10,6 +10,7 @@
 
 #include "stage/sdl/card_art.h"
 #include "stage/sdl/fonts.h"
+#include "stage/sdl/paint_item.h"
 #include "stage/sdl/texture_cache.h"
 #include "stage/stage.h"
 #include "stage/text_fit.h"
@@ -20,21 +21,31 @@ namespace stage::sdl {
 // Pictures and texts become textures the first time they are drawn and are kept for later
 // frames. Throws std::runtime_error when a font is missing or SDL cannot make a texture.
 //
-// What lies beneath the moving things of a frame (the felt, name plates, labels and buttons
-// under the cards of a deal or a trick) is drawn once into a layer, a texture the size of the
-// screen, and the layer is copied in its place in later frames while none of it changes: a
-// frame then costs one copy and what moves. The painter sees every change itself, by comparing
-// what it draws with what the layer holds.
+// Most of a frame is what the frame before showed (the felt, name plates, labels and buttons
+// under the cards of a deal or a trick), and the painter finds what changed itself, by
+// comparing what it draws, object by object, with what it drew.
 class Painter {
   public:
+    // How a frame reuses what earlier frames drew.
+    enum class Reuse {
+        // The target keeps its pixels from one frame to the next, as a software renderer's
+        // window surface does: only the areas where something changed are drawn again.
+        KeptPixels,
+        // The target's pixels are lost at each present, as an OpenGL back buffer's are: what
+        // lies beneath the cards is drawn once into a layer, a texture the size of the screen,
+        // and each frame copies the layer and draws what moves over it.
+        Layer,
+    };
+    // Reuses kept pixels on a software renderer, a layer on any other.
     explicit Painter(SDL_Renderer* renderer);
+    Painter(SDL_Renderer* renderer, Reuse reuse);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
     void draw(const stage::Stage& stage);
-    // Forgets what the layer holds, to draw it again in the next frame: for when its pixels
-    // may be gone (the renderer reset its targets) or the screen changed its size.
+    // Forgets what the target and the layer show, to draw the next frame whole: for when their
+    // pixels may be gone (the renderer reset its targets) or the screen changed its size.
     void invalidate();
     // Forgets every texture and the layer, for when the renderer has lost them
     // (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET); they are made again as they are
@@ -45,27 +56,7 @@ class Painter {
     bool feltCoversScreen(const stage::Stage& stage) const;
 
   private:
-    // One object's own drawing in a frame (its picture, its text), with all that decides how
-    // it looks, so that two frames' items compare equal when they draw the same pixels.
-    struct Item {
-        const stage::StageObject* object;
-        SDL_Rect rect;
-        SDL_Rect clip;  // the screen, or the scroll view it lies in
-        float alpha;
-        bool greyed;
-        stage::Sprite sprite;
-        stage::Color color;
-        float radius;
-        float scale;
-        float rotation;
-        std::string text;
-        float px;
-        stage::Color textColor;
-        bool bold;
-        stage::TextAlign align;
-        stage::DeckColours deck;  // the suit colours of a card face or suit sign
-        bool operator==(const Item& other) const;
-    };
+    using Item = PaintItem;
 
     struct TextKey {
         std::string text;
@@ -87,13 +78,15 @@ class Painter {
     // Lists the items of the object and of its children in drawing order.
     void collect(const stage::Stage& stage, const stage::StageObject& object, float alpha,
                  const SDL_Rect& clip, std::vector<Item>& items) const;
+    // Draws again only where this frame's items differ from the frame before's.
+    void drawChanges();
+    // Copies the layer, brought up to date, and draws the items it does not hold over it.
+    void drawOverLayer();
     // Draws items [from, to) wherever they meet `area`, onto the current target.
     void drawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     // Brings the layer up to date with this frame's items and answers how many of them it
     // holds; zero when there is no layer.
     std::size_t updateLayer();
-    // Where an item can have changed pixels: its box, widened for a turn, a scale or a text.
-    SDL_Rect reach(const Item& item) const;
     void drawSprite(const stage::StageObject& object, const SDL_Rect& rect, float alpha,
                     bool greyed);
     // The felt as its light stretched over `rect` and its cloth repeated, where it meets the
@@ -124,6 +117,7 @@ class Painter {
     void clearUnderFelt(const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
+    Reuse reuse_;
     Fonts fonts_;
     SpriteTextures sprites_;
     TextureCache<TextKey> texts_;
@@ -144,6 +138,7 @@ class Painter {
     SDL_Rect clip_{};             // the screen, or the scroll view being drawn
     std::vector<Item> items_;     // this frame's
     std::vector<Item> previous_;  // the frame before's
+    bool shown_ = false;          // the target shows previous_
     std::vector<Item> layered_;   // what the layer holds: the first items of a frame
     SDL_Texture* layer_ = nullptr;
     bool layerFailed_ = false;  // the renderer cannot draw into a texture: draw it all

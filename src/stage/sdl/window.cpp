@@ -228,7 +228,7 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                         redraw = true;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        // The layer was drawn for the old size.
+                        // What the painter drew and keeps was for the old size.
                         painter_->invalidate();
                         resized_ = true;
                         redraw = true;
