@@ -233,7 +233,7 @@ void App::keepChanges() {
             // A game that has ended is not to be continued.
             folder_.remove<GameFile>();
             saved_.reset();
-        } else if (t->userDecisions.size() != keptDecisions_) {
+        } else if (settings_.keepGameInProgress && t->userDecisions.size() != keptDecisions_) {
             saveGame();
         }
     }
@@ -278,7 +278,11 @@ void App::enter(std::string name) {
     // with it.
     saveGame();
     screen_.reset();
-    const stage::RandomStreams before = random_;
+    // Only a saved game can fail to be built; its streams are then put back as they were.
+    std::optional<stage::RandomStreams> before;
+    if (resume) {
+        before = random_;
+    }
     entryGame_.reset();
     if (resume) {
         if (!saved_) {
@@ -299,7 +303,7 @@ void App::enter(std::string name) {
         folder_.setAside<GameFile>("does not fit the game it saves (" + problem + ")");
         saved_.reset();
         entryGame_.reset();
-        random_ = before;
+        random_ = *before;
         if (visit_ == 0) {
             throw NothingToContinue("the game kept in " + folder_.path().string() +
                                     " cannot be continued");

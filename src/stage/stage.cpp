@@ -319,16 +319,7 @@ void Stage::passOverAnimations(int frames, float dt) {
 
 int Stage::idleFramesAhead(float dt) const {
     const auto wake = scheduler_->nextResume(dt);
-    if (!wake) {
-        return 0;
-    }
-    double t = now();
-    int frames = 0;
-    while (t + dt + 1e-9 < *wake) {
-        t += dt;
-        ++frames;
-    }
-    return frames;
+    return wake ? scheduler_->framesBefore(*wake, dt) : 0;
 }
 
 void Stage::advanceAnimations(float dt) {

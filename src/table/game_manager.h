@@ -13,6 +13,7 @@
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
 #include "table/dialog.h"
+#include "table/seats.h"
 #include "table/timing.h"
 #include "table/user_decision.h"
 
@@ -164,8 +165,8 @@ class GameManager {
     };
     std::array<SeatState, 4> seats{};
     // Seat 1..4's state; any other seat is a programming error and throws.
-    SeatState& seatState(int seat);
-    const SeatState& seatState(int seat) const;
+    SeatState& seatState(int seat) { return seats[seatIndex(seat)]; }
+    const SeatState& seatState(int seat) const { return seats[seatIndex(seat)]; }
 
     std::vector<int>& myCardsList = seats[0].cardsList;
     std::vector<int>& ai1CardsList = seats[1].cardsList;

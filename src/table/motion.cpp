@@ -21,6 +21,7 @@ struct Glide : stage::Motion {
 
     bool step(float dt) override {
         t += dt / time;
+        moved(1, dt);
         object.setPosition(start + (end - start) * std::min(t, 1.0f));
         if (t < 1) {
             return false;
@@ -34,17 +35,36 @@ struct Glide : stage::Motion {
         for (int i = 0; i < frames; ++i) {
             t += stepT;
         }
+        moved(frames, dt);
         return t >= 1;
     }
     void show() override { object.setPosition(start + (end - start) * std::min(t, 1.0f)); }
     int framesLeft(float dt) const override {
-        float u = t;
+        if (known_.dt != dt || known_.t != t) {
+            float u = t;
+            int frames = 0;
+            do {
+                u += dt / time;
+                ++frames;
+            } while (u < 1);
+            known_ = {dt, t, frames};
+        }
+        return known_.frames;
+    }
+
+  private:
+    // The frames left as last counted: every frame of the same dt adds the same step to t
+    // that the count added, so it takes exactly one off, and the count need not be made again.
+    struct Count {
+        float dt = -1;
+        float t = 0;
         int frames = 0;
-        do {
-            u += dt / time;
-            ++frames;
-        } while (u < 1);
-        return frames;
+    };
+    mutable Count known_;
+    void moved(int frames, float dt) {
+        if (known_.dt == dt && known_.frames > frames) {
+            known_ = {dt, t, known_.frames - frames};
+        }
     }
 };
 }  // namespace
