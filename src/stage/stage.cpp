@@ -17,7 +17,7 @@ Stage::Stage(Platform& platform, RandomStreams& random, const Resources& resourc
     auto root = std::make_unique<StageObject>(ObjectKind::Empty, "");
     root->size = {static_cast<float>(width), static_cast<float>(height)};
     root_ = root.get();
-    objects_.emplace(root_, std::move(root));
+    objects_.push_back(std::move(root));
 }
 
 Stage::~Stage() {
@@ -34,7 +34,8 @@ StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent
     raw->parent_->children_.push_back(raw);
     raw->order_ = ++nextOrder_;
     raw->serial_ = ++nextSerial_;
-    objects_.emplace(raw, std::move(object));
+    raw->slot_ = objects_.size();
+    objects_.push_back(std::move(object));
     if (!tag.empty()) {
         tags_.emplace(std::move(tag), raw);
     }
@@ -63,7 +64,14 @@ void Stage::unlink(StageObject& object) {
     }
     std::erase_if(expiries_, [&](const Expiry& e) { return e.object == &object; });
     std::erase(animated_, &object);
-    objects_.erase(&object);
+    // The last object takes the freed slot, so that no other object moves.
+    const std::size_t slot = object.slot_;
+    const std::unique_ptr<StageObject> gone = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->slot_ = slot;
+    }
+    objects_.pop_back();
 }
 
 void Stage::destroy(StageObject& object) {
@@ -181,6 +189,11 @@ float Stage::cosmeticRange(float min, float max) {
 }
 
 void Stage::deliverTaps() {
+    if (!tapsPending() && drawsBetweenFrames_.empty()) {
+        // Most frames: nothing reached the stage.
+        journal_.add(false, scheduler_->frameTime(), 1, {});
+        return;
+    }
     std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
     for (const Scroll& scroll : std::exchange(pendingScrolls_, {})) {
         for (StageObject* o = hitTest(scroll.point); o != nullptr; o = o->parent_) {
@@ -236,9 +249,9 @@ void Stage::runKey(Key key, std::vector<InputJournal::Event>& delivered) {
 }
 
 StageObject* Stage::bySerial(std::uint64_t serial) const {
-    for (const auto& [raw, owned] : objects_) {
-        if (raw->serial_ == serial) {
-            return raw;
+    for (const auto& object : objects_) {
+        if (object->serial_ == serial) {
+            return object.get();
         }
     }
     return nullptr;
@@ -348,16 +361,15 @@ void Stage::showAnimations() {
 
 void Stage::destroyExpired() {
     const double t = now();
-    std::vector<StageObject*> due;
-    for (const Expiry& e : expiries_) {
-        if (t + 1e-9 >= e.at) {
-            due.push_back(e.object);
+    // In the order they were asked for; an object goes with its children, and every expiry of
+    // an object gone goes with it (unlink), so what is left due is still there.
+    while (true) {
+        const auto due = std::find_if(expiries_.begin(), expiries_.end(),
+                                      [&](const Expiry& e) { return t + 1e-9 >= e.at; });
+        if (due == expiries_.end()) {
+            return;
         }
-    }
-    for (StageObject* o : due) {
-        if (objects_.contains(o)) {
-            destroy(*o);
-        }
+        destroy(*due->object);
     }
 }
 

@@ -189,7 +189,7 @@ class Stage {
     DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
-    std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
+    std::vector<std::unique_ptr<StageObject>> objects_;  // each at its StageObject::slot_
     struct TagHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
