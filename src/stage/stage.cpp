@@ -28,7 +28,7 @@ StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent
     if (!tag.empty() && tags_.contains(tag)) {
         throw std::logic_error("two stage objects tagged '" + tag + "'");
     }
-    auto object = std::make_unique<StageObject>(kind, tag);
+    auto object = std::make_unique<StageObject>(kind, std::move(tag));
     StageObject* raw = object.get();
     raw->parent_ = parent != nullptr ? parent : root_;
     raw->parent_->children_.push_back(raw);
@@ -36,8 +36,9 @@ StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent
     raw->serial_ = ++nextSerial_;
     raw->slot_ = objects_.size();
     objects_.push_back(std::move(object));
-    if (!tag.empty()) {
-        tags_.emplace(std::move(tag), raw);
+    if (!raw->tag().empty()) {
+        // Keyed by the object's own tag, which lives as long as the entry (unlink erases it).
+        tags_.emplace(raw->tag(), raw);
     }
     return *raw;
 }

@@ -190,13 +190,7 @@ class Stage {
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
     std::vector<std::unique_ptr<StageObject>> objects_;  // each at its StageObject::slot_
-    struct TagHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>> tags_;
+    std::unordered_map<std::string_view, StageObject*> tags_;
     StageObject* root_ = nullptr;
     std::vector<Vec2> pendingTaps_;
     struct Scroll {

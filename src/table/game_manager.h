@@ -290,6 +290,13 @@ class GameManager {
     stage::Routine shake(int card);
     // The user's cards that may not be played now are drawn dimmed.
     void showPlayable();
+    // What showPlayable last shaded: the cards in the user's slots, and which may be played.
+    struct Shading {
+        std::array<int, 5> cards{kPlayed, kPlayed, kPlayed, kPlayed, kPlayed};
+        std::array<bool, 5> mayPlay{};
+        friend bool operator==(const Shading&, const Shading&) = default;
+    };
+    Shading shaded_;
     // Under the trump's picture: "Trump" and who made it, and whether alone.
     void showTrumpChip();
     static constexpr stage::Color kBright{255, 255, 255, 255};
@@ -317,5 +324,6 @@ class GameManager {
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
     stage::StageObject* dealerMark_ = nullptr;
     stage::StageObject* trumpChip_ = nullptr;
+    const char* chipText_ = nullptr;              // the text last put on the chip
     stage::StageObject* soundSpeaker_ = nullptr;  // the picture on "soundOff"
 };
