@@ -150,6 +150,8 @@ class Stage {
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
     bool soundAudible() const { return platform_.soundAudible(); }
     void log(std::string_view line) { platform_.log(line); }
+    // Whether log() keeps its line anywhere (Platform::keepsLog).
+    bool keepsLog() const { return platform_.keepsLog(); }
     void logError(std::string_view line) { platform_.logError(line); }
     // The game's stream: whatever can change the course of a game.
     int randomRange(int min, int max);

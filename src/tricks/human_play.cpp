@@ -83,7 +83,7 @@ bool GameManager::checkMyDeck(int sel) {
     if (view.led.empty()) {
         return true;  // nothing to follow: the partner of a user playing alone never leads
     }
-    if (!meAlone) {
+    if (!meAlone && stage_.keepsLog()) {
         stage_.log("3333333333333333333333333333333 " + std::to_string(turner));
     }
     for (int slot = 0; slot < 5; ++slot) {
