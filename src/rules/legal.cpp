@@ -9,10 +9,9 @@ bool mayPlay(const SeatHand& hand, const std::string& led, int slot) {
     return led.empty() || hand.count(led) == 0 || hand.suit(slot) == led;
 }
 
-std::vector<int> legalSlots(const SeatHand& hand, const std::string& led) {
+SlotList legalSlots(const SeatHand& hand, const std::string& led) {
     const bool mustFollow = !led.empty() && hand.count(led) > 0;
-    std::vector<int> slots;
-    slots.reserve(5);
+    SlotList slots;
     for (int slot = 0; slot < 5; ++slot) {
         if (hand.occupied(slot) && (!mustFollow || hand.suit(slot) == led)) {
             slots.push_back(slot);

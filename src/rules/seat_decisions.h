@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/seat_view.h"
+#include "rules/slot_list.h"
 
 namespace rules {
 
@@ -18,7 +19,7 @@ struct SeatView {
     TrickPicture trick;      // the trick so far, as the seat's card choice reads it
     int turner = 0;          // the seat that led the trick
     std::string led;         // the led card's printed suit; "" when the seat leads
-    std::vector<int> legal;  // the slots it may play now (legalSlots)
+    SlotList legal;          // the slots it may play now (legalSlots)
     // Diagnostic lines a decision writes for the log, when the table wants them.
     std::vector<std::string>* log = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // What a computer seat sees when it chooses a card: its own five slots and the trick so far.
 // Strength is always the trump rank (frank); suits are always the printed suits, so the jack
@@ -34,7 +35,7 @@ struct TrickPicture {
 // out, and a fourth player after seats 1 and 2, or after seat 2, sees in the partner's slot the
 // suit of the user's last card at frank 0, or no suit when the user has not played yet.
 struct ThrownCard {
-    std::string suit;
+    std::string_view suit;
     int frank;
 };
 TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,

@@ -29,7 +29,8 @@ TEST(LegalCards, FollowTheLedPrintedSuitWhenTheHandCan) {
     };
     for (const Case& c : cases) {
         const SeatHand hand = handOf(c.hand, c.trump);
-        EXPECT_EQ(rules::legalSlots(hand, c.led), c.legal) << c.what;
+        const rules::SlotList legal = rules::legalSlots(hand, c.led);
+        EXPECT_EQ(std::vector<int>(legal.begin(), legal.end()), c.legal) << c.what;
         for (int slot = 0; slot < 5; ++slot) {
             const bool listed = std::find(c.legal.begin(), c.legal.end(), slot) != c.legal.end();
             EXPECT_EQ(rules::mayPlay(hand, c.led, slot), listed) << c.what << " slot " << slot;
