@@ -64,6 +64,7 @@ class TableScreen : public Screen {
         // A game brought back keeps to the settings that shaped its course.
         table_->pace = timing::Pace{game != nullptr ? game->speed : settings.speed};
         table_->groupTrumps = game != nullptr ? game->groupTrumps : settings.groupTrumps;
+        table_->drawn = !settings.drawsNothing;
         table_->start();
         if (!settings.soundOn) {
             table_->handleSoundOff();
@@ -80,7 +81,7 @@ class TableScreen : public Screen {
         // The table's sound switch is the player's sound setting.
         settings_.soundOn = table_->isSoundOn;
         // The effect comes to life when the table moves it on screen (the user's team won).
-        if (!confetti_ && effect_->position().x >= 0) {
+        if (!confetti_ && table_->drawn && effect_->position().x >= 0) {
             confetti_ = makeConfetti(*stage_, *effect_);
         }
     }

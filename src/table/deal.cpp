@@ -6,15 +6,23 @@
 
 void GameManager::update() {
     // The sound buttons answer while play is held, so they show the sound as it is then too.
-    showSoundState();
+    if (drawn) {
+        showSoundState();
+    }
     if (playHeld()) {
         return;
     }
     if (!init) {
         initializeCards();
     }
-    showPlayable();
-    showTrumpChip();
+    if (drawn) {
+        showPlayable();
+        showTrumpChip();
+        showMarkers();
+    }
+}
+
+void GameManager::showMarkers() {
     // The marker stands at whoever must act: the user while a question of the user's is
     // open, the dealer while it gives up a card for the turned one, else the seat in turn.
     const int dealer = dealerSeat();

@@ -86,6 +86,9 @@ void GameManager::holdWhileCovered() {
 }
 
 void GameManager::popup(const std::string& text, const char* tag) {
+    if (!drawn) {
+        return;
+    }
     floatingText_.CreateFloatingText(text, stage_.find(tag));
 }
 

@@ -47,7 +47,8 @@ class GameManager {
     // --- table start and frame tick (table/layout.cpp, table/deal.cpp) ---
     // Lays the table out from the screen design; runs once, before the first frame tick.
     void start();
-    // The per-frame call: starts the first deal and keeps the turn marker at the seat in turn.
+    // The per-frame call: starts the first deal and keeps the displays up (update() in
+    // table/deal.cpp: the playable cards, the trump chip, the markers, the speaker).
     void update();
 
     // --- deal (table/deal.cpp) ---
@@ -258,6 +259,10 @@ class GameManager {
     // The player's settings for the table, set before start().
     timing::Pace pace;         // applied to every wait and glide of table/timing.h
     bool groupTrumps = false;  // the user's row puts its trumps first once trump is made
+    // Whether anything draws the table. When nothing does (a simulation), what only a picture
+    // shows is not kept up: the displays of update(), the floating texts. No rule, tap or
+    // decision reads them: they take no taps and draw on the cosmetic stream alone.
+    bool drawn = true;
 
     // Every answer of the user at this table, in order, and the game time of the last one (of
     // the table's start before any): with the seed, the whole course of the game.
@@ -299,6 +304,8 @@ class GameManager {
     Shading shaded_;
     // Under the trump's picture: "Trump" and who made it, and whether alone.
     void showTrumpChip();
+    // The turn marker at the seat that must act, the dealer's disc at the dealer.
+    void showMarkers();
     static constexpr stage::Color kBright{255, 255, 255, 255};
     static constexpr stage::Color kDimmed{120, 120, 120, 255};
     // After a card of a trick: the next seat plays, or the trick is complete.
