@@ -281,7 +281,9 @@ class GameManager {
     stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
     void takenUp(int no);
     void park(const char* tag);
+    // A floating text over the object of this tag, or over this object.
     void popup(const std::string& text, const char* tag);
+    void popupOver(const std::string& text, const stage::StageObject& object);
     // The maker's team shows "Maker", the other team "Defender".
     void showBadges(int makerSeat);
     // The per-hand part of a new deal, shared by the redeal and the next hand.
