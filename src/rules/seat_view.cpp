@@ -3,7 +3,7 @@
 int SeatHand::count(const std::string& s) const {
     int n = 0;
     for (int slot = 0; slot < 5; ++slot) {
-        n += (occupied(slot) && suit(slot) == s) ? 1 : 0;
+        n += (occupied(slot) && isSuit(slot, s)) ? 1 : 0;
     }
     return n;
 }
@@ -63,19 +63,19 @@ int lowestCard(const SeatHand& h) {
 
 int lowestOfLed(const SeatHand& h, const std::string& led) {
     return scan(
-        h, [&](int s) { return h.suit(s) == led; },
+        h, [&](int s) { return h.isSuit(s, led); },
         [&](int s, int c) { return h.frank(s) < h.frank(c); });
 }
 
 int highestOfLed(const SeatHand& h, const std::string& led) {
     return scan(
-        h, [&](int s) { return h.suit(s) == led; },
+        h, [&](int s) { return h.isSuit(s, led); },
         [&](int s, int c) { return h.frank(s) > h.frank(c); });
 }
 
 int firstBeater(const SeatHand& h, const std::string& led, int ledFrank) {
     const int beater = scan(
-        h, [&](int s) { return h.suit(s) == led && h.frank(s) > ledFrank; },
+        h, [&](int s) { return h.isSuit(s, led) && h.frank(s) > ledFrank; },
         [](int, int) { return false; });
     return beater >= 0 ? beater : lowestOfLed(h, led);
 }
@@ -85,7 +85,7 @@ int lastTrump(const SeatHand& h, const std::string& trump) {
     // slot, by slot and not by rank.
     int choice = firstCard(h);
     for (int slot = choice + 1; slot < 5; ++slot) {
-        if (h.occupied(slot) && h.suit(slot) == trump) {
+        if (h.occupied(slot) && h.isSuit(slot, trump)) {
             choice = slot;
         }
     }
@@ -94,7 +94,7 @@ int lastTrump(const SeatHand& h, const std::string& trump) {
 
 int firstTrump(const SeatHand& h, const std::string& trump) {
     const int slot = scan(
-        h, [&](int s) { return h.suit(s) == trump; }, [](int, int) { return false; });
+        h, [&](int s) { return h.isSuit(s, trump); }, [](int, int) { return false; });
     return slot >= 0 ? slot : firstCard(h);
 }
 

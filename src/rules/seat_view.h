@@ -8,6 +8,12 @@
 // Strength is always the trump rank (frank); suits are always the printed suits, so the jack
 // of trump's colour counts as a card of its own suit here.
 
+// Whether two suits are the same. A suit is one letter or none, so the letters are compared as
+// characters first: the decisions compare suits all the time.
+inline bool sameSuit(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && (a.size() == 1 || a == b)));
+}
+
 struct SeatHand {
     static constexpr int kEmpty = -10;
     std::array<int, 5> entries{};  // card index, or kEmpty for a slot already played
@@ -17,6 +23,7 @@ struct SeatHand {
     bool occupied(int slot) const { return entries[static_cast<std::size_t>(slot)] != kEmpty; }
     const std::string& suit(int slot) const { return suits[static_cast<std::size_t>(slot)]; }
     int frank(int slot) const { return franks[static_cast<std::size_t>(slot)]; }
+    bool isSuit(int slot, const std::string& s) const { return sameSuit(suit(slot), s); }
     int count(const std::string& suit) const;
 };
 

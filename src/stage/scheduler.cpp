@@ -16,6 +16,9 @@ void detail::suspendOn(Routine::Handle h, Routine::Wait wait, double seconds) {
     if (p.scheduler == nullptr) {
         throw std::logic_error("a routine waited before a scheduler started it");
     }
+    if (wait == Routine::Wait::EndOfFrame) {
+        ++p.scheduler->endOfFrameWaits_;
+    }
     p.wait = wait;
     p.suspendedIn = p.scheduler->frame_;
     p.wakeAt = p.scheduler->now_ + seconds;
@@ -69,6 +72,9 @@ void Scheduler::delayHeldWaits(double seconds) {
 }
 
 void Scheduler::resume(Routine::Handle h) {
+    if (h.promise().wait == Routine::Wait::EndOfFrame) {
+        --endOfFrameWaits_;
+    }
     h.promise().wait = Routine::Wait::None;
     ++resuming_;
     h.resume();
@@ -191,6 +197,10 @@ void Scheduler::moveMotions(int frames, float dt) {
 }
 
 void Scheduler::resumeEndOfFrame() {
+    // Most frames nothing waits for their end (only effects do).
+    if (endOfFrameWaits_ == 0) {
+        return;
+    }
     resumeWhere([this](const Routine::promise_type& p) {
         return p.wait == Routine::Wait::EndOfFrame && !standsStill(p);
     });

@@ -80,6 +80,7 @@ class Scheduler {
     bool held_ = false;
     double heldTime_ = 0;
     int resuming_ = 0;  // finished routines are dropped only outside a resume, so indices hold
+    int endOfFrameWaits_ = 0;  // routines that wait for the end of a frame
 };
 
 }  // namespace stage
