@@ -2,14 +2,14 @@
 
 namespace rules {
 
-bool mayPlay(const SeatHand& hand, const std::string& led, int slot) {
+bool mayPlay(const SeatHand& hand, Suit led, int slot) {
     if (slot < 0 || slot >= 5 || !hand.occupied(slot)) {
         return false;
     }
     return led.empty() || hand.count(led) == 0 || hand.isSuit(slot, led);
 }
 
-SlotList legalSlots(const SeatHand& hand, const std::string& led) {
+SlotList legalSlots(const SeatHand& hand, Suit led) {
     const bool mustFollow = !led.empty() && hand.count(led) > 0;
     SlotList slots;
     for (int slot = 0; slot < 5; ++slot) {
