@@ -10,13 +10,15 @@ namespace {
 // A straight glide with no easing. It moves for the first time one frame after its start and
 // its last step lands exactly on the end, however far a slow frame pushed t past 1.
 struct Glide : stage::Motion {
-    Glide(stage::StageObject& o, stage::Vec2 from, stage::Vec2 to, float seconds)
-        : object(o), start(from), end(to), time(seconds) {}
+    Glide(stage::StageObject& o, stage::Vec2 from, stage::Vec2 to, float seconds,
+          ArrivalCounts& arrivals)
+        : object(o), start(from), end(to), time(seconds), counts(arrivals) {}
 
     stage::StageObject& object;
     stage::Vec2 start;
     stage::Vec2 end;
     float time;
+    ArrivalCounts& counts;
     float t = 0;
 
     bool step(float dt) override {
@@ -41,12 +43,16 @@ struct Glide : stage::Motion {
     void show() override { object.setPosition(start + (end - start) * std::min(t, 1.0f)); }
     int framesLeft(float dt) const override {
         if (known_.dt != dt || known_.t != t) {
-            float u = t;
+            const float step = dt / time;
             int frames = 0;
-            do {
-                u += dt / time;
-                ++frames;
-            } while (u < 1);
+            if (t == 0) {
+                frames = counts.fromStart(step);
+            } else if (t == step) {
+                // One frame on from the start: 0 + step is step exactly.
+                frames = std::max(1, counts.fromStart(step) - 1);
+            } else {
+                frames = ArrivalCounts::count(t, step);
+            }
             known_ = {dt, t, frames};
         }
         return known_.frames;
@@ -72,7 +78,7 @@ struct Glide : stage::Motion {
 stage::Routine GameManager::glide(int card, stage::Vec2 position, float time, int state,
                                   int takeUpSlot) {
     Card& c = this->card(card);
-    Glide motion(c.object(), c.object().position(), position, time);
+    Glide motion(c.object(), c.object().position(), position, time, arrivals_);
     co_await stage::untilArrived(motion);
     c.state = state;
     c.flipCard();
