@@ -12,8 +12,8 @@
 #include "stage/sound.h"
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
-#include "table/arrival_counts.h"
 #include "table/dialog.h"
+#include "table/glide_sums.h"
 #include "table/seats.h"
 #include "table/timing.h"
 #include "table/user_decision.h"
@@ -280,7 +280,7 @@ class GameManager {
     // A card's straight glide; on arrival it shows the side `state` says and, for a take-up
     // (takeUpSlot 0..4), joins the dealer's hand in that slot.
     stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
-    ArrivalCounts arrivals_;  // the frames each kind of glide takes
+    GlideSums glideSums_;  // where each kind of glide stands frame by frame
     void takenUp(int no);
     void park(const char* tag);
     // A floating text over the object of this tag, or over this object.
