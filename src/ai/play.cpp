@@ -11,7 +11,7 @@ void GameManager::playAI() {
     }
     std::vector<std::string> lines;
     rules::SeatView view = seatView(turn);
-    view.log = &lines;
+    view.log = stage_.keepsLog() ? &lines : nullptr;
     const int slot = seatDecisions(turn).plays(view);
     for (const std::string& line : lines) {
         stage_.log(line);

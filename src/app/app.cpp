@@ -64,6 +64,7 @@ class TableScreen : public Screen {
         // A game brought back keeps to the settings that shaped its course.
         table_->pace = timing::Pace{game != nullptr ? game->speed : settings.speed};
         table_->groupTrumps = game != nullptr ? game->groupTrumps : settings.groupTrumps;
+        table_->drawn = !settings.drawsNothing;
         table_->start();
         if (!settings.soundOn) {
             table_->handleSoundOff();
@@ -80,7 +81,7 @@ class TableScreen : public Screen {
         // The table's sound switch is the player's sound setting.
         settings_.soundOn = table_->isSoundOn;
         // The effect comes to life when the table moves it on screen (the user's team won).
-        if (!confetti_ && effect_->position().x >= 0) {
+        if (!confetti_ && table_->drawn && effect_->position().x >= 0) {
             confetti_ = makeConfetti(*stage_, *effect_);
         }
     }
@@ -241,7 +242,7 @@ void App::keepChanges() {
             // A game that has ended is not to be continued.
             folder_.remove<GameFile>();
             saved_.reset();
-        } else if (t->userDecisions.size() != keptDecisions_) {
+        } else if (settings_.keepGameInProgress && t->userDecisions.size() != keptDecisions_) {
             saveGame();
         }
     }
@@ -286,7 +287,11 @@ void App::enter(std::string name) {
     // with it.
     saveGame();
     screen_.reset();
-    const stage::RandomStreams before = random_;
+    // Only a saved game can fail to be built; its streams are then put back as they were.
+    std::optional<stage::RandomStreams> before;
+    if (resume) {
+        before = random_;
+    }
     entryGame_.reset();
     if (resume) {
         if (!saved_) {
@@ -307,7 +312,7 @@ void App::enter(std::string name) {
         folder_.setAside<GameFile>("does not fit the game it saves (" + problem + ")");
         saved_.reset();
         entryGame_.reset();
-        random_ = before;
+        random_ = *before;
         if (visit_ == 0) {
             throw NothingToContinue("the game kept in " + folder_.path().string() +
                                     " cannot be continued");

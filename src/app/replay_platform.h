@@ -25,6 +25,7 @@ class ReplayPlatform : public stage::Platform {
             real_.log(line);
         }
     }
+    bool keepsLog() const override { return !replaying_ && real_.keepsLog(); }
     void logError(std::string_view line) override {
         if (!replaying_) {
             real_.logError(line);

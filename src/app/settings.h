@@ -39,6 +39,9 @@ struct AppSettings : PlayerSettings {
     bool keepGameInProgress = true;
     // --large-print: large print for this run, whatever the kept setting says.
     bool largePrintForRun = false;
+    // Nothing will draw the screens or read what they show (a simulation): the table then keeps
+    // up only what its play reads, and not what only a picture of it would show.
+    bool drawsNothing = false;
     // The output's pixels per inch, when the system knows them: sizes what a finger must hit.
     float displayDpi = 160;
 };

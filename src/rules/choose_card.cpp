@@ -42,8 +42,8 @@ const Seating* seatingOf(int turner, int turn) {
 }
 
 // The seat holds a card of the led suit.
-int follow(const SeatHand& h, const TrickPicture& t, const Seating& s, const std::string& led,
-           int ledFrank, const std::string& trump) {
+int follow(const SeatHand& h, const TrickPicture& t, const Seating& s, Suit led, int ledFrank,
+           Suit trump) {
     switch (s.position) {
         case Position::Second:
             return pick::firstBeater(h, led, ledFrank);
@@ -70,7 +70,7 @@ int follow(const SeatHand& h, const TrickPicture& t, const Seating& s, const std
 }
 
 // The seat is void in the led suit but holds a card of the trump suit.
-int trumpIn(const SeatHand& h, const TrickPicture& t, const Seating& s, const std::string& trump) {
+int trumpIn(const SeatHand& h, const TrickPicture& t, const Seating& s, Suit trump) {
     switch (s.position) {
         case Position::Second:
             return pick::lastTrump(h, trump);
@@ -98,7 +98,7 @@ int trumpIn(const SeatHand& h, const TrickPicture& t, const Seating& s, const st
 }
 
 // The seat holds neither the led suit nor trump: its lowest card goes.
-int discard(const SeatHand& h, const TrickPicture& t, const Seating& s, const std::string& trump,
+int discard(const SeatHand& h, const TrickPicture& t, const Seating& s, Suit trump,
             std::vector<std::string>* log) {
     if (s.logsDiscard && log != nullptr) {
         log->push_back(" hreerer ");
@@ -111,7 +111,7 @@ int discard(const SeatHand& h, const TrickPicture& t, const Seating& s, const st
 }  // namespace
 
 int chooseCardSlot(const SeatHand& hand, const TrickPicture& trick, int turner, int turn,
-                   const std::string& trump, std::vector<std::string>* log) {
+                   Suit trump, std::vector<std::string>* log) {
     if (turner == turn) {
         return pick::lastCard(hand);
     }
@@ -119,7 +119,7 @@ int chooseCardSlot(const SeatHand& hand, const TrickPicture& trick, int turner, 
     if (seating == nullptr) {
         return pick::firstCard(hand);
     }
-    const std::string& led = trick.suit(turner - 1);
+    Suit led = trick.suit(turner - 1);
     const int ledFrank = trick.frank(turner - 1);
     int slot = -1;
     if (hand.count(led) > 0) {

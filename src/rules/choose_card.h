@@ -9,4 +9,4 @@
 // when `turner` equals `turn`; otherwise its position in the trick comes from the pair
 // (turner, turn). `log`, when given, receives the diagnostic lines the choice writes.
 int chooseCardSlot(const SeatHand& hand, const TrickPicture& trick, int turner, int turn,
-                   const std::string& trump, std::vector<std::string>* log = nullptr);
+                   Suit trump, std::vector<std::string>* log = nullptr);

@@ -2,19 +2,18 @@
 
 namespace rules {
 
-bool mayPlay(const SeatHand& hand, const std::string& led, int slot) {
+bool mayPlay(const SeatHand& hand, Suit led, int slot) {
     if (slot < 0 || slot >= 5 || !hand.occupied(slot)) {
         return false;
     }
-    return led.empty() || hand.count(led) == 0 || hand.suit(slot) == led;
+    return led.empty() || hand.count(led) == 0 || hand.isSuit(slot, led);
 }
 
-std::vector<int> legalSlots(const SeatHand& hand, const std::string& led) {
+SlotList legalSlots(const SeatHand& hand, Suit led) {
     const bool mustFollow = !led.empty() && hand.count(led) > 0;
-    std::vector<int> slots;
-    slots.reserve(5);
+    SlotList slots;
     for (int slot = 0; slot < 5; ++slot) {
-        if (hand.occupied(slot) && (!mustFollow || hand.suit(slot) == led)) {
+        if (hand.occupied(slot) && (!mustFollow || hand.isSuit(slot, led))) {
             slots.push_back(slot);
         }
     }

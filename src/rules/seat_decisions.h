@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/seat_view.h"
+#include "rules/slot_list.h"
 
 namespace rules {
 
@@ -11,14 +12,14 @@ namespace rules {
 // The table fills it; a decision reads nothing else, so a game is its seed and the decisions
 // made in it, and the same decisions replay it.
 struct SeatView {
-    int seat = 0;            // 1..4
-    SeatHand hand;           // its slots; franks are trump ranks once trump is made
-    std::string turnedSuit;  // the turned-up card's suit (turned down in the second round)
-    std::string trump;       // "" while trump is being made
-    TrickPicture trick;      // the trick so far, as the seat's card choice reads it
-    int turner = 0;          // the seat that led the trick
-    std::string led;         // the led card's printed suit; "" when the seat leads
-    std::vector<int> legal;  // the slots it may play now (legalSlots)
+    int seat = 0;        // 1..4
+    SeatHand hand;       // its slots; franks are trump ranks once trump is made
+    Suit turnedSuit;     // the turned-up card's suit (turned down in the second round)
+    Suit trump;          // none while trump is being made
+    TrickPicture trick;  // the trick so far, as the seat's card choice reads it
+    int turner = 0;      // the seat that led the trick
+    Suit led;            // the led card's printed suit; none when the seat leads
+    SlotList legal;      // the slots it may play now (legalSlots)
     // Diagnostic lines a decision writes for the log, when the table wants them.
     std::vector<std::string>* log = nullptr;
 };

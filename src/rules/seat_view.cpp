@@ -1,9 +1,9 @@
 #include "rules/seat_view.h"
 
-int SeatHand::count(const std::string& s) const {
+int SeatHand::count(Suit s) const {
     int n = 0;
     for (int slot = 0; slot < 5; ++slot) {
-        n += (occupied(slot) && suit(slot) == s) ? 1 : 0;
+        n += (occupied(slot) && isSuit(slot, s)) ? 1 : 0;
     }
     return n;
 }
@@ -18,7 +18,7 @@ TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turn
         }
     }
     if (meAlone && turn == 4 && (turner == 1 || turner == 2)) {
-        trick.suits[2] = thrown[0] != nullptr ? thrown[0]->suit : "";
+        trick.suits[2] = thrown[0] != nullptr ? thrown[0]->suit : Suit();
         trick.franks[2] = 0;
     }
     return trick;
@@ -61,57 +61,56 @@ int lowestCard(const SeatHand& h) {
     return slot < 0 ? 0 : slot;
 }
 
-int lowestOfLed(const SeatHand& h, const std::string& led) {
+int lowestOfLed(const SeatHand& h, Suit led) {
     return scan(
-        h, [&](int s) { return h.suit(s) == led; },
+        h, [&](int s) { return h.isSuit(s, led); },
         [&](int s, int c) { return h.frank(s) < h.frank(c); });
 }
 
-int highestOfLed(const SeatHand& h, const std::string& led) {
+int highestOfLed(const SeatHand& h, Suit led) {
     return scan(
-        h, [&](int s) { return h.suit(s) == led; },
+        h, [&](int s) { return h.isSuit(s, led); },
         [&](int s, int c) { return h.frank(s) > h.frank(c); });
 }
 
-int firstBeater(const SeatHand& h, const std::string& led, int ledFrank) {
+int firstBeater(const SeatHand& h, Suit led, int ledFrank) {
     const int beater = scan(
-        h, [&](int s) { return h.suit(s) == led && h.frank(s) > ledFrank; },
+        h, [&](int s) { return h.isSuit(s, led) && h.frank(s) > ledFrank; },
         [](int, int) { return false; });
     return beater >= 0 ? beater : lowestOfLed(h, led);
 }
 
-int lastTrump(const SeatHand& h, const std::string& trump) {
+int lastTrump(const SeatHand& h, Suit trump) {
     // From the first card on, every later trump-suit card takes over: the one in the highest
     // slot, by slot and not by rank.
     int choice = firstCard(h);
     for (int slot = choice + 1; slot < 5; ++slot) {
-        if (h.occupied(slot) && h.suit(slot) == trump) {
+        if (h.occupied(slot) && h.isSuit(slot, trump)) {
             choice = slot;
         }
     }
     return choice;
 }
 
-int firstTrump(const SeatHand& h, const std::string& trump) {
+int firstTrump(const SeatHand& h, Suit trump) {
     const int slot = scan(
-        h, [&](int s) { return h.suit(s) == trump; }, [](int, int) { return false; });
+        h, [&](int s) { return h.isSuit(s, trump); }, [](int, int) { return false; });
     return slot >= 0 ? slot : firstCard(h);
 }
 
 }  // namespace pick
 
-bool holdsAgainst(const TrickPicture& t, int a, int b, const std::string& trump) {
-    const std::string& sa = t.suit(a);
-    const std::string& sb = t.suit(b);
+bool holdsAgainst(const TrickPicture& t, int a, int b, Suit trump) {
+    const Suit sa = t.suit(a);
+    const Suit sb = t.suit(b);
     return (sa == trump && sb != trump) || (sa == sb && t.frank(a) > t.frank(b)) ||
            (sa != sb && sb != trump);
 }
 
-bool partnerWinning(const TrickPicture& t, int leader, int partner, int third,
-                    const std::string& trump) {
-    const std::string& sL = t.suit(leader);
-    const std::string& sP = t.suit(partner);
-    const std::string& sO = t.suit(third);
+bool partnerWinning(const TrickPicture& t, int leader, int partner, int third, Suit trump) {
+    const Suit sL = t.suit(leader);
+    const Suit sP = t.suit(partner);
+    const Suit sO = t.suit(third);
     const bool beaten = (sL == trump && sP != trump) || (sO == trump && sP != trump) ||
                         (sL == sP && t.frank(leader) > t.frank(partner)) ||
                         (sO == sP && sO == sL && t.frank(third) > t.frank(partner)) ||

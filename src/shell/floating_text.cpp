@@ -22,7 +22,9 @@ stage::StageObject& animatorObject(stage::StageObject& popup) {
 FloatingText::FloatingText(stage::Stage& stage, stage::StageObject& popup) {
     stage::StageObject& animated = animatorObject(popup);
     const auto& clips = animated.animator->clips;
-    stage.log(std::to_string(clips.size()));
+    if (stage.keepsLog()) {
+        stage.log(std::to_string(clips.size()));
+    }
     if (clips.empty()) {
         throw std::logic_error("the popup's animation player plays no clip");
     }

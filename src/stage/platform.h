@@ -19,6 +19,8 @@ class Platform {
     // nothing. It may change while the game runs (a device opened after the first frame).
     virtual bool soundAudible() const { return true; }
     virtual void log(std::string_view line) = 0;
+    // Whether a line logged now is kept or shown anywhere: when not, a caller need not make it.
+    virtual bool keepsLog() const { return true; }
     virtual void logError(std::string_view line) = 0;
     // Returns false when the address could not be handed to a browser.
     virtual bool openUrl(const std::string& address) = 0;

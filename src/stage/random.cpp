@@ -8,11 +8,15 @@ int Random::range(int min, int max) {
     }
     const std::uint32_t span = static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min);
     // Draws past the largest multiple of span are redrawn, so every value is equally likely.
-    const std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
+    // A shuffle asks for the same span again and again, so its limit is kept.
+    if (span != limitSpan_) {
+        limitSpan_ = span;
+        limit_ = UINT32_MAX - UINT32_MAX % span;
+    }
     std::uint32_t r = 0;
     do {
         r = next();
-    } while (r >= limit);
+    } while (r >= limit_);
     return min + static_cast<int>(r % span);
 }
 

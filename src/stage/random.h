@@ -35,6 +35,8 @@ class Random {
 
     std::mt19937 engine_;
     std::uint64_t drawn_ = 0;
+    std::uint32_t limitSpan_ = 0;  // the span whose limit of fair draws is limit_
+    std::uint32_t limit_ = 0;
 };
 
 // The run's two streams of random numbers. The game's stream (the shuffle, the built-in

@@ -16,6 +16,9 @@ void detail::suspendOn(Routine::Handle h, Routine::Wait wait, double seconds) {
     if (p.scheduler == nullptr) {
         throw std::logic_error("a routine waited before a scheduler started it");
     }
+    if (wait == Routine::Wait::EndOfFrame) {
+        ++p.scheduler->endOfFrameWaits_;
+    }
     p.wait = wait;
     p.suspendedIn = p.scheduler->frame_;
     p.wakeAt = p.scheduler->now_ + seconds;
@@ -69,6 +72,9 @@ void Scheduler::delayHeldWaits(double seconds) {
 }
 
 void Scheduler::resume(Routine::Handle h) {
+    if (h.promise().wait == Routine::Wait::EndOfFrame) {
+        --endOfFrameWaits_;
+    }
     h.promise().wait = Routine::Wait::None;
     ++resuming_;
     h.resume();
@@ -115,17 +121,59 @@ void Scheduler::moveOn(int frames, float dt) {
     moveMotions(frames, dt);
 }
 
-int Scheduler::moveOnBefore(double wake, float dt) {
-    // The clock adds up frame by frame, as beginFrame would, in one pass that also counts them.
+bool Scheduler::sumsExactly(long frames, float dt) const {
+    // A float step is a whole number (below 2^24) of units of its lowest mantissa bit. A clock
+    // that stands at frame_ such steps stands on their grid, and it stays on it, every sum exact,
+    // while the count of units fits a double's mantissa: for 2^29 frames, months of 1/60 s.
+    constexpr long kFrames = 1L << 29;
+    return dt > 0 && frames >= 0 && static_cast<long>(frame_) + frames < kFrames &&
+           now_ == static_cast<double>(frame_) * static_cast<double>(dt);
+}
+
+double Scheduler::clockAfter(long frames, float dt) const {
+    if (sumsExactly(frames, dt)) {
+        return now_ + static_cast<double>(frames) * static_cast<double>(dt);
+    }
+    double at = now_;
+    for (long k = 0; k < frames; ++k) {
+        at += dt;
+    }
+    return at;
+}
+
+int Scheduler::framesBefore(double wake, float dt) const {
+    // The frame after the last one passed over must reach `wake`, by the clock's own sums.
+    const double ahead = dt > 0 ? (wake - now_) / static_cast<double>(dt) : 0;
+    const long estimate = ahead > 1 && ahead < (1L << 30) ? static_cast<long>(ahead) - 1 : 0;
+    if (sumsExactly(estimate + 4, dt)) {
+        auto passes = [&](long frames) {
+            return now_ + static_cast<double>(frames + 1) * static_cast<double>(dt) +
+                       kTimeTolerance <
+                   wake;
+        };
+        long frames = estimate;
+        while (frames > 0 && !passes(frames - 1)) {
+            --frames;
+        }
+        while (passes(frames)) {
+            ++frames;
+        }
+        return static_cast<int>(frames);
+    }
     double now = now_;
     int frames = 0;
     while (now + dt + kTimeTolerance < wake) {
         now += dt;
         ++frames;
     }
+    return frames;
+}
+
+int Scheduler::moveOnBefore(double wake, float dt) {
+    const int frames = framesBefore(wake, dt);
     if (frames > 0) {
         frameTime_ = dt;
-        now_ = now;
+        now_ = clockAfter(frames, dt);
         frame_ += static_cast<std::uint64_t>(frames);
     }
     moveMotions(frames, dt);
@@ -149,6 +197,10 @@ void Scheduler::moveMotions(int frames, float dt) {
 }
 
 void Scheduler::resumeEndOfFrame() {
+    // Most frames nothing waits for their end (only effects do).
+    if (endOfFrameWaits_ == 0) {
+        return;
+    }
     resumeWhere([this](const Routine::promise_type& p) {
         return p.wait == Routine::Wait::EndOfFrame && !standsStill(p);
     });
@@ -204,10 +256,7 @@ std::optional<double> Scheduler::nextResume(float dt) const {
         }
     }
     if (soonestArrival) {
-        double at = now_;
-        for (int k = 0; k < *soonestArrival; ++k) {
-            at += dt;
-        }
+        const double at = clockAfter(*soonestArrival, dt);
         if (!next || at < *next) {
             next = at;
         }

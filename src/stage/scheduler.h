@@ -54,9 +54,15 @@ class Scheduler {
     // moveOn for every frame before the first one that reaches game time `wake` (nextResume);
     // returns how many frames that was.
     int moveOnBefore(double wake, float dt);
+    // How many frames of dt moveOnBefore(wake, dt) would pass over now.
+    int framesBefore(double wake, float dt) const;
 
   private:
     void moveMotions(int frames, float dt);
+    // Game time after `frames` more frames of dt: the sum the frames make one by one.
+    double clockAfter(long frames, float dt) const;
+    // Whether that sum is exact at every frame, so that it is the clock plus frames times dt.
+    bool sumsExactly(long frames, float dt) const;
     friend void detail::suspendOn(Routine::Handle, Routine::Wait, double);
 
     void resume(Routine::Handle h);
@@ -74,6 +80,7 @@ class Scheduler {
     bool held_ = false;
     double heldTime_ = 0;
     int resuming_ = 0;  // finished routines are dropped only outside a resume, so indices hold
+    int endOfFrameWaits_ = 0;  // routines that wait for the end of a frame
 };
 
 }  // namespace stage

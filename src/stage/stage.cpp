@@ -17,7 +17,7 @@ Stage::Stage(Platform& platform, RandomStreams& random, const Resources& resourc
     auto root = std::make_unique<StageObject>(ObjectKind::Empty, "");
     root->size = {static_cast<float>(width), static_cast<float>(height)};
     root_ = root.get();
-    objects_.emplace(root_, std::move(root));
+    objects_.push_back(std::move(root));
 }
 
 Stage::~Stage() {
@@ -28,15 +28,17 @@ StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent
     if (!tag.empty() && tags_.contains(tag)) {
         throw std::logic_error("two stage objects tagged '" + tag + "'");
     }
-    auto object = std::make_unique<StageObject>(kind, tag);
+    auto object = std::make_unique<StageObject>(kind, std::move(tag));
     StageObject* raw = object.get();
     raw->parent_ = parent != nullptr ? parent : root_;
     raw->parent_->children_.push_back(raw);
     raw->order_ = ++nextOrder_;
     raw->serial_ = ++nextSerial_;
-    objects_.emplace(raw, std::move(object));
-    if (!tag.empty()) {
-        tags_.emplace(std::move(tag), raw);
+    raw->slot_ = objects_.size();
+    objects_.push_back(std::move(object));
+    if (!raw->tag().empty()) {
+        // Keyed by the object's own tag, which lives as long as the entry (unlink erases it).
+        tags_.emplace(raw->tag(), raw);
     }
     return *raw;
 }
@@ -63,7 +65,14 @@ void Stage::unlink(StageObject& object) {
     }
     std::erase_if(expiries_, [&](const Expiry& e) { return e.object == &object; });
     std::erase(animated_, &object);
-    objects_.erase(&object);
+    // The last object takes the freed slot, so that no other object moves.
+    const std::size_t slot = object.slot_;
+    const std::unique_ptr<StageObject> gone = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->slot_ = slot;
+    }
+    objects_.pop_back();
 }
 
 void Stage::destroy(StageObject& object) {
@@ -181,6 +190,11 @@ float Stage::cosmeticRange(float min, float max) {
 }
 
 void Stage::deliverTaps() {
+    if (!tapsPending() && drawsBetweenFrames_.empty()) {
+        // Most frames: nothing reached the stage.
+        journal_.add(false, scheduler_->frameTime(), 1, {});
+        return;
+    }
     std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
     for (const Scroll& scroll : std::exchange(pendingScrolls_, {})) {
         for (StageObject* o = hitTest(scroll.point); o != nullptr; o = o->parent_) {
@@ -236,9 +250,9 @@ void Stage::runKey(Key key, std::vector<InputJournal::Event>& delivered) {
 }
 
 StageObject* Stage::bySerial(std::uint64_t serial) const {
-    for (const auto& [raw, owned] : objects_) {
-        if (raw->serial_ == serial) {
-            return raw;
+    for (const auto& object : objects_) {
+        if (object->serial_ == serial) {
+            return object.get();
         }
     }
     return nullptr;
@@ -319,16 +333,7 @@ void Stage::passOverAnimations(int frames, float dt) {
 
 int Stage::idleFramesAhead(float dt) const {
     const auto wake = scheduler_->nextResume(dt);
-    if (!wake) {
-        return 0;
-    }
-    double t = now();
-    int frames = 0;
-    while (t + dt + 1e-9 < *wake) {
-        t += dt;
-        ++frames;
-    }
-    return frames;
+    return wake ? scheduler_->framesBefore(*wake, dt) : 0;
 }
 
 void Stage::advanceAnimations(float dt) {
@@ -357,16 +362,15 @@ void Stage::showAnimations() {
 
 void Stage::destroyExpired() {
     const double t = now();
-    std::vector<StageObject*> due;
-    for (const Expiry& e : expiries_) {
-        if (t + 1e-9 >= e.at) {
-            due.push_back(e.object);
+    // In the order they were asked for; an object goes with its children, and every expiry of
+    // an object gone goes with it (unlink), so what is left due is still there.
+    while (true) {
+        const auto due = std::find_if(expiries_.begin(), expiries_.end(),
+                                      [&](const Expiry& e) { return t + 1e-9 >= e.at; });
+        if (due == expiries_.end()) {
+            return;
         }
-    }
-    for (StageObject* o : due) {
-        if (objects_.contains(o)) {
-            destroy(*o);
-        }
+        destroy(*due->object);
     }
 }
 

@@ -150,6 +150,8 @@ class Stage {
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
     bool soundAudible() const { return platform_.soundAudible(); }
     void log(std::string_view line) { platform_.log(line); }
+    // Whether log() keeps its line anywhere (Platform::keepsLog).
+    bool keepsLog() const { return platform_.keepsLog(); }
     void logError(std::string_view line) { platform_.logError(line); }
     // The game's stream: whatever can change the course of a game.
     int randomRange(int min, int max);
@@ -189,14 +191,8 @@ class Stage {
     DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
-    std::unordered_map<StageObject*, std::unique_ptr<StageObject>> objects_;
-    struct TagHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, StageObject*, TagHash, std::equal_to<>> tags_;
+    std::vector<std::unique_ptr<StageObject>> objects_;  // each at its StageObject::slot_
+    std::unordered_map<std::string_view, StageObject*> tags_;
     StageObject* root_ = nullptr;
     std::vector<Vec2> pendingTaps_;
     struct Scroll {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -110,6 +111,7 @@ class StageObject {
     std::vector<StageObject*> children_;
     std::int64_t order_ = 0;
     std::uint64_t serial_ = 0;
+    std::size_t slot_ = 0;  // where its stage keeps it
 };
 
 }  // namespace stage

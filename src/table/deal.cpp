@@ -6,25 +6,34 @@
 
 void GameManager::update() {
     // The sound buttons answer while play is held, so they show the sound as it is then too.
-    showSoundState();
+    if (drawn) {
+        showSoundState();
+    }
     if (playHeld()) {
         return;
     }
     if (!init) {
         initializeCards();
     }
-    showPlayable();
-    showTrumpChip();
+    if (drawn) {
+        showPlayable();
+        showTrumpChip();
+        showMarkers();
+    }
+}
+
+void GameManager::showMarkers() {
     // The marker stands at whoever must act: the user while a question of the user's is
     // open, the dealer while it gives up a card for the turned one, else the seat in turn.
+    const int dealer = dealerSeat();
     int acting = turn;
     if (swapOn || isShown(Dialog::OrderUp) || isShown(Dialog::NameSuit) || isShown(Dialog::Alone)) {
         acting = 1;
     } else if (!trump.empty() && !faceupSwapped) {
-        acting = dealerSeat();
+        acting = dealer;
     }
     waitMarker_->setPosition(waitPos[static_cast<std::size_t>(acting - 1)]);
-    dealerMark_->setPosition(dealerPos[static_cast<std::size_t>(dealerSeat() - 1)]);
+    dealerMark_->setPosition(dealerPos[static_cast<std::size_t>(dealer - 1)]);
 }
 
 void GameManager::shuffle() {

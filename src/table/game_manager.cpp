@@ -86,7 +86,15 @@ void GameManager::holdWhileCovered() {
 }
 
 void GameManager::popup(const std::string& text, const char* tag) {
-    floatingText_.CreateFloatingText(text, stage_.find(tag));
+    if (drawn) {
+        popupOver(text, stage_.find(tag));
+    }
+}
+
+void GameManager::popupOver(const std::string& text, const stage::StageObject& object) {
+    if (drawn) {
+        floatingText_.CreateFloatingText(text, object);
+    }
 }
 
 rules::SeatView GameManager::seatView(int seat) {

@@ -13,6 +13,8 @@
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
 #include "table/dialog.h"
+#include "table/glide_sums.h"
+#include "table/seats.h"
 #include "table/timing.h"
 #include "table/user_decision.h"
 
@@ -46,7 +48,8 @@ class GameManager {
     // --- table start and frame tick (table/layout.cpp, table/deal.cpp) ---
     // Lays the table out from the screen design; runs once, before the first frame tick.
     void start();
-    // The per-frame call: starts the first deal and keeps the turn marker at the seat in turn.
+    // The per-frame call: starts the first deal and keeps the displays up (update() in
+    // table/deal.cpp: the playable cards, the trump chip, the markers, the speaker).
     void update();
 
     // --- deal (table/deal.cpp) ---
@@ -164,8 +167,8 @@ class GameManager {
     };
     std::array<SeatState, 4> seats{};
     // Seat 1..4's state; any other seat is a programming error and throws.
-    SeatState& seatState(int seat);
-    const SeatState& seatState(int seat) const;
+    SeatState& seatState(int seat) { return seats[seatIndex(seat)]; }
+    const SeatState& seatState(int seat) const { return seats[seatIndex(seat)]; }
 
     std::vector<int>& myCardsList = seats[0].cardsList;
     std::vector<int>& ai1CardsList = seats[1].cardsList;
@@ -257,6 +260,10 @@ class GameManager {
     // The player's settings for the table, set before start().
     timing::Pace pace;         // applied to every wait and glide of table/timing.h
     bool groupTrumps = false;  // the user's row puts its trumps first once trump is made
+    // Whether anything draws the table. When nothing does (a simulation), what only a picture
+    // shows is not kept up: the displays of update(), the floating texts. No rule, tap or
+    // decision reads them: they take no taps and draw on the cosmetic stream alone.
+    bool drawn = true;
 
     // Every answer of the user at this table, in order, and the game time of the last one (of
     // the table's start before any): with the seed, the whole course of the game.
@@ -273,9 +280,12 @@ class GameManager {
     // A card's straight glide; on arrival it shows the side `state` says and, for a take-up
     // (takeUpSlot 0..4), joins the dealer's hand in that slot.
     stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
+    GlideSums glideSums_;  // where each kind of glide stands frame by frame
     void takenUp(int no);
     void park(const char* tag);
+    // A floating text over the object of this tag, or over this object.
     void popup(const std::string& text, const char* tag);
+    void popupOver(const std::string& text, const stage::StageObject& object);
     // The maker's team shows "Maker", the other team "Defender".
     void showBadges(int makerSeat);
     // The per-hand part of a new deal, shared by the redeal and the next hand.
@@ -289,8 +299,17 @@ class GameManager {
     stage::Routine shake(int card);
     // The user's cards that may not be played now are drawn dimmed.
     void showPlayable();
+    // What showPlayable last shaded: the cards in the user's slots, and which may be played.
+    struct Shading {
+        std::array<int, 5> cards{kPlayed, kPlayed, kPlayed, kPlayed, kPlayed};
+        std::array<bool, 5> mayPlay{};
+        friend bool operator==(const Shading&, const Shading&) = default;
+    };
+    Shading shaded_;
     // Under the trump's picture: "Trump" and who made it, and whether alone.
     void showTrumpChip();
+    // The turn marker at the seat that must act, the dealer's disc at the dealer.
+    void showMarkers();
     static constexpr stage::Color kBright{255, 255, 255, 255};
     static constexpr stage::Color kDimmed{120, 120, 120, 255};
     // After a card of a trick: the next seat plays, or the trick is complete.
@@ -316,5 +335,6 @@ class GameManager {
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
     stage::StageObject* dealerMark_ = nullptr;
     stage::StageObject* trumpChip_ = nullptr;
+    const char* chipText_ = nullptr;              // the text last put on the chip
     stage::StageObject* soundSpeaker_ = nullptr;  // the picture on "soundOff"
 };

@@ -42,7 +42,8 @@ std::vector<stage::StageObject*> GameManager::keyChoices() {
     }
     std::vector<int> slots;
     if (userMustPlay() && turner != 1) {
-        slots = seatView(1).legal;
+        const rules::SlotList legal = seatView(1).legal;
+        slots.assign(legal.begin(), legal.end());
     } else {
         for (int slot = 0; slot < 5; ++slot) {
             slots.push_back(slot);

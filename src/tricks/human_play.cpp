@@ -83,7 +83,7 @@ bool GameManager::checkMyDeck(int sel) {
     if (view.led.empty()) {
         return true;  // nothing to follow: the partner of a user playing alone never leads
     }
-    if (!meAlone) {
+    if (!meAlone && stage_.keepsLog()) {
         stage_.log("3333333333333333333333333333333 " + std::to_string(turner));
     }
     for (int slot = 0; slot < 5; ++slot) {
@@ -122,19 +122,28 @@ bool GameManager::userMustPlay() const {
 
 void GameManager::showPlayable() {
     // Dimmed by the same rule that refuses them: what the user may not play now.
-    std::array<bool, 5> mayPlay{true, true, true, true, true};
+    Shading now;
+    now.mayPlay.fill(true);
     if (userMustPlay() && turner != 1) {
-        mayPlay.fill(false);
+        now.mayPlay.fill(false);
         for (int slot : seatView(1).legal) {
-            mayPlay.at(static_cast<std::size_t>(slot)) = true;
+            now.mayPlay.at(static_cast<std::size_t>(slot)) = true;
         }
     }
     for (std::size_t slot = 0; slot < 5; ++slot) {
-        const int index = myCardsList.at(slot);
+        now.cards[slot] = myCardsList.at(slot);
+    }
+    // Nothing else shades the user's cards: the same cards, shaded the same, are as they were.
+    if (now == shaded_) {
+        return;
+    }
+    shaded_ = now;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const int index = now.cards[slot];
         if (index < 0) {
             continue;
         }
-        const stage::Color shade = mayPlay[slot] ? kBright : kDimmed;
+        const stage::Color shade = now.mayPlay[slot] ? kBright : kDimmed;
         stage::StageObject& o = card(index).object();
         if (o.color.r != shade.r) {
             o.color = shade;

@@ -11,6 +11,7 @@
 
 void GameManager::checkHand() {
     std::vector<SeatCard> played;
+    played.reserve(4);
     for (int k = 0, seat = turner; k < 4; ++k, seat = seat % 4 + 1) {
         const int thrown = seatState(seat).thrown;
         if (!rules::sitsOut(seat, meAlone) && thrown != kNoCard) {
@@ -18,13 +19,15 @@ void GameManager::checkHand() {
         }
     }
     const TrickVerdict verdict = judgeTrick(played, trump);
-    std::array<int, 4> franks{};
-    for (const SeatCard& c : played) {
-        franks.at(static_cast<std::size_t>(c.seat - 1)) = c.card.frank;
+    if (stage_.keepsLog()) {
+        std::array<int, 4> franks{};
+        for (const SeatCard& c : played) {
+            franks.at(static_cast<std::size_t>(c.seat - 1)) = c.card.frank;
+        }
+        stage_.log("checking Hand " + std::to_string(franks[0]) + " " + std::to_string(franks[1]) +
+                   " " + std::to_string(franks[2]) + " " + std::to_string(franks[3]) + " " +
+                   std::to_string(verdict.bestTrump));
     }
-    stage_.log("checking Hand " + std::to_string(franks[0]) + " " + std::to_string(franks[1]) +
-               " " + std::to_string(franks[2]) + " " + std::to_string(franks[3]) + " " +
-               std::to_string(verdict.bestTrump));
     const int winner = verdict.winner + 1;
     seatState(winner).wonTrick = true;
     if (observer != nullptr) {

@@ -93,7 +93,9 @@ void GameManager::showTrumpChip() {
     }};
     const char* text =
         kTexts.at(static_cast<std::size_t>(maker - 1))[seatState(maker).alone ? 1 : 0];
-    if (chip.text != text) {
+    // Only this writes the chip: one of the texts above, told apart by where it is kept.
+    if (text != chipText_) {
         chip.text = text;
+        chipText_ = text;
     }
 }

@@ -1,4 +1,3 @@
-#include "shell/floating_text.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
@@ -17,14 +16,14 @@ void GameManager::dealerSwapsTrump() {
         return;
     }
     const std::vector<int>& hand = seatState(dealer).cardsList;
-    floatingText_.CreateFloatingText("Taking it up", card(hand.at(0)).object());
+    popupOver("Taking it up", card(hand.at(0)).object());
     const int slot = seatDecisions(dealer).givesUp(seatView(dealer));
     const int discard = hand.at(static_cast<std::size_t>(slot));
     if (observer != nullptr) {
         observer->discard(dealer, discard);
     }
-    stage_.startHoldable(MoveToDiscard(23, card(discard).object().position(), pace(timing::computerTakeUp),
-                               Card::kFaceDown, slot));
+    stage_.startHoldable(MoveToDiscard(23, card(discard).object().position(),
+                                       pace(timing::computerTakeUp), Card::kFaceDown, slot));
     throwMe(discard);
     if (maker != 1) {
         startPlay();

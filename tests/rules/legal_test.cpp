@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "card_names.h"
@@ -29,7 +30,8 @@ TEST(LegalCards, FollowTheLedPrintedSuitWhenTheHandCan) {
     };
     for (const Case& c : cases) {
         const SeatHand hand = handOf(c.hand, c.trump);
-        EXPECT_EQ(rules::legalSlots(hand, c.led), c.legal) << c.what;
+        const rules::SlotList legal = rules::legalSlots(hand, c.led);
+        EXPECT_EQ(std::vector<int>(legal.begin(), legal.end()), c.legal) << c.what;
         for (int slot = 0; slot < 5; ++slot) {
             const bool listed = std::find(c.legal.begin(), c.legal.end(), slot) != c.legal.end();
             EXPECT_EQ(rules::mayPlay(hand, c.led, slot), listed) << c.what << " slot " << slot;
@@ -41,6 +43,22 @@ TEST(LegalCards, NoSlotOutsideTheHand) {
     const SeatHand hand = handOf("9h Ks Ad 10c Qh", "s");
     EXPECT_FALSE(rules::mayPlay(hand, "", -1));
     EXPECT_FALSE(rules::mayPlay(hand, "", 5));
+}
+
+TEST(LegalCards, ASlotListHoldsAHandsFiveSlotsAndNoMore) {
+    rules::SlotList slots;
+    EXPECT_TRUE(slots.empty());
+    for (int slot = 0; slot < 5; ++slot) {
+        slots.push_back(4 - slot);
+    }
+    EXPECT_EQ(std::vector<int>(slots.begin(), slots.end()), (std::vector<int>{4, 3, 2, 1, 0}));
+    EXPECT_EQ(slots[4], 0);
+    EXPECT_THROW(slots.push_back(5), std::length_error);
+    EXPECT_EQ(slots.size(), 5u);
+    rules::SlotList two;
+    two.push_back(1);
+    two.push_back(3);
+    EXPECT_THROW(two[2], std::out_of_range);
 }
 
 }  // namespace

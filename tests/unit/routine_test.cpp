@@ -214,3 +214,44 @@ TEST(Routine, AHeldRoutineStandsStillAndGoesOnWhereItWasOnceReleased) {
 }
 
 }  // namespace
+
+// Passing over the frames before a wait ends lands on the same clock, frame and wake-up as
+// running the frames one by one: on a clock of whole steps, where the sums are made in one go,
+// and on one that a frame of another length took off that grid, where they are made one by one.
+TEST(Routine, FramesPassedOverAddUpAsTheFramesThemselvesWould) {
+    struct Case {
+        const char* what;
+        float firstFrame;  // the length of one frame run before the wait begins
+        double wait;
+    };
+    const Case cases[] = {
+        {"whole steps, a short wait", kStep, 0.05},
+        {"whole steps, exactly three frames", kStep, 3.0 * kStep},
+        {"whole steps, a long wait", kStep, 97.3},
+        {"off the grid, a short wait", 0.0123f, 0.05},
+        {"off the grid, a long wait", 0.0123f, 97.3},
+        {"no wait at all", kStep, 0},
+    };
+    for (const Case& c : cases) {
+        Scheduler run;
+        Scheduler passed;
+        std::vector<std::string> runLog;
+        std::vector<std::string> passedLog;
+        for (Scheduler* s : {&run, &passed}) {
+            frame(*s, c.firstFrame);
+            frame(*s);
+        }
+        run.start(record(runLog, c.wait));
+        passed.start(record(passedLog, c.wait));
+        while (runLog.size() < 2) {
+            frame(run);
+        }
+        const double wake = *passed.nextResume(kStep);
+        const int skipped = passed.moveOnBefore(wake, kStep);
+        EXPECT_EQ(passed.framesBefore(wake, kStep), 0) << c.what;
+        frame(passed);
+        EXPECT_EQ(passedLog.size(), 2u) << c.what;
+        EXPECT_EQ(passed.frameNumber(), run.frameNumber()) << c.what << ", " << skipped;
+        EXPECT_EQ(passed.now(), run.now()) << c.what;
+    }
+}

@@ -100,6 +100,41 @@ TEST_F(StageTest, AnExpiredObjectGoesWithItsChildren) {
     EXPECT_FALSE(s.has("child"));
 }
 
+// The stage keeps its objects in slots that a destroyed object frees for another: what is left
+// is still found by its tag, by a tap and by the back control (which names its object by its
+// creation number), and two expiries due together, one of a child of the other, both go.
+TEST_F(StageTest, DestroyingObjectsLeavesEveryOtherWhereItWas) {
+    int tapsA = 0;
+    int tapsB = 0;
+    int tapsBack = 0;
+    button("a", {50, 50}, tapsA);
+    stage::StageObject& panel = s.create(ObjectKind::Empty, "panel");
+    s.create(ObjectKind::Text, "p1", &panel);
+    s.create(ObjectKind::Text, "p2", &panel);
+    button("b", {200, 50}, tapsB);
+    button("backBtn", {300, 200}, tapsBack);
+    const std::size_t before = s.objectCount();
+    s.destroy(panel);
+    EXPECT_EQ(s.objectCount(), before - 3);
+    EXPECT_FALSE(s.has("panel") || s.has("p1") || s.has("p2"));
+    EXPECT_TRUE(s.has("a") && s.has("b") && s.has("backBtn"));
+    tapAt({50, 50});
+    tapAt({200, 50});
+    ASSERT_TRUE(s.back());
+    s.update(1.0f / 60, [] {});
+    EXPECT_EQ(tapsA, 1);
+    EXPECT_EQ(tapsB, 1);
+    EXPECT_EQ(tapsBack, 1);
+
+    stage::StageObject& outer = s.create(ObjectKind::Empty, "outer");
+    stage::StageObject& inner = s.create(ObjectKind::Text, "inner", &outer);
+    s.destroyAfter(inner, 0);
+    s.destroyAfter(outer, 0);
+    s.update(1.0f / 60, [] {});
+    EXPECT_FALSE(s.has("outer") || s.has("inner"));
+    EXPECT_EQ(s.objectCount(), before - 3);
+}
+
 class TableTapTest : public TableTest {};
 
 TEST_F(TableTapTest, NoThanksClosesTheAdvertisementOffer) {

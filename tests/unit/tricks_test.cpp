@@ -451,7 +451,7 @@ TEST_F(TrickPlayTest, TheCardsDimmedAreThoseTheRulesRefuse) {
         frames(1);
         EXPECT_EQ(dimmedSlots(table()), c.dimmed) << c.what;
         // The legal set, as the rules say, is exactly what is not dimmed.
-        const std::vector<int> legal = table().seatView(1).legal;
+        const rules::SlotList legal = table().seatView(1).legal;
         for (int slot : c.dimmed) {
             EXPECT_EQ(std::count(legal.begin(), legal.end(), slot), 0) << c.what;
         }

@@ -3,7 +3,7 @@
 #include "rules/card_value.h"
 
 namespace {
-bool holds(const SeatHand& h, const std::string& suit, int frank) {
+bool holds(const SeatHand& h, Suit suit, int frank) {
     for (int slot = 0; slot < 5; ++slot) {
         if (h.occupied(slot) && (suit.empty() || h.suit(slot) == suit) && h.frank(slot) == frank) {
             return true;

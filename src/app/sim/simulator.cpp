@@ -96,6 +96,8 @@ SimulationSummary simulate(const SimulationOptions& options) {
     settings.dataFolder = options.dataFolder;
     // Every game is played to its end: none is left to continue.
     settings.keepGameInProgress = false;
+    // A summary and a trace are all that come out of it.
+    settings.drawsNothing = true;
     App app(platform, options.seed, 1280, 800, settings);
     app.setTableObserver(&tally);
     SeatOnePlayer player;

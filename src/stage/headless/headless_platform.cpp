@@ -13,7 +13,7 @@ void HeadlessPlatform::playSound(SoundId clip, float volume) {
 }
 
 void HeadlessPlatform::log(std::string_view line) {
-    if (!echoLog_ && logLines_.size() >= limit_) {
+    if (!keepsLog()) {
         return;  // nobody reads it: a simulation writes a line for every card played
     }
     const std::string text = logText(line);

@@ -24,6 +24,7 @@ class HeadlessPlatform : public Platform {
     void playSound(SoundId clip, float volume) override;
     void log(std::string_view line) override;
     void logError(std::string_view line) override;
+    bool keepsLog() const override { return echoLog_ || logLines_.size() < limit_; }
     bool openUrl(const std::string& address) override;
     void persistFiles() override { ++persistCalls_; }
     bool soundAudible() const override { return soundAudible_; }
