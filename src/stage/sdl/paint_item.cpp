@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
 
 namespace stage::sdl {
 
@@ -15,6 +16,30 @@ bool PaintItem::operator==(const PaintItem& o) const {
            radius == o.radius && scale == o.scale && rotation == o.rotation && px == o.px &&
            textColor == o.textColor && bold == o.bold && align == o.align && deck == o.deck &&
            text == o.text;
+}
+
+void keepUses(const std::vector<PaintItem>& before, std::vector<PaintItem>& now) {
+    // Most frames list the same objects in the same order as the frame before; only when
+    // something came, went or moved in the order are the items matched by their object.
+    std::unordered_map<const StageObject*, std::size_t> where;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        PaintItem& item = now[i];
+        if (i < before.size() && before[i].object == item.object) {
+            if (before[i] == item) {
+                item.uses = before[i].uses;
+            }
+            continue;
+        }
+        if (where.empty()) {
+            for (std::size_t j = 0; j < before.size(); ++j) {
+                where.emplace(before[j].object, j);
+            }
+        }
+        const auto found = where.find(item.object);
+        if (found != where.end() && before[found->second] == item) {
+            item.uses = before[found->second].uses;
+        }
+    }
 }
 
 SDL_Rect textBound(const SDL_Rect& rect, float size, const std::string& text) {

@@ -76,6 +76,10 @@ Painter::~Painter() {
     SDL_DestroyTexture(layer_);
 }
 
+std::uint64_t Painter::texturesMade() const {
+    return sprites_.made() + texts_.made();
+}
+
 void Painter::invalidate() {
     shown_ = false;
     SDL_DestroyTexture(layer_);
@@ -103,6 +107,10 @@ void Painter::draw(const Stage& stage) {
     } else {
         drawOverLayer();
     }
+    // Whatever is on screen keeps its textures, drawn this frame or kept from before.
+    for (const Item& item : items_) {
+        item.uses.markShown();
+    }
     std::swap(previous_, items_);
     sprites_.endFrame();
     texts_.endFrame();
@@ -115,6 +123,8 @@ void Painter::drawChanges() {
         shown_ = true;
         return;
     }
+    // Only while the target shows previous_: its uses may name textures let go since.
+    keepUses(previous_, items_);
     for (const SDL_Rect& area : damagedAreas(previous_, items_)) {
         clearUnderFelt(area);
         drawItems(0, items_.size(), area);
@@ -156,9 +166,24 @@ void Painter::collect(const Stage& stage, const StageObject& object, float alpha
     const bool text = !object.text.empty() && object.textStyle.color.a != 0;
     if (picture || text) {
         const TextStyle& style = object.textStyle;
-        items.push_back({&object, rect, clip, alpha, greyed, object.sprite, object.color,
-                         object.size, object.radius, object.scale, object.rotation, object.text,
-                         style.px, style.color, style.bold, style.align, stage.deckColours()});
+        items.push_back({&object,
+                         rect,
+                         clip,
+                         alpha,
+                         greyed,
+                         object.sprite,
+                         object.color,
+                         object.size,
+                         object.radius,
+                         object.scale,
+                         object.rotation,
+                         object.text,
+                         style.px,
+                         style.color,
+                         style.bold,
+                         style.align,
+                         stage.deckColours(),
+                         {}});
     }
     SDL_Rect inner = clip;
     if (object.kind() == ObjectKind::ScrollView &&
@@ -182,6 +207,7 @@ std::size_t Painter::updateLayer() {
     }
     std::size_t same = 0;
     while (same < layered_.size() && same < items_.size() && layered_[same] == items_[same]) {
+        items_[same].uses = layered_[same].uses;
         ++same;
     }
     // What the layer may take on top of what it keeps: the items up to the first card, since
@@ -243,16 +269,20 @@ std::size_t Painter::updateLayer() {
 
 void Painter::drawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
     for (std::size_t i = from; i < to; ++i) {
-        const Item& item = items_[i];
+        Item& item = items_[i];
         const SDL_Rect bound = reach(item);
         if (SDL_HasIntersection(&bound, &area) != SDL_TRUE ||
             SDL_IntersectRect(&item.clip, &area, &clip_) != SDL_TRUE) {
             continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip_);
+        sprites_.noteUsesIn(&item.uses);
+        texts_.noteUsesIn(&item.uses);
         drawSprite(*item.object, item.rect, item.alpha, item.greyed);
         drawText(*item.object, item.rect, item.alpha);
     }
+    sprites_.noteUsesIn(nullptr);
+    texts_.noteUsesIn(nullptr);
 }
 
 bool Painter::firstCoversScreen(const std::vector<Item>& items, const SDL_Rect& screen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ class Painter {
     // (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET); they are made again as they are
     // next drawn.
     void dropTextures();
+    // How many pictures and texts it has drawn into textures so far: each a cost of the frame
+    // that needed it, and paid again for one let go and shown anew.
+    std::uint64_t texturesMade() const;
     // True when the first thing drawn is an opaque felt over the whole screen: the frame then
     // leaves out the clear.
     bool feltCoversScreen(const stage::Stage& stage) const;
