@@ -69,6 +69,7 @@ class SpriteTextures {
     void setDeckColours(DeckColours colours) { colours_ = colours; }
     // Where the textures it hands out are noted from now on; null for nowhere.
     void noteUsesIn(TextureUses* uses) { cache_.noteUsesIn(uses); }
+    void letGoOfUnshown() { cache_.letGoOfUnshown(); }
     void endFrame() { cache_.endFrame(); }
     void drop() {
         cache_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ struct PaintItem {
 };
 
 // Hands each item of `now` that looks as an item of `before` does that item's texture uses:
-// where a frame keeps its pixels, it shows them without drawing them again.
-void keepUses(const std::vector<PaintItem>& before, std::vector<PaintItem>& now);
+// where a frame keeps its pixels, it shows them without drawing them again. Answers how many
+// items of `now` are of objects that `before` listed.
+std::size_t keepUses(const std::vector<PaintItem>& before, std::vector<PaintItem>& now);
 
 // Whatever the text turns out to be, it fits in this box around the object's box: no glyph
 // is wider than the font's size, and a byte of UTF-8 is at most one glyph.

@@ -89,6 +89,8 @@ void Painter::invalidate() {
 
 void Painter::dropTextures() {
     invalidate();
+    // Their uses name the textures let go here.
+    previous_.clear();
     sprites_.drop();
     texts_.clear();
 }
@@ -102,6 +104,16 @@ void Painter::draw(const Stage& stage) {
     sprites_.setDeckColours(stage.deckColours());
     items_.clear();
     collect(stage, stage.root(), 1, screen_, items_);
+    const std::size_t stayed = keepUses(previous_, items_);
+    for (const Item& item : items_) {
+        item.uses.markShown();
+    }
+    // A screen that replaces another (the table after the menu) takes the other's textures
+    // with it before it makes its own, rather than holding both for the idle time.
+    if (2 * stayed < previous_.size()) {
+        sprites_.letGoOfUnshown();
+        texts_.letGoOfUnshown();
+    }
     if (reuse_ == Reuse::KeptPixels) {
         drawChanges();
     } else {
@@ -123,8 +135,6 @@ void Painter::drawChanges() {
         shown_ = true;
         return;
     }
-    // Only while the target shows previous_: its uses may name textures let go since.
-    keepUses(previous_, items_);
     for (const SDL_Rect& area : damagedAreas(previous_, items_)) {
         clearUnderFelt(area);
         drawItems(0, items_.size(), area);

@@ -67,6 +67,17 @@ class TextureCache {
         }
     }
 
+    // Lets go at once of every texture not yet shown this frame.
+    void letGoOfUnshown() {
+        std::erase_if(entries_, [](const auto& item) {
+            if (item.second.shown) {
+                return false;
+            }
+            SDL_DestroyTexture(item.second.texture);
+            return true;
+        });
+    }
+
     void clear() {
         for (auto& [key, entry] : entries_) {
             SDL_DestroyTexture(entry.texture);
