@@ -444,12 +444,12 @@ void SpriteTextures::drawDeck(int width, int height) {
     for (int value = 1; value <= 24; ++value) {
         const Key key{SpriteKind::CardFace, value, width, height, 0, packed(kWhite), colours_};
         if (!cache_.has(key)) {
-            cache_.put(key, upload(drawCardFace(fonts_, value, width, height, colours_)));
+            cache_.putAside(key, upload(drawCardFace(fonts_, value, width, height, colours_)));
         }
     }
     const Key back{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite), DeckColours::Two};
     if (!cache_.has(back)) {
-        cache_.put(back, upload(drawCardBack(width, height)));
+        cache_.putAside(back, upload(drawCardBack(width, height)));
     }
     decks_.emplace(width, height, colours_);
 }

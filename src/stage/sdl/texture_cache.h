@@ -43,8 +43,17 @@ class TextureCache {
     // Whether it has the key, without counting that as showing it.
     bool has(const Key& key) const { return entries_.find(key) != entries_.end(); }
 
-    // Takes ownership of the texture of a key that it does not have.
+    // Takes ownership of the texture of a key that it does not have, made to be shown now:
+    // noted as find() notes what it finds.
     void put(const Key& key, SDL_Texture* texture) {
+        Entry& entry = entries_.emplace(key, Entry{texture}).first->second;
+        ++made_;
+        if (uses_ != nullptr) {
+            uses_->add(&entry.shown);
+        }
+    }
+    // The same for a texture made ahead of being shown, which nothing shows yet.
+    void putAside(const Key& key, SDL_Texture* texture) {
         entries_.emplace(key, Entry{texture});
         ++made_;
     }
