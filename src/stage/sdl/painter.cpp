@@ -176,24 +176,10 @@ void Painter::collect(const Stage& stage, const StageObject& object, float alpha
     const bool text = !object.text.empty() && object.textStyle.color.a != 0;
     if (picture || text) {
         const TextStyle& style = object.textStyle;
-        items.push_back({&object,
-                         rect,
-                         clip,
-                         alpha,
-                         greyed,
-                         object.sprite,
-                         object.color,
-                         object.size,
-                         object.radius,
-                         object.scale,
-                         object.rotation,
-                         object.text,
-                         style.px,
-                         style.color,
-                         style.bold,
-                         style.align,
-                         stage.deckColours(),
-                         {}});
+        items.push_back({&object, rect, clip, alpha, greyed, object.sprite, object.color,
+                         object.size, object.radius, object.scale, object.rotation, object.text,
+                         style.px, style.color, style.bold, style.align, stage.deckColours(),
+                         TextureUses{}});
     }
     SDL_Rect inner = clip;
     if (object.kind() == ObjectKind::ScrollView &&
@@ -217,7 +203,6 @@ std::size_t Painter::updateLayer() {
     }
     std::size_t same = 0;
     while (same < layered_.size() && same < items_.size() && layered_[same] == items_[same]) {
-        items_[same].uses = layered_[same].uses;
         ++same;
     }
     // What the layer may take on top of what it keeps: the items up to the first card, since

@@ -19,8 +19,9 @@
 namespace stage::sdl {
 
 // Draws a whole Stage with one SDL renderer: a window's, or a software one for screenshots.
-// Pictures and texts become textures the first time they are drawn and are kept for later
-// frames. Throws std::runtime_error when a font is missing or SDL cannot make a texture.
+// Pictures and texts become textures the first time they are drawn and are kept while they
+// are on screen (see TextureCache). Throws std::runtime_error when a font is missing or SDL cannot
+// make a texture.
 //
 // Most of a frame is what the frame before showed (the felt, name plates, labels and buttons
 // under the cards of a deal or a trick), and the painter finds what changed itself, by
