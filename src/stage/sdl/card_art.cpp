@@ -443,14 +443,15 @@ SDL_Texture* SpriteTextures::feltCloth() {
 void SpriteTextures::drawDeck(int width, int height) {
     for (int value = 1; value <= 24; ++value) {
         const Key key{SpriteKind::CardFace, value, width, height, 0, packed(kWhite), colours_};
-        if (cache_.find(key) == nullptr) {
-            cache_.put(key, upload(drawCardFace(fonts_, value, width, height, colours_)));
+        if (!cache_.has(key)) {
+            cache_.putAside(key, upload(drawCardFace(fonts_, value, width, height, colours_)));
         }
     }
     const Key back{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite), DeckColours::Two};
-    if (cache_.find(back) == nullptr) {
-        cache_.put(back, upload(drawCardBack(width, height)));
+    if (!cache_.has(back)) {
+        cache_.putAside(back, upload(drawCardBack(width, height)));
     }
+    decks_.emplace(width, height, colours_);
 }
 
 bool SpriteTextures::paintsOwnColour(Sprite sprite, int radius) {
@@ -485,11 +486,19 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             if (index < 1 || index > 24) {
                 return nullptr;
             }
-            drawDeck(width, height);
-            return cache_.find(key);
+            if (!decks_.contains({width, height, colours_})) {
+                drawDeck(width, height);
+                return cache_.find(key);
+            }
+            cache_.put(key, upload(drawCardFace(fonts_, index, width, height, colours_)));
+            break;
         case SpriteKind::CardBack:
-            drawDeck(width, height);
-            return cache_.find(key);
+            if (!decks_.contains({width, height, colours_})) {
+                drawDeck(width, height);
+                return cache_.find(key);
+            }
+            cache_.put(key, upload(drawCardBack(width, height)));
+            break;
         case SpriteKind::Suit:
             if (index < 0 || index > 3) {
                 return nullptr;

@@ -3,6 +3,8 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -42,9 +44,10 @@ void drawFeltCloth(std::uint32_t* out);
 Canvas drawRounded(int width, int height, float radius, Color colour = {});
 Canvas drawDisc(int width, int height, Color colour = {});
 
-// The pictures of one renderer, drawn when first asked for at a size and kept for reuse. The
-// first card asked for at a size draws the whole deck at that size, so that turning a card
-// over later never waits for drawing.
+// The pictures of one renderer, drawn when first asked for at a size and kept while they are
+// shown (see TextureCache). The first card asked for at a size draws the whole deck at that
+// size, so that the deal and the first cards turned over never wait for drawing; a face let go
+// since is drawn again on its own when it is next shown.
 class SpriteTextures {
   public:
     SpriteTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -64,8 +67,15 @@ class SpriteTextures {
     SDL_Texture* feltCloth();
     // The suit colours of the cards and suit signs asked for from now on.
     void setDeckColours(DeckColours colours) { colours_ = colours; }
+    // Where the textures it hands out are noted from now on; null for nowhere.
+    void noteUsesIn(TextureUses* uses) { cache_.noteUsesIn(uses); }
+    void letGoOfUnshown() { cache_.letGoOfUnshown(); }
     void endFrame() { cache_.endFrame(); }
-    void drop() { cache_.clear(); }
+    void drop() {
+        cache_.clear();
+        decks_.clear();
+    }
+    std::uint64_t made() const { return cache_.made(); }
 
   private:
     struct Key {
@@ -88,6 +98,8 @@ class SpriteTextures {
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     TextureCache<Key> cache_;
+    // The sizes and colours of the decks drawn whole: one for each size the cards have had.
+    std::set<std::tuple<int, int, DeckColours>> decks_;
     DeckColours colours_ = DeckColours::Two;
 };
 

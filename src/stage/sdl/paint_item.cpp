@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
 
 namespace stage::sdl {
 
@@ -15,6 +16,37 @@ bool PaintItem::operator==(const PaintItem& o) const {
            radius == o.radius && scale == o.scale && rotation == o.rotation && px == o.px &&
            textColor == o.textColor && bold == o.bold && align == o.align && deck == o.deck &&
            text == o.text;
+}
+
+std::size_t keepUses(const std::vector<PaintItem>& before, std::vector<PaintItem>& now) {
+    // Most frames list the same objects in the same order as the frame before; only when
+    // something came, went or moved in the order are the items matched by their object.
+    std::unordered_map<const StageObject*, std::size_t> where;
+    std::size_t stayed = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        PaintItem& item = now[i];
+        const PaintItem* match = nullptr;
+        if (i < before.size() && before[i].object == item.object) {
+            match = &before[i];
+        } else {
+            if (where.empty()) {
+                for (std::size_t j = 0; j < before.size(); ++j) {
+                    where.emplace(before[j].object, j);
+                }
+            }
+            if (const auto found = where.find(item.object); found != where.end()) {
+                match = &before[found->second];
+            }
+        }
+        if (match == nullptr) {
+            continue;
+        }
+        ++stayed;
+        if (*match == item) {
+            item.uses = match->uses;
+        }
+    }
+    return stayed;
 }
 
 SDL_Rect textBound(const SDL_Rect& rect, float size, const std::string& text) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
+#include "stage/sdl/texture_uses.h"
 #include "stage/stage_object.h"
 
 namespace stage::sdl {
@@ -28,8 +31,15 @@ struct PaintItem {
     bool bold;
     stage::TextAlign align;
     stage::DeckColours deck;  // the suit colours of a card face or suit sign
+    // What it was drawn with; not part of how it looks.
+    TextureUses uses;
     bool operator==(const PaintItem& other) const;
 };
+
+// Hands each item of `now` that looks as an item of `before` does that item's texture uses:
+// where a frame keeps its pixels, it shows them without drawing them again. Answers how many
+// items of `now` are of objects that `before` listed.
+std::size_t keepUses(const std::vector<PaintItem>& before, std::vector<PaintItem>& now);
 
 // Whatever the text turns out to be, it fits in this box around the object's box: no glyph
 // is wider than the font's size, and a byte of UTF-8 is at most one glyph.

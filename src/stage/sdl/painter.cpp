@@ -76,6 +76,10 @@ Painter::~Painter() {
     SDL_DestroyTexture(layer_);
 }
 
+std::uint64_t Painter::texturesMade() const {
+    return sprites_.made() + texts_.made();
+}
+
 void Painter::invalidate() {
     shown_ = false;
     SDL_DestroyTexture(layer_);
@@ -85,6 +89,8 @@ void Painter::invalidate() {
 
 void Painter::dropTextures() {
     invalidate();
+    // Their uses name the textures let go here.
+    previous_.clear();
     sprites_.drop();
     texts_.clear();
 }
@@ -98,10 +104,24 @@ void Painter::draw(const Stage& stage) {
     sprites_.setDeckColours(stage.deckColours());
     items_.clear();
     collect(stage, stage.root(), 1, screen_, items_);
+    const std::size_t stayed = keepUses(previous_, items_);
+    for (const Item& item : items_) {
+        item.uses.markShown();
+    }
+    // A screen that replaces another (the table after the menu) takes the other's textures
+    // with it before it makes its own, rather than holding both for the idle time.
+    if (2 * stayed < previous_.size()) {
+        sprites_.letGoOfUnshown();
+        texts_.letGoOfUnshown();
+    }
     if (reuse_ == Reuse::KeptPixels) {
         drawChanges();
     } else {
         drawOverLayer();
+    }
+    // Whatever is on screen keeps its textures, drawn this frame or kept from before.
+    for (const Item& item : items_) {
+        item.uses.markShown();
     }
     std::swap(previous_, items_);
     sprites_.endFrame();
@@ -158,7 +178,8 @@ void Painter::collect(const Stage& stage, const StageObject& object, float alpha
         const TextStyle& style = object.textStyle;
         items.push_back({&object, rect, clip, alpha, greyed, object.sprite, object.color,
                          object.size, object.radius, object.scale, object.rotation, object.text,
-                         style.px, style.color, style.bold, style.align, stage.deckColours()});
+                         style.px, style.color, style.bold, style.align, stage.deckColours(),
+                         TextureUses{}});
     }
     SDL_Rect inner = clip;
     if (object.kind() == ObjectKind::ScrollView &&
@@ -243,16 +264,20 @@ std::size_t Painter::updateLayer() {
 
 void Painter::drawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
     for (std::size_t i = from; i < to; ++i) {
-        const Item& item = items_[i];
+        Item& item = items_[i];
         const SDL_Rect bound = reach(item);
         if (SDL_HasIntersection(&bound, &area) != SDL_TRUE ||
             SDL_IntersectRect(&item.clip, &area, &clip_) != SDL_TRUE) {
             continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip_);
+        sprites_.noteUsesIn(&item.uses);
+        texts_.noteUsesIn(&item.uses);
         drawSprite(*item.object, item.rect, item.alpha, item.greyed);
         drawText(*item.object, item.rect, item.alpha);
     }
+    sprites_.noteUsesIn(nullptr);
+    texts_.noteUsesIn(nullptr);
 }
 
 bool Painter::firstCoversScreen(const std::vector<Item>& items, const SDL_Rect& screen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,8 +19,9 @@
 namespace stage::sdl {
 
 // Draws a whole Stage with one SDL renderer: a window's, or a software one for screenshots.
-// Pictures and texts become textures the first time they are drawn and are kept for later
-// frames. Throws std::runtime_error when a font is missing or SDL cannot make a texture.
+// Pictures and texts become textures the first time they are drawn and are kept while they
+// are on screen (see TextureCache). Throws std::runtime_error when a font is missing or SDL cannot
+// make a texture.
 //
 // Most of a frame is what the frame before showed (the felt, name plates, labels and buttons
 // under the cards of a deal or a trick), and the painter finds what changed itself, by
@@ -51,6 +53,9 @@ class Painter {
     // (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET); they are made again as they are
     // next drawn.
     void dropTextures();
+    // How many pictures and texts it has drawn into textures so far: each a cost of the frame
+    // that needed it, and paid again for one let go and shown anew.
+    std::uint64_t texturesMade() const;
     // True when the first thing drawn is an opaque felt over the whole screen: the frame then
     // leaves out the clear.
     bool feltCoversScreen(const stage::Stage& stage) const;

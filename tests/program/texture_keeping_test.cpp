@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "stage/headless/headless_platform.h"
+#include "stage/sdl/canvas.h"
+#include "stage/sdl/painter.h"
+#include "stage/sdl/texture_cache.h"
+#include "stage/stage.h"
+
+namespace {
+
+using stage::ObjectKind;
+using stage::SpriteKind;
+
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+constexpr int kIdle = stage::sdl::TextureCache<int>::kIdleFrames;
+
+// Which textures a painter keeps, told by how many it makes: one let go while it still shows,
+// or kept long after it went, shows as a texture made again or not made again.
+class TextureKeeping : public ::testing::TestWithParam<stage::sdl::Painter::Reuse> {
+  protected:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 360;
+
+    stage::HeadlessPlatform platform;
+    stage::RandomStreams random{1};
+    stage::Resources resources;
+    stage::Stage s{platform, random, resources, kWidth, kHeight};
+    stage::sdl::SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer{
+        SDL_CreateSoftwareRenderer(surface.get())};
+    std::unique_ptr<stage::sdl::Painter> painter;
+    stage::StageObject* mover = nullptr;
+    int moves = 0;
+
+    void SetUp() override {
+        ASSERT_TRUE(surface && renderer) << SDL_GetError();
+        painter = std::make_unique<stage::sdl::Painter>(renderer.get(), GetParam());
+        picture("felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
+    }
+    void TearDown() override { painter.reset(); }
+
+    stage::StageObject& picture(const std::string& tag, SpriteKind kind, stage::Vec2 centre,
+                                stage::Vec2 size) {
+        stage::StageObject& object = s.create(ObjectKind::Picture, tag);
+        object.sprite = {kind, 0};
+        object.size = size;
+        object.setPosition(centre);
+        return object;
+    }
+    stage::StageObject& label(const std::string& text, stage::Vec2 centre) {
+        stage::StageObject& object = s.create(ObjectKind::Text, text);
+        object.text = text;
+        object.size = {120, 30};
+        object.setPosition(centre);
+        return object;
+    }
+    // Draws `frames` frames; answers the textures made. Something changes in every frame, as
+    // in a deal, well away from all the rest and over what was there before the first frame,
+    // so that a layer holds that.
+    std::uint64_t run(int frames) {
+        if (mover == nullptr) {
+            mover = &picture("mover", SpriteKind::Disc, {30, 30}, {20, 20});
+        }
+        const std::uint64_t before = painter->texturesMade();
+        for (int i = 0; i < frames; ++i) {
+            ++moves;
+            mover->setPosition({30 + static_cast<float>(moves % 40), 30});
+            painter->draw(s);
+        }
+        return painter->texturesMade() - before;
+    }
+};
+
+TEST_P(TextureKeeping, APictureAtRestOnScreenIsKeptThoughNotDrawnAgain) {
+    stage::StageObject& score = label("Us 3", {300, 250});
+    stage::StageObject& plate = picture("plate", SpriteKind::Rounded, {300, 150}, {90, 30});
+    plate.radius = 12;
+    plate.color = {20, 40, 30, 200};
+    run(1);
+    // Frames that keep them from before, long past the idle time, draw neither again.
+    run(3 * kIdle);
+    // A step aside draws both again, from the textures they had.
+    score.setPosition({301, 250});
+    plate.setPosition({301, 150});
+    EXPECT_EQ(run(1), 0u);
+}
+
+TEST_P(TextureKeeping, APictureOffTheScreenIsLetGoAfterTheIdleTime) {
+    struct Case {
+        const char* what;
+        int framesHidden;
+        std::uint64_t madeAgain;
+    };
+    const Case cases[] = {
+        {"back within the idle time", kIdle - 1, 0},
+        {"back after the idle time", kIdle, 1},
+    };
+    stage::StageObject& score = label("Us 3", {300, 250});
+    label("Them 7", {300, 200});
+    label("Game to 10", {300, 150});
+    run(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        score.active = false;
+        EXPECT_EQ(run(c.framesHidden), 0u);
+        score.active = true;
+        EXPECT_EQ(run(1), c.madeAgain);
+    }
+}
+
+TEST_P(TextureKeeping, AScreenReplacedByAnotherLetsItsTexturesGoAtOnce) {
+    struct Case {
+        const char* what;
+        int hidden;
+        std::uint64_t madeAgain;
+    };
+    const Case cases[] = {
+        {"one label of six hidden a frame", 1, 0},
+        {"all six hidden a frame, for another screen", 6, 6},
+    };
+    std::vector<stage::StageObject*> menu;
+    for (int i = 0; i < 6; ++i) {
+        menu.push_back(&label("Line " + std::to_string(i), {300, 40 + 50 * static_cast<float>(i)}));
+    }
+    run(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < c.hidden; ++i) {
+            menu[static_cast<std::size_t>(i)]->active = false;
+        }
+        stage::StageObject& other = label("Table", {200, 200});
+        run(1);
+        s.destroy(other);
+        for (stage::StageObject* line : menu) {
+            line->active = true;
+        }
+        EXPECT_EQ(run(1), c.madeAgain);
+    }
+}
+
+TEST_P(TextureKeeping, AFaceLetGoIsDrawnAgainAloneWhenNextShown) {
+    struct Case {
+        const char* what;
+        int framesBefore;
+        std::uint64_t made;
+    };
+    const Case cases[] = {
+        {"turned soon after the deck was drawn", 1, 0},
+        {"turned after the other faces were let go", kIdle + 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::StageObject& card = picture("card", SpriteKind::CardFace, {300, 200}, {48, 67});
+        card.sprite.index = 1;
+        // The first card of a size draws the whole deck: 24 faces and the back.
+        EXPECT_GE(run(1), 25u);
+        run(c.framesBefore - 1);
+        card.sprite.index = 2;
+        EXPECT_EQ(run(1), c.made);
+        s.destroy(card);
+        run(kIdle);
+        painter->dropTextures();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothReuses, TextureKeeping,
+                         ::testing::Values(stage::sdl::Painter::Reuse::KeptPixels,
+                                           stage::sdl::Painter::Reuse::Layer));
+
+}  // namespace
