@@ -13,6 +13,7 @@
 #include "stage/headless/headless_platform.h"
 #include "stage/sdl/canvas.h"
 #include "stage/sdl/card_art.h"
+#include "stage/sdl/felt.h"
 #include "stage/sdl/painter.h"
 #include "stage/sdl/speaker_art.h"
 #include "stage/stage.h"
@@ -386,6 +387,30 @@ TEST_F(PainterFrames, TheFeltLooksAsWhenItWasDrawnWhole) {
         EXPECT_NEAR(newSum / area, oldSum / area, 0.5);
         s.destroy(felt);
     }
+}
+
+TEST_F(PainterFrames, AFeltsColourTintsItsLightAndLeavesItsGrain) {
+    stage::StageObject& felt =
+        picture("felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
+    draw();
+    const std::vector<std::uint32_t> white = pixels();
+    // Red kept, green taken out, blue halved: what is left in green is the grain alone, the
+    // same grey that each channel adds to its light.
+    felt.color = {255, 0, 128, 255};
+    draw();
+    const std::vector<std::uint32_t> tinted = pixels();
+    int wrong = 0;
+    for (std::size_t i = 0; i < white.size(); ++i) {
+        auto channel = [](std::uint32_t pixel, int shift) {
+            return static_cast<int>((pixel >> shift) & 255u);
+        };
+        const int grain = channel(tinted[i], 8);
+        const int blueLight = channel(white[i], 0) - grain;
+        const bool right = grain <= 8 && channel(tinted[i], 16) == channel(white[i], 16) &&
+                           channel(tinted[i], 0) == blueLight * 128 / 255 + grain;
+        wrong += right ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 // What earlier frames drew is reused (kept on the target, or held in a layer), so a change to

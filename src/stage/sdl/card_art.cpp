@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "stage/sdl/speaker_art.h"
 
@@ -29,7 +28,6 @@ std::uint32_t packed(Color c) {
 constexpr Color kBackBlue{24, 40, 102, 255};
 constexpr Color kLattice{66, 96, 182, 255};
 constexpr Color kLatticeDot{150, 174, 232, 255};
-constexpr Color kFelt{30, 107, 58, 255};
 
 // Below this width the corner index and pips would be too small to read, so a face shows only
 // its rank over its suit, each as large as the card allows.
@@ -320,66 +318,6 @@ Canvas drawSuit(Fonts& fonts, int suit, int width, int height, DeckColours colou
     return picture;
 }
 
-namespace {
-
-// The weave's grain lies within this many levels either side of the light; the cloth adds it
-// lifted by as much, since a copy can add to what lies beneath but not take away.
-constexpr float kGrainLift = 4;
-
-}  // namespace
-
-int feltLightBlock(int feltWidth, int feltHeight) {
-    return std::max(1, std::min(feltWidth, feltHeight) / 64);
-}
-
-int feltLightBlocks(int felt, int block) {
-    return std::max(1, (felt + block - 1) / block);
-}
-
-void drawFeltLight(int feltWidth, int feltHeight, std::uint32_t* out) {
-    // Lit from above the table's centre: brightest there, darker toward the corners, the light
-    // falling off with the square of the distance. Each texel holds the light at the middle of
-    // its block of the felt (the last ones may be cut short); from one block to the next the
-    // light changes by less than half a level, which the grain hides.
-    const int side = feltLightBlock(feltWidth, feltHeight);
-    auto falloff = [side](int block, int felt) {
-        const int start = block * side;
-        const float middle = static_cast<float>(start + std::min(start + side, felt)) / 2;
-        const float n = middle * 2 / static_cast<float>(felt) - 1;
-        return 0.21f * n * n;
-    };
-    const int width = feltLightBlocks(feltWidth, side);
-    const int height = feltLightBlocks(feltHeight, side);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float shade = 1.08f - falloff(x, feltWidth) - falloff(y, feltHeight);
-            // Less the lift that the cloth adds back, and half a level, since the sum of light
-            // and grain used to be cut down to a whole level, not rounded.
-            auto channel = [&](std::uint8_t c) {
-                return static_cast<std::uint32_t>(
-                    std::lround(std::max(0.0f, static_cast<float>(c) * shade - kGrainLift - 0.5f)));
-            };
-            out[y * width + x] =
-                0xFF000000u | channel(kFelt.r) << 16 | channel(kFelt.g) << 8 | channel(kFelt.b);
-        }
-    }
-}
-
-void drawFeltCloth(std::uint32_t* out) {
-    for (int y = 0; y < kFeltClothSize; ++y) {
-        for (int x = 0; x < kFeltClothSize; ++x) {
-            // A fixed hash of the position for the weave: the same cloth at every run.
-            std::uint32_t n = static_cast<std::uint32_t>(x) * 374761393u +
-                              static_cast<std::uint32_t>(y) * 668265263u;
-            n = (n ^ (n >> 13)) * 1274126177u;
-            n ^= n >> 16;
-            const float grain = (static_cast<float>(n & 255u) / 255 - 0.5f) * 7;
-            const auto level = static_cast<std::uint32_t>(std::lround(grain + kGrainLift));
-            out[y * kFeltClothSize + x] = 0xFF000000u | level << 16 | level << 8 | level;
-        }
-    }
-}
-
 Canvas drawRounded(int width, int height, float radius, Color colour) {
     Canvas picture(width, height);
     picture.fillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius,
@@ -399,45 +337,6 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
     SDL_Texture* texture = picture.toTexture(renderer_);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
-}
-
-SDL_Texture* SpriteTextures::feltPiece(int index, int feltWidth, int feltHeight, int width,
-                                       int height, const std::function<void(std::uint32_t*)>& draw,
-                                       SDL_BlendMode blend) {
-    const Key key{SpriteKind::Felt, index,           feltWidth, feltHeight, 0,
-                  packed(kWhite),   DeckColours::Two};
-    if (SDL_Texture* texture = cache_.find(key)) {
-        return texture;
-    }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
-                                      static_cast<std::size_t>(height));
-    draw(pixels.data());
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0) {
-        const std::string error = SDL_GetError();
-        SDL_DestroyTexture(texture);
-        throw std::runtime_error("could not make the felt: " + error);
-    }
-    SDL_SetTextureBlendMode(texture, blend);
-    // Each texel drawn as a block of whole pixels: a CPU renderer stretches that several times
-    // faster than it blends between texels.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    cache_.put(key, texture);
-    return texture;
-}
-
-SDL_Texture* SpriteTextures::feltLight(int width, int height) {
-    return feltPiece(
-        0, width, height, feltLightBlocks(width, feltLightBlock(width, height)),
-        feltLightBlocks(height, feltLightBlock(width, height)),
-        [width, height](std::uint32_t* out) { drawFeltLight(width, height, out); },
-        SDL_BLENDMODE_NONE);
-}
-
-SDL_Texture* SpriteTextures::feltCloth() {
-    return feltPiece(1, kFeltClothSize, kFeltClothSize, kFeltClothSize, kFeltClothSize,
-                     drawFeltCloth, SDL_BLENDMODE_ADD);
 }
 
 void SpriteTextures::drawDeck(int width, int height) {
@@ -506,7 +405,7 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             cache_.put(key, upload(drawSuit(fonts_, index, width, height, colours_)));
             break;
         case SpriteKind::Felt:
-            // Drawn in two pieces, feltLight() and feltCloth(), rather than as one picture.
+            // Worked out by the painter's Felt as it is drawn, rather than kept as a picture.
             return nullptr;
         case SpriteKind::Rounded:
             cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius), colour)));

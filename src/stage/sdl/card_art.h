@@ -2,7 +2,6 @@
 
 #include <compare>
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <tuple>
 
@@ -28,19 +27,6 @@ Canvas drawSuit(Fonts& fonts, int suit, int width, int height, DeckColours colou
 // The ink of suit 0..3 (clubs, diamonds, hearts, spades): red and black, or with four colours
 // clubs green and diamonds blue.
 Color suitColour(int suit, DeckColours colours);
-// The felt in two small pictures, opaque ARGB8888 written row after row into `out`, which
-// make a felt of any size with little to draw and to hold: its light, one texel for each
-// square block of the felt, stretched over it, and its cloth, a tile of kFeltClothSize
-// repeated over it and added to the light.
-constexpr int kFeltClothSize = 128;
-// The side of a block of the light, in pixels: the felt's short side holds 64 of them, so that
-// from one block to the next the light changes by less than a level at any size.
-int feltLightBlock(int feltWidth, int feltHeight);
-// The number of blocks across `felt` pixels, the last one perhaps cut short.
-int feltLightBlocks(int felt, int block);
-// feltLightBlocks(feltWidth) x feltLightBlocks(feltHeight) texels.
-void drawFeltLight(int feltWidth, int feltHeight, std::uint32_t* out);
-void drawFeltCloth(std::uint32_t* out);
 Canvas drawRounded(int width, int height, float radius, Color colour = {});
 Canvas drawDisc(int width, int height, Color colour = {});
 
@@ -61,10 +47,6 @@ class SpriteTextures {
     // Null for SpriteKind::None and for an index out of range; throws when SDL cannot make
     // the texture. `colour` tells pictures apart only where they paint their own.
     SDL_Texture* get(Sprite sprite, int width, int height, int radius, Color colour = {});
-    // The felt's two pieces (see drawFeltLight and drawFeltCloth), ready to copy: the light
-    // of a felt of width x height without blending, the cloth added to what lies beneath.
-    SDL_Texture* feltLight(int width, int height);
-    SDL_Texture* feltCloth();
     // The suit colours of the cards and suit signs asked for from now on.
     void setDeckColours(DeckColours colours) { colours_ = colours; }
     // Where the textures it hands out are noted from now on; null for nowhere.
@@ -90,9 +72,6 @@ class SpriteTextures {
     };
 
     SDL_Texture* upload(const Canvas& picture);
-    // A felt piece for a felt of feltWidth x feltHeight, a picture of width x height.
-    SDL_Texture* feltPiece(int index, int feltWidth, int feltHeight, int width, int height,
-                           const std::function<void(std::uint32_t*)>& draw, SDL_BlendMode blend);
     void drawDeck(int width, int height);
 
     SDL_Renderer* renderer_;

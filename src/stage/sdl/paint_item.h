@@ -49,8 +49,8 @@ SDL_Rect textBound(const SDL_Rect& rect, float size, const std::string& text);
 SDL_Rect reach(const PaintItem& item);
 // Whether drawing the item clipped to any rectangle gives there the very pixels of drawing it
 // whole. A renderer that stretches or turns a picture rounds where a clipped part begins, so
-// a scaled or turned picture must be drawn whole; the felt is stretched block by block to
-// stay exact.
+// a scaled or turned picture must be drawn whole; the felt is worked out pixel by pixel
+// wherever it is cut.
 bool drawsExactlyWhenClipped(const PaintItem& item);
 
 }  // namespace stage::sdl

@@ -30,30 +30,6 @@ SDL_Rect pixelRect(const StageObject& object, int screenHeight) {
             static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
 }
 
-// Pixels [from, to) of a felt along one axis, lying in the light's blocks [firstBlock,
-// endBlock): either whole blocks, or part of a single one.
-struct BlockSpan {
-    int from;
-    int to;
-    int firstBlock;
-    int endBlock;
-};
-
-// Pixels [from, to) of the felt along one axis as at most three such spans, for blocks of
-// `side` pixels.
-std::vector<BlockSpan> blockSpans(int from, int to, int side) {
-    std::vector<BlockSpan> spans;
-    for (int at = from; at < to;) {
-        const int block = at / side;
-        const int blockEnd = (block + 1) * side;
-        const bool part = at % side != 0 || to < blockEnd;
-        const int end = part ? std::min(to, blockEnd) : to / side * side;
-        spans.push_back({at, end, block, part ? block + 1 : end / side});
-        at = end;
-    }
-    return spans;
-}
-
 Painter::Reuse reuseOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     const bool software =
@@ -66,7 +42,7 @@ Painter::Reuse reuseOf(SDL_Renderer* renderer) {
 Painter::Painter(SDL_Renderer* renderer) : Painter(renderer, reuseOf(renderer)) {}
 
 Painter::Painter(SDL_Renderer* renderer, Reuse reuse)
-    : renderer_(renderer), reuse_(reuse), sprites_(renderer, fonts_) {
+    : renderer_(renderer), reuse_(reuse), sprites_(renderer, fonts_), felt_(renderer) {
     // Read when a texture is made. Pictures are made at the size they are shown, but should a
     // renderer still scale one, it blends rather than shows jagged steps.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -92,6 +68,7 @@ void Painter::dropTextures() {
     // Their uses name the textures let go here.
     previous_.clear();
     sprites_.drop();
+    felt_.drop();
     texts_.clear();
 }
 
@@ -317,7 +294,7 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
     }
     const bool turned = object.rotation != 0;
     if (object.sprite.kind == SpriteKind::Felt) {
-        drawFelt(rect, colour);
+        felt_.draw(rect, clip_, colour);
         return;
     }
     if (object.scale == 1 && !turned) {
@@ -357,43 +334,6 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
         // SDL turns clockwise on a screen whose y points down.
         SDL_RenderCopyEx(renderer_, texture, nullptr, &drawn, -object.rotation, nullptr,
                          SDL_FLIP_NONE);
-    }
-}
-
-void Painter::drawFelt(const SDL_Rect& rect, Color colour) {
-    SDL_Rect area{};
-    if (SDL_IntersectRect(&rect, &clip_, &area) != SDL_TRUE) {
-        return;
-    }
-    SDL_Texture* light = sprites_.feltLight(rect.w, rect.h);
-    SDL_SetTextureColorMod(light, colour.r, colour.g, colour.b);
-    // Each texel of the light is a block of the felt. The part in the clip is copied block by
-    // block as it lies, the blocks it cuts through each from their one texel: where SDL clips a
-    // stretched copy itself, a CPU renderer rounds the start of the picture by up to half a
-    // block, and a layer mended in part would no longer match the felt drawn whole.
-    const int block = feltLightBlock(rect.w, rect.h);
-    const auto xs = blockSpans(area.x - rect.x, area.x + area.w - rect.x, block);
-    const auto ys = blockSpans(area.y - rect.y, area.y + area.h - rect.y, block);
-    for (const BlockSpan& y : ys) {
-        for (const BlockSpan& x : xs) {
-            const SDL_Rect from{x.firstBlock, y.firstBlock, x.endBlock - x.firstBlock,
-                                y.endBlock - y.firstBlock};
-            const SDL_Rect to{rect.x + x.from, rect.y + y.from, x.to - x.from, y.to - y.from};
-            SDL_RenderCopy(renderer_, light, &from, &to);
-        }
-    }
-    // The cloth from the felt's corner, so that it lies still wherever the felt is clipped.
-    SDL_Texture* cloth = sprites_.feltCloth();
-    constexpr int kTile = kFeltClothSize;
-    const int firstColumn = (area.x - rect.x) / kTile;
-    const int firstRow = (area.y - rect.y) / kTile;
-    for (int y = rect.y + firstRow * kTile; y < area.y + area.h; y += kTile) {
-        for (int x = rect.x + firstColumn * kTile; x < area.x + area.w; x += kTile) {
-            const SDL_Rect tile{x, y, std::min(kTile, rect.x + rect.w - x),
-                                std::min(kTile, rect.y + rect.h - y)};
-            const SDL_Rect part{0, 0, tile.w, tile.h};
-            SDL_RenderCopy(renderer_, cloth, &part, &tile);
-        }
     }
 }
 

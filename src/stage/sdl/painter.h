@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "stage/sdl/card_art.h"
+#include "stage/sdl/felt.h"
 #include "stage/sdl/fonts.h"
 #include "stage/sdl/paint_item.h"
 #include "stage/sdl/texture_cache.h"
@@ -94,9 +95,6 @@ class Painter {
     std::size_t updateLayer();
     void drawSprite(const stage::StageObject& object, const SDL_Rect& rect, float alpha,
                     bool greyed);
-    // The felt as its light stretched over `rect` and its cloth repeated, where it meets the
-    // clip.
-    void drawFelt(const SDL_Rect& rect, stage::Color colour);
     // A large Rounded sprite drawn over `box` as its four corners, from a picture two corners
     // across, and the rest filled: all of a rounded rectangle but its corners is one colour,
     // and a picture of the whole would take as many bytes as a panel has pixels. False, having
@@ -125,6 +123,7 @@ class Painter {
     Reuse reuse_;
     Fonts fonts_;
     SpriteTextures sprites_;
+    Felt felt_;
     TextureCache<TextKey> texts_;
     struct FitKey {
         std::string text;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "stage/geometry.h"
+
+namespace stage::sdl {
+
+// The side of the cloth's tile, in pixels, repeated from the felt's corner.
+constexpr int kFeltClothSize = 128;
+
+// The table's felt, at any size: a light from above the table's centre, one level for each
+// square block of a 64th of the felt's short side, with the grain of a woven cloth added, a
+// tile of kFeltClothSize pixels repeated from the felt's corner. Its pixels are worked out a
+// tile at a time, light and grain added as whole pixels, into a texture of a tile's size that
+// is then copied opaque at its own size: on a CPU renderer a copy of rows, where stretching
+// the light and adding the cloth over it through SDL's blitters took ten times as long. Nothing
+// the size of the felt is held, only the tile.
+class Felt {
+  public:
+    explicit Felt(SDL_Renderer* renderer);
+    Felt(const Felt&) = delete;
+    Felt& operator=(const Felt&) = delete;
+    ~Felt();
+
+    // Draws the part within `clip` of a felt that covers `rect`, its light tinted by `colour`
+    // as a picture is tinted, onto the renderer's target. Throws std::runtime_error when SDL
+    // cannot make or fill the tile's texture.
+    void draw(const SDL_Rect& rect, const SDL_Rect& clip, Color colour);
+    // Forgets the tile's texture, for when the renderer has lost its textures; it is made
+    // again when next drawn.
+    void drop();
+
+  private:
+    // The light of a felt of this size, one texel for each block.
+    void lightFor(int width, int height);
+    void makeTileTexture();
+    // Works out the pixels of `piece`, in the felt's own pixels and within one tile of the
+    // cloth, and copies them to where they lie on the target for a felt covering `rect`.
+    void drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* tile_ = nullptr;
+    std::vector<std::uint32_t> cloth_;  // the grain as a grey to add, kFeltClothSize squared
+    std::vector<std::uint32_t> light_;  // lightColumns_ x rows of blocks
+    int lightWidth_ = 0;                // of the felt whose light light_ holds
+    int lightHeight_ = 0;
+    int lightColumns_ = 0;
+    int block_ = 1;
+};
+
+}  // namespace stage::sdl
