@@ -90,6 +90,11 @@ std::vector<std::uint32_t> drawCloth() {
     return cloth;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // A channel of `pixel` at `shift` tinted by `tint`, as SDL tints a picture it copies.
 std::uint32_t tinted(std::uint32_t pixel, int shift, std::uint8_t tint) {
     return ((pixel >> shift & 255u) * tint / 255) << shift;
@@ -97,15 +102,17 @@ std::uint32_t tinted(std::uint32_t pixel, int shift, std::uint8_t tint) {
 
 }  // namespace
 
-Felt::Felt(SDL_Renderer* renderer) : renderer_(renderer), cloth_(drawCloth()) {}
+Felt::Felt(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(isSoftware(renderer)), cloth_(drawCloth()) {}
 
 Felt::~Felt() {
     drop();
 }
 
 void Felt::drop() {
-    SDL_DestroyTexture(tile_);
-    tile_ = nullptr;
+    SDL_DestroyTexture(band_);
+    band_ = nullptr;
+    bandWidth_ = 0;
 }
 
 void Felt::lightFor(int width, int height) {
@@ -119,10 +126,15 @@ void Felt::lightFor(int width, int height) {
     lightColumns_ = lightBlocks(width, block_);
 }
 
-void Felt::makeTileTexture() {
-    if (tile_ != nullptr) {
+void Felt::makeBand(int width) {
+    // A CPU renderer copies a tile of the cloth at a time from memory it keeps. Every texture a
+    // GPU renderer is given must be uploaded and drawn before the next can be, so there a band
+    // as wide as the felt goes up at once: a few uploads for the screen, not one a tile.
+    const int wanted = software_ ? kTileWidth : std::max(width, kTileWidth);
+    if (band_ != nullptr && bandWidth_ >= wanted) {
         return;
     }
+    drop();
     // In the window's own format where it has one, which a CPU renderer copies row by row
     // where it would otherwise convert every pixel; both formats lay out red, green and blue
     // alike.
@@ -131,13 +143,15 @@ void Felt::makeTileTexture() {
         window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
             ? SDL_PIXELFORMAT_RGB888
             : SDL_PIXELFORMAT_ARGB8888;
-    tile_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kTileWidth,
-                              kFeltClothSize);
-    if (tile_ == nullptr) {
+    band_ =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, wanted, kFeltClothSize);
+    if (band_ == nullptr) {
         throw std::runtime_error(std::string("could not make the felt: ") + SDL_GetError());
     }
-    SDL_SetTextureBlendMode(tile_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(tile_, SDL_ScaleModeNearest);
+    bandWidth_ = wanted;
+    lit_.assign(static_cast<std::size_t>(wanted), 0);
+    SDL_SetTextureBlendMode(band_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(band_, SDL_ScaleModeNearest);
 }
 
 void Felt::draw(const SDL_Rect& rect, const SDL_Rect& clip, Color colour) {
@@ -146,7 +160,7 @@ void Felt::draw(const SDL_Rect& rect, const SDL_Rect& clip, Color colour) {
         return;
     }
     lightFor(rect.w, rect.h);
-    makeTileTexture();
+    makeBand(area.w);
     // In the felt's own pixels, the part drawn, cut where the tiles of the cloth meet.
     const int left = area.x - rect.x;
     const int top = area.y - rect.y;
@@ -155,7 +169,8 @@ void Felt::draw(const SDL_Rect& rect, const SDL_Rect& clip, Color colour) {
     for (int y = top; y < bottom;) {
         const int pieceBottom = std::min(bottom, (y / kFeltClothSize + 1) * kFeltClothSize);
         for (int x = left; x < right;) {
-            const int pieceRight = std::min(right, (x / kFeltClothSize + 1) * kFeltClothSize);
+            const int pieceRight = std::min(
+                right, software_ ? (x / kFeltClothSize + 1) * kFeltClothSize : x + bandWidth_);
             drawPiece(rect, {x, y, pieceRight - x, pieceBottom - y}, colour);
             x = pieceRight;
         }
@@ -167,13 +182,11 @@ void Felt::drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour) 
     const SDL_Rect part{0, 0, piece.w, piece.h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(tile_, &part, &pixels, &pitch) != 0) {
+    if (SDL_LockTexture(band_, &part, &pixels, &pitch) != 0) {
         throw std::runtime_error(std::string("could not draw the felt: ") + SDL_GetError());
     }
-    const int from = piece.x % kFeltClothSize;
     const int width = piece.w;
     int litBlockRow = -1;
-    std::array<std::uint32_t, kFeltClothSize> lit{};
     for (int y = piece.y; y < piece.y + piece.h; ++y) {
         if (y / block_ != litBlockRow) {
             litBlockRow = y / block_;
@@ -184,21 +197,28 @@ void Felt::drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour) 
                 const std::uint32_t tint = 0xFF000000u | tinted(texel, 16, colour.r) |
                                            tinted(texel, 8, colour.g) | tinted(texel, 0, colour.b);
                 const int end = std::min(piece.x + piece.w, (x / block_ + 1) * block_);
-                std::fill(lit.begin() + (x - piece.x), lit.begin() + (end - piece.x), tint);
+                std::fill(lit_.begin() + (x - piece.x), lit_.begin() + (end - piece.x), tint);
                 x = end;
             }
         }
         auto* out = reinterpret_cast<std::uint32_t*>(
             static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y - piece.y) * pitch);
-        const std::uint32_t* grain =
-            cloth_.data() + static_cast<std::ptrdiff_t>(y % kFeltClothSize) * kFeltClothSize + from;
-        for (int i = 0; i < width; ++i) {
-            out[i] = lit[static_cast<std::size_t>(i)] + grain[i];
+        const std::uint32_t* grainRow =
+            cloth_.data() + static_cast<std::ptrdiff_t>(y % kFeltClothSize) * kFeltClothSize;
+        // A tile of the cloth at a time, where a band crosses several.
+        for (int i = 0; i < width;) {
+            const int from = (piece.x + i) % kFeltClothSize;
+            const int run = std::min(width - i, kFeltClothSize - from);
+            const std::uint32_t* grain = grainRow + from;
+            for (int j = 0; j < run; ++j) {
+                out[i + j] = lit_[static_cast<std::size_t>(i + j)] + grain[j];
+            }
+            i += run;
         }
     }
-    SDL_UnlockTexture(tile_);
+    SDL_UnlockTexture(band_);
     const SDL_Rect to{rect.x + piece.x, rect.y + piece.y, piece.w, piece.h};
-    SDL_RenderCopy(renderer_, tile_, &part, &to);
+    SDL_RenderCopy(renderer_, band_, &part, &to);
 }
 
 }  // namespace stage::sdl

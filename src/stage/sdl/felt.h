@@ -18,7 +18,8 @@ constexpr int kFeltClothSize = 128;
 // tile at a time, light and grain added as whole pixels, into a texture of a tile's size that
 // is then copied opaque at its own size: on a CPU renderer a copy of rows, where stretching
 // the light and adding the cloth over it through SDL's blitters took ten times as long. Nothing
-// the size of the felt is held, only the tile.
+// the size of the felt is held there, only the tile; a GPU renderer is given a band of tiles as
+// wide as the felt at once.
 class Felt {
   public:
     explicit Felt(SDL_Renderer* renderer);
@@ -37,13 +38,18 @@ class Felt {
   private:
     // The light of a felt of this size, one texel for each block.
     void lightFor(int width, int height);
-    void makeTileTexture();
+    // The texture the felt is worked out in, wide enough for `width` pixels where the renderer
+    // takes a band at once.
+    void makeBand(int width);
     // Works out the pixels of `piece`, in the felt's own pixels and within one tile of the
     // cloth, and copies them to where they lie on the target for a felt covering `rect`.
     void drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* tile_ = nullptr;
+    bool software_;
+    SDL_Texture* band_ = nullptr;
+    int bandWidth_ = 0;
+    std::vector<std::uint32_t> lit_;    // one row of light, as wide as the band
     std::vector<std::uint32_t> cloth_;  // the grain as a grey to add, kFeltClothSize squared
     std::vector<std::uint32_t> light_;  // lightColumns_ x rows of blocks
     int lightWidth_ = 0;                // of the felt whose light light_ holds
