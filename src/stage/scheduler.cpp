@@ -25,31 +25,37 @@ void detail::suspendOn(Routine::Handle h, Routine::Wait wait, double seconds) {
 }
 
 Scheduler::~Scheduler() {
-    for (auto h : routines_) {
-        h.destroy();
+    for (const Entry& e : entries_) {
+        if (e.routine) {
+            e.routine.destroy();
+        }
     }
 }
 
-void Scheduler::start(Routine routine) {
+void Scheduler::add(Routine routine, bool holdable) {
     auto h = routine.release();
     if (!h) {
         throw std::logic_error("started an empty routine");
     }
     h.promise().scheduler = this;
-    routines_.push_back(h);
+    entries_.push_back({h, nullptr, 0, holdable});
     resume(h);
     if (resuming_ == 0) {
         dropFinished();
     }
 }
 
+void Scheduler::start(Routine routine) {
+    add(std::move(routine), false);
+}
+
 void Scheduler::startHoldable(Routine routine) {
-    auto h = routine.release();
-    if (!h) {
-        throw std::logic_error("started an empty routine");
-    }
-    h.promise().holdable = true;
-    start(Routine::adopt(h));
+    add(std::move(routine), true);
+}
+
+void Scheduler::startMotion(Motion& motion, bool holdable) {
+    // As a routine that waits for it from now: it moves from the next frame.
+    entries_.push_back({{}, &motion, frame_, holdable});
 }
 
 void Scheduler::beginFrame(float dt) {
@@ -60,58 +66,94 @@ void Scheduler::beginFrame(float dt) {
 }
 
 void Scheduler::delayHeldWaits(double seconds) {
-    if (held_) {
-        heldTime_ += seconds;
+    if (!held_) {
+        return;
     }
-    for (auto h : routines_) {
-        auto& p = h.promise();
-        if (standsStill(p) && p.wait == Routine::Wait::Seconds) {
-            p.wakeAt += seconds;
+    heldTime_ += seconds;
+    for (const Entry& e : entries_) {
+        if (e.holdable && e.routine && e.routine.promise().wait == Routine::Wait::Seconds) {
+            e.routine.promise().wakeAt += seconds;
         }
     }
 }
+
+namespace {
+// Counts a resume (or an arrival) under way for as long as it runs, however it ends.
+class Resuming {
+  public:
+    explicit Resuming(int& count) : count_(count) { ++count_; }
+    Resuming(const Resuming&) = delete;
+    Resuming& operator=(const Resuming&) = delete;
+    ~Resuming() { --count_; }
+
+  private:
+    int& count_;
+};
+}  // namespace
 
 void Scheduler::resume(Routine::Handle h) {
     if (h.promise().wait == Routine::Wait::EndOfFrame) {
         --endOfFrameWaits_;
     }
     h.promise().wait = Routine::Wait::None;
-    ++resuming_;
-    h.resume();
-    --resuming_;
+    {
+        const Resuming resuming(resuming_);
+        h.resume();
+    }
+    if (h.done()) {
+        ++finished_;
+    }
     if (auto error = h.promise().error) {
         h.promise().error = nullptr;
         std::rethrow_exception(error);
     }
 }
 
-template <class Due>
-void Scheduler::resumeWhere(Due due) {
-    // Routines started while this runs are appended; they took their first step already and
-    // suspended in this frame, so they are not due again until a later frame.
-    const std::size_t count = routines_.size();
+void Scheduler::arrive(Entry& e) {
+    Motion& motion = *std::exchange(e.motion, nullptr);
+    ++finished_;
+    const Resuming resuming(resuming_);
+    motion.arrived();
+}
+
+bool Scheduler::dueNow(const Routine::promise_type& p) const {
+    if (p.suspendedIn >= frame_) {
+        return false;
+    }
+    switch (p.wait) {
+        case Routine::Wait::Arrival:
+            return p.motion->step(frameTime_);
+        case Routine::Wait::NextFrame:
+            return true;
+        case Routine::Wait::Seconds:
+            return now_ + kTimeTolerance >= p.wakeAt;
+        default:
+            return false;
+    }
+}
+
+void Scheduler::resumeDue() {
+    // Entries started while this runs are appended; they took their first step already (or, a
+    // motion, wait for the next frame), so they are not due again until a later frame. What
+    // runs may append entries, so they are reached by index.
+    const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto h = routines_[i];
-        if (!h.done() && due(h.promise())) {
-            resume(h);
+        Entry& e = entries_[i];
+        if (standsStill(e)) {
+            continue;
+        }
+        if (e.routine) {
+            const Routine::Handle h = e.routine;
+            if (!h.done() && dueNow(h.promise())) {
+                resume(h);
+            }
+        } else if (e.motion != nullptr && e.startedIn < frame_ && e.motion->step(frameTime_)) {
+            arrive(e);
         }
     }
     if (resuming_ == 0) {
         dropFinished();
     }
-}
-
-void Scheduler::resumeDue() {
-    resumeWhere([this](const Routine::promise_type& p) {
-        if (p.suspendedIn >= frame_ || standsStill(p)) {
-            return false;
-        }
-        if (p.wait == Routine::Wait::Arrival) {
-            return p.motion->step(frameTime_);
-        }
-        return p.wait == Routine::Wait::NextFrame ||
-               (p.wait == Routine::Wait::Seconds && now_ + kTimeTolerance >= p.wakeAt);
-    });
 }
 
 void Scheduler::moveOn(int frames, float dt) {
@@ -184,15 +226,15 @@ void Scheduler::moveMotions(int frames, float dt) {
     if (frames <= 0) {
         return;
     }
-    for (auto h : routines_) {
-        auto& p = h.promise();
-        if (p.wait != Routine::Wait::Arrival || standsStill(p)) {
+    for (const Entry& e : entries_) {
+        Motion* motion = e.moving();
+        if (motion == nullptr || standsStill(e)) {
             continue;
         }
-        if (p.motion->pass(frames, dt)) {
+        if (motion->pass(frames, dt)) {
             throw std::logic_error("a motion arrived in a frame passed over");
         }
-        p.motion->show();
+        motion->show();
     }
 }
 
@@ -201,29 +243,44 @@ void Scheduler::resumeEndOfFrame() {
     if (endOfFrameWaits_ == 0) {
         return;
     }
-    resumeWhere([this](const Routine::promise_type& p) {
-        return p.wait == Routine::Wait::EndOfFrame && !standsStill(p);
-    });
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& e = entries_[i];
+        if (e.routine && !e.routine.done() &&
+            e.routine.promise().wait == Routine::Wait::EndOfFrame && !standsStill(e)) {
+            resume(e.routine);
+        }
+    }
+    if (resuming_ == 0) {
+        dropFinished();
+    }
 }
 
 void Scheduler::dropFinished() {
-    std::erase_if(routines_, [](Routine::Handle h) {
-        if (h.done()) {
-            h.destroy();
-            return true;
+    // Most rounds nothing finished.
+    if (finished_ == 0) {
+        return;
+    }
+    finished_ = 0;
+    std::erase_if(entries_, [](const Entry& e) {
+        if (!e.done()) {
+            return false;
         }
-        return false;
+        if (e.routine) {
+            e.routine.destroy();
+        }
+        return true;
     });
 }
 
 std::optional<double> Scheduler::nextWake() const {
     std::optional<double> next;
-    for (auto h : routines_) {
-        const auto& p = h.promise();
-        if (standsStill(p)) {
+    for (const Entry& e : entries_) {
+        if (standsStill(e) || e.done()) {
             continue;
         }
-        const double at = p.wait == Routine::Wait::Seconds ? p.wakeAt : now_;
+        const bool seconds = e.routine && e.routine.promise().wait == Routine::Wait::Seconds;
+        const double at = seconds ? e.routine.promise().wakeAt : now_;
         if (!next || at < *next) {
             next = at;
         }
@@ -236,21 +293,19 @@ std::optional<double> Scheduler::nextResume(float dt) const {
     // Arrivals land on the frame that the soonest of them needs; the sum of that many frames is
     // then made once, as the frames themselves make it, so the arrival lands on its frame.
     std::optional<int> soonestArrival;
-    for (auto h : routines_) {
-        const auto& p = h.promise();
-        if (standsStill(p)) {
+    for (const Entry& e : entries_) {
+        if (standsStill(e) || e.done()) {
             continue;
         }
-        double at = now_;
-        if (p.wait == Routine::Wait::Seconds) {
-            at = p.wakeAt;
-        } else if (p.wait == Routine::Wait::Arrival && dt > 0) {
-            const int frames = p.motion->framesLeft(dt);
+        if (const Motion* motion = e.moving(); motion != nullptr && dt > 0) {
+            const int frames = motion->framesLeft(dt);
             if (!soonestArrival || frames < *soonestArrival) {
                 soonestArrival = frames;
             }
             continue;
         }
+        const bool seconds = e.routine && e.routine.promise().wait == Routine::Wait::Seconds;
+        const double at = seconds ? e.routine.promise().wakeAt : now_;
         if (!next || at < *next) {
             next = at;
         }
