@@ -18,6 +18,8 @@ struct InputJournal {
         std::uint64_t serial;  // a tap's or scroll's object: its creation number on its stage
         float a;               // a scroll's position; a draw's least value; a key's number
         float b;               // a draw's greatest (or, for whole numbers, past-the-end) value
+        // A draw: how many of the same range were drawn in a row (a shuffle makes some 90).
+        std::uint32_t count = 1;
     };
     struct Step {
         bool idle;   // frames advanced by advanceIdle, else full frames

@@ -39,7 +39,7 @@ void Scheduler::add(Routine routine, bool holdable) {
     }
     h.promise().scheduler = this;
     entries_.push_back({h, nullptr, 0, holdable});
-    resume(h);
+    resume(entries_.size() - 1);
     if (resuming_ == 0) {
         dropFinished();
     }
@@ -91,7 +91,9 @@ class Resuming {
 };
 }  // namespace
 
-void Scheduler::resume(Routine::Handle h) {
+void Scheduler::resume(std::size_t i) {
+    // What the routine starts is appended to entries_, so the entry is found again after.
+    const Routine::Handle h = entries_[i].routine;
     if (h.promise().wait == Routine::Wait::EndOfFrame) {
         --endOfFrameWaits_;
     }
@@ -101,6 +103,7 @@ void Scheduler::resume(Routine::Handle h) {
         h.resume();
     }
     if (h.done()) {
+        entries_[i].finished = true;
         ++finished_;
     }
     if (auto error = h.promise().error) {
@@ -109,9 +112,12 @@ void Scheduler::resume(Routine::Handle h) {
     }
 }
 
-void Scheduler::arrive(Entry& e) {
-    Motion& motion = *std::exchange(e.motion, nullptr);
+void Scheduler::arrive(std::size_t i) {
+    Entry& e = entries_[i];
+    e.finished = true;
     ++finished_;
+    // What it sets off may append to entries_ (and e with it may move), or start it again.
+    Motion& motion = *e.motion;
     const Resuming resuming(resuming_);
     motion.arrived();
 }
@@ -138,17 +144,16 @@ void Scheduler::resumeDue() {
     // runs may append entries, so they are reached by index.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
-        if (standsStill(e)) {
+        const Entry& e = entries_[i];
+        if (e.finished || standsStill(e)) {
             continue;
         }
         if (e.routine) {
-            const Routine::Handle h = e.routine;
-            if (!h.done() && dueNow(h.promise())) {
-                resume(h);
+            if (dueNow(e.routine.promise())) {
+                resume(i);
             }
-        } else if (e.motion != nullptr && e.startedIn < frame_ && e.motion->step(frameTime_)) {
-            arrive(e);
+        } else if (e.startedIn < frame_ && e.motion->step(frameTime_)) {
+            arrive(i);
         }
     }
     if (resuming_ == 0) {
@@ -157,8 +162,16 @@ void Scheduler::resumeDue() {
 }
 
 void Scheduler::moveOn(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) {
-        beginFrame(dt);
+    // The clock of many frames is their sum made in one go where that is exact; held waits move
+    // later frame by frame, as the frames would move them.
+    if (frames > 1 && !held_ && sumsExactly(frames, dt)) {
+        frameTime_ = dt;
+        now_ = clockAfter(frames, dt);
+        frame_ += static_cast<std::uint64_t>(frames);
+    } else {
+        for (int i = 0; i < frames; ++i) {
+            beginFrame(dt);
+        }
     }
     moveMotions(frames, dt);
 }
@@ -211,17 +224,6 @@ int Scheduler::framesBefore(double wake, float dt) const {
     return frames;
 }
 
-int Scheduler::moveOnBefore(double wake, float dt) {
-    const int frames = framesBefore(wake, dt);
-    if (frames > 0) {
-        frameTime_ = dt;
-        now_ = clockAfter(frames, dt);
-        frame_ += static_cast<std::uint64_t>(frames);
-    }
-    moveMotions(frames, dt);
-    return frames;
-}
-
 void Scheduler::moveMotions(int frames, float dt) {
     if (frames <= 0) {
         return;
@@ -246,9 +248,9 @@ void Scheduler::resumeEndOfFrame() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& e = entries_[i];
-        if (e.routine && !e.routine.done() &&
-            e.routine.promise().wait == Routine::Wait::EndOfFrame && !standsStill(e)) {
-            resume(e.routine);
+        if (!e.finished && e.routine && e.routine.promise().wait == Routine::Wait::EndOfFrame &&
+            !standsStill(e)) {
+            resume(i);
         }
     }
     if (resuming_ == 0) {
@@ -263,7 +265,7 @@ void Scheduler::dropFinished() {
     }
     finished_ = 0;
     std::erase_if(entries_, [](const Entry& e) {
-        if (!e.done()) {
+        if (!e.finished) {
             return false;
         }
         if (e.routine) {
@@ -276,7 +278,7 @@ void Scheduler::dropFinished() {
 std::optional<double> Scheduler::nextWake() const {
     std::optional<double> next;
     for (const Entry& e : entries_) {
-        if (standsStill(e) || e.done()) {
+        if (e.finished || standsStill(e)) {
             continue;
         }
         const bool seconds = e.routine && e.routine.promise().wait == Routine::Wait::Seconds;
@@ -288,35 +290,39 @@ std::optional<double> Scheduler::nextWake() const {
     return next;
 }
 
-std::optional<double> Scheduler::nextResume(float dt) const {
-    std::optional<double> next;
-    // Arrivals land on the frame that the soonest of them needs; the sum of that many frames is
-    // then made once, as the frames themselves make it, so the arrival lands on its frame.
-    std::optional<int> soonestArrival;
+int Scheduler::framesUntilDue(float dt) const {
+    if (dt <= 0) {
+        return 0;
+    }
+    // The frames before the soonest arrival, and before the first frame that reaches the
+    // soonest end of a wait by the clock's own sums, so that each lands on its own frame.
+    int frames = -1;
+    auto sooner = [&frames](int f) {
+        if (frames < 0 || f < frames) {
+            frames = f;
+        }
+    };
+    std::optional<double> soonestWake;
     for (const Entry& e : entries_) {
-        if (standsStill(e) || e.done()) {
+        if (e.finished || standsStill(e)) {
             continue;
         }
-        if (const Motion* motion = e.moving(); motion != nullptr && dt > 0) {
-            const int frames = motion->framesLeft(dt);
-            if (!soonestArrival || frames < *soonestArrival) {
-                soonestArrival = frames;
-            }
+        if (const Motion* motion = e.moving()) {
+            sooner(motion->framesLeft(dt) - 1);
             continue;
         }
-        const bool seconds = e.routine && e.routine.promise().wait == Routine::Wait::Seconds;
-        const double at = seconds ? e.routine.promise().wakeAt : now_;
-        if (!next || at < *next) {
-            next = at;
+        if (e.routine.promise().wait != Routine::Wait::Seconds) {
+            return 0;  // due in the next frame, or at the end of this one
+        }
+        const double at = e.routine.promise().wakeAt;
+        if (!soonestWake || at < *soonestWake) {
+            soonestWake = at;
         }
     }
-    if (soonestArrival) {
-        const double at = clockAfter(*soonestArrival, dt);
-        if (!next || at < *next) {
-            next = at;
-        }
+    if (soonestWake) {
+        sooner(framesBefore(*soonestWake, dt));
     }
-    return next;
+    return std::max(frames, 0);
 }
 
 }  // namespace stage

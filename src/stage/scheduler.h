@@ -51,30 +51,31 @@ class Scheduler {
     // The earliest game time at which some routine wants to run: now() when one waits for the
     // next frame or the end of a frame, nothing when no routine is running.
     std::optional<double> nextWake() const;
-    // The earliest game time at which some routine's own code runs, if every frame from now
-    // on lasts dt: the same as nextWake, but a routine that waits for a motion counts at its
-    // arrival. For a headless run, which may pass over the frames before it (moveOn).
-    std::optional<double> nextResume(float dt) const;
-    // Passes over frames in which no routine is due (nextResume says when one is): game time
+    // How many frames of dt may be passed over (moveOn) before the first one in which some
+    // routine's own code runs, if every frame from now on lasts dt: a routine that waits for a
+    // motion, and a motion on its own, count at its arrival. For a headless run. 0 when one is
+    // due in the next frame or nothing is running.
+    int framesUntilDue(float dt) const;
+    // Passes over frames in which no routine is due (framesUntilDue says how many): game time
     // moves on by dt a frame, and the motions in flight with it.
     void moveOn(int frames, float dt);
-    // moveOn for every frame before the first one that reaches game time `wake` (nextResume);
-    // returns how many frames that was.
-    int moveOnBefore(double wake, float dt);
-    // How many frames of dt moveOnBefore(wake, dt) would pass over now.
-    int framesBefore(double wake, float dt) const;
 
   private:
     // What the scheduler runs, in the order started: a routine, whose promise says what it
     // waits for, or a motion on its own.
     struct Entry {
         Routine::Handle routine;      // none for a motion on its own
-        Motion* motion = nullptr;     // a motion on its own, until it arrives
+        Motion* motion = nullptr;     // a motion on its own
         std::uint64_t startedIn = 0;  // the frame a motion on its own started in
         bool holdable = false;        // stands still while play is held
-        bool done() const { return routine ? routine.done() : motion == nullptr; }
+        // The routine returned, or the motion on its own arrived: it is dropped once no resume
+        // is under way.
+        bool finished = false;
         // The motion that moves with the frames now, if any.
         Motion* moving() const {
+            if (finished) {
+                return nullptr;
+            }
             if (!routine) {
                 return motion;
             }
@@ -90,11 +91,14 @@ class Scheduler {
     double clockAfter(long frames, float dt) const;
     // Whether that sum is exact at every frame, so that it is the clock plus frames times dt.
     bool sumsExactly(long frames, float dt) const;
+    // How many frames of dt pass before the first one that reaches game time `wake`.
+    int framesBefore(double wake, float dt) const;
     friend void detail::suspendOn(Routine::Handle, Routine::Wait, double);
 
-    void resume(Routine::Handle h);
-    // A motion on its own has arrived: it is let go of, then told.
-    void arrive(Entry& e);
+    // Resumes the routine of entries_[i].
+    void resume(std::size_t i);
+    // The motion on its own of entries_[i] has arrived: it is let go of, then told.
+    void arrive(std::size_t i);
     bool dueNow(const Routine::promise_type& p) const;
     bool standsStill(const Entry& e) const { return held_ && e.holdable; }
     // Time that passes for everything but the held routines: their waits move later with it.

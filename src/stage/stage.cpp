@@ -174,17 +174,28 @@ StageObject* Stage::hitTest(Vec2 point) const {
     return hitTestIn(*root_, point);
 }
 
+void Stage::noteDrawBetweenFrames(InputJournal::Event::Kind kind, float min, float max) {
+    if (!drawsBetweenFrames_.empty()) {
+        InputJournal::Event& last = drawsBetweenFrames_.back();
+        if (last.kind == kind && last.a == min && last.b == max) {
+            ++last.count;
+            return;
+        }
+    }
+    drawsBetweenFrames_.push_back({kind, 0, min, max});
+}
+
 int Stage::randomRange(int min, int max) {
     if (!inFrame_) {
-        drawsBetweenFrames_.push_back({InputJournal::Event::Kind::DrawInt, 0,
-                                       static_cast<float>(min), static_cast<float>(max)});
+        noteDrawBetweenFrames(InputJournal::Event::Kind::DrawInt, static_cast<float>(min),
+                              static_cast<float>(max));
     }
     return random_.game.range(min, max);
 }
 
 float Stage::cosmeticRange(float min, float max) {
     if (!inFrame_) {
-        drawsBetweenFrames_.push_back({InputJournal::Event::Kind::DrawFloat, 0, min, max});
+        noteDrawBetweenFrames(InputJournal::Event::Kind::DrawFloat, min, max);
     }
     return random_.cosmetic.range(min, max);
 }
@@ -262,10 +273,12 @@ void Stage::deliverRecorded(float dt, const std::vector<InputJournal::Event>& ev
     using Kind = InputJournal::Event::Kind;
     // The draws came between the frames, before this one began.
     for (const InputJournal::Event& e : events) {
-        if (e.kind == Kind::DrawInt) {
-            randomRange(static_cast<int>(e.a), static_cast<int>(e.b));
-        } else if (e.kind == Kind::DrawFloat) {
-            cosmeticRange(e.a, e.b);
+        for (std::uint32_t k = 0; k < e.count; ++k) {
+            if (e.kind == Kind::DrawInt) {
+                randomRange(static_cast<int>(e.a), static_cast<int>(e.b));
+            } else if (e.kind == Kind::DrawFloat) {
+                cosmeticRange(e.a, e.b);
+            }
         }
     }
     scheduler_->beginFrame(dt);
@@ -312,13 +325,6 @@ void Stage::advanceIdle(int frames, float dt) {
     passOverAnimations(frames, dt);
 }
 
-int Stage::advanceIdleBefore(double wake, float dt) {
-    const int frames = scheduler_->moveOnBefore(wake, dt);
-    journal_.add(true, dt, frames, {});
-    passOverAnimations(frames, dt);
-    return frames;
-}
-
 void Stage::passOverAnimations(int frames, float dt) {
     for (StageObject* object : animated_) {
         if (object->animator && !object->animator->clips.empty()) {
@@ -332,8 +338,7 @@ void Stage::passOverAnimations(int frames, float dt) {
 }
 
 int Stage::idleFramesAhead(float dt) const {
-    const auto wake = scheduler_->nextResume(dt);
-    return wake ? scheduler_->framesBefore(*wake, dt) : 0;
+    return scheduler_->framesUntilDue(dt);
 }
 
 void Stage::advanceAnimations(float dt) {
@@ -361,6 +366,10 @@ void Stage::showAnimations() {
 }
 
 void Stage::destroyExpired() {
+    // Most frames nothing is to expire.
+    if (expiries_.empty()) {
+        return;
+    }
     const double t = now();
     // In the order they were asked for; an object goes with its children, and every expiry of
     // an object gone goes with it (unlink), so what is left due is still there.

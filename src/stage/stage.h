@@ -114,9 +114,6 @@ class Stage {
     // The frames of `dt` that advanceIdle may pass over before a routine is next due: the same
     // sums the frames themselves would make, so the wake-up lands on its own frame.
     int idleFramesAhead(float dt) const;
-    // advanceIdle for every frame before the first one that reaches game time `wake`; returns
-    // how many that was.
-    int advanceIdleBefore(double wake, float dt);
     // Every frame step and the input it delivered since the stage was made.
     const InputJournal& journal() const { return journal_; }
     // One journal step replayed on a stage built again by the same design: its frames run as
@@ -167,6 +164,8 @@ class Stage {
     const std::optional<std::string>& requestedScreen() const { return requestedScreen_; }
 
   private:
+    // A draw between frames, which the journal keeps for a replay to draw again.
+    void noteDrawBetweenFrames(InputJournal::Event::Kind kind, float min, float max);
     void passOverAnimations(int frames, float dt);
     void beginFrame(float dt);
     void finishUpdate();

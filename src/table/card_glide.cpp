@@ -7,7 +7,6 @@
 
 void CardGlide::setOut(int card, stage::StageObject& object, stage::Vec2 to, float seconds,
                        int state, int takeUpSlot) {
-    inFlight_ = true;
     card_ = card;
     state_ = state;
     takeUpSlot_ = takeUpSlot;
@@ -53,9 +52,7 @@ int CardGlide::framesLeft(float dt) const {
 }
 
 void CardGlide::arrived() {
-    // Free from here on: what the arrival sets off may send the card (or another) out again.
-    inFlight_ = false;
-    table_.landed(card_, state_, takeUpSlot_);
+    table_.landed(*this, card_, state_, takeUpSlot_);
 }
 
 GlideSums::Sums CardGlide::sumsFor(float s) const {

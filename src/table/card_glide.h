@@ -11,8 +11,9 @@ class GameManager;
 
 // A card's straight glide with no easing, which the table's scheduler moves on by itself. It
 // moves for the first time one frame after it sets out and its last step lands exactly on the
-// end, however far a slow frame pushed t past 1. On arrival the table is told what the card
-// is to show and, for a take-up, which slot of the dealer's hand it joins.
+// end, however far a slow frame pushed t past 1. On arrival the table is told (and may set it
+// out again) what the card is to show and, for a take-up, which slot of the dealer's hand it
+// joins.
 class CardGlide : public stage::Motion {
   public:
     CardGlide(GameManager& table, GlideSums& sums) : table_(table), sums_(sums) {}
@@ -20,7 +21,6 @@ class CardGlide : public stage::Motion {
     // Sets out from where the card's object stands now.
     void setOut(int card, stage::StageObject& object, stage::Vec2 to, float seconds, int state,
                 int takeUpSlot);
-    bool inFlight() const { return inFlight_; }
 
     bool step(float dt) override;
     bool pass(int frames, float dt) override;
@@ -36,7 +36,6 @@ class CardGlide : public stage::Motion {
 
     GameManager& table_;
     GlideSums& sums_;
-    bool inFlight_ = false;
     int card_ = 0;
     int state_ = 0;
     int takeUpSlot_ = -1;

@@ -287,11 +287,12 @@ class GameManager {
     // (takeUpSlot 0..4), joins the dealer's hand in that slot.
     void glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
     friend class CardGlide;
-    void landed(int card, int state, int takeUpSlot);
+    void landed(CardGlide& glide, int card, int state, int takeUpSlot);
     GlideSums glideSums_;  // where each kind of glide stands frame by frame
     // The glides, each set out again once landed: a game starts some 700 of them. The stage's
     // scheduler, which moves them, goes before the table (TableScreen).
     std::vector<std::unique_ptr<CardGlide>> glides_;
+    std::vector<CardGlide*> landedGlides_;  // those of glides_ not under way
     void takenUp(int no);
     void park(const char* tag);
     // A floating text over the object of this tag, or over this object.

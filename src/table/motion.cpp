@@ -1,6 +1,5 @@
-#include <algorithm>
-#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "rules/turns.h"
 #include "stage/stage.h"
@@ -10,13 +9,12 @@
 #include "table/timing.h"
 
 void GameManager::glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot) {
-    auto free = std::find_if(glides_.begin(), glides_.end(),
-                             [](const std::unique_ptr<CardGlide>& g) { return !g->inFlight(); });
-    if (free == glides_.end()) {
+    if (landedGlides_.empty()) {
         glides_.push_back(std::make_unique<CardGlide>(*this, glideSums_));
-        free = std::prev(glides_.end());
+        landedGlides_.push_back(glides_.back().get());
     }
-    CardGlide& g = **free;
+    CardGlide& g = *landedGlides_.back();
+    landedGlides_.pop_back();
     g.setOut(card, this->card(card).object(), position, time, state, takeUpSlot);
     stage_.scheduler().startHoldable(g);
 }
@@ -29,7 +27,9 @@ void GameManager::MoveToDiscard(int card, stage::Vec2 position, float time, int 
     glide(card, position, time, state, no);
 }
 
-void GameManager::landed(int card, int state, int takeUpSlot) {
+void GameManager::landed(CardGlide& glide, int card, int state, int takeUpSlot) {
+    // Free from here on: what the arrival sets off may send the card (or another) out again.
+    landedGlides_.push_back(&glide);
     Card& c = this->card(card);
     c.state = state;
     c.flipCard();

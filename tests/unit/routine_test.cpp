@@ -163,9 +163,8 @@ TEST(Routine, AwaitingAMotionResumesInTheFrameItArrivesAndCanBeForeseen) {
     // A window draws every frame of a motion; a headless run may look ahead to its arrival.
     EXPECT_EQ(s.nextWake(), s.now());
     frame(s);
-    ASSERT_TRUE(s.nextResume(kStep));
-    EXPECT_NEAR(*s.nextResume(kStep), s.now() + 3 * kStep, 1e-6);  // three frames on
-    s.moveOn(2, kStep);  // passed over: moved on, shown once, not arrived
+    EXPECT_EQ(s.framesUntilDue(kStep), 2);  // it lands three frames on
+    s.moveOn(2, kStep);                     // passed over: moved on, shown once, not arrived
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(motion.shown, 2);
     frame(s);
@@ -219,9 +218,8 @@ TEST(Routine, AMotionOnItsOwnCanSetOutAgainFromItsArrivalAndBeForeseenAndPassedO
     Lands motion(s, log, 0.25f, 1);
     s.start(motion);
     frame(s);
-    ASSERT_TRUE(s.nextResume(kStep));
-    EXPECT_NEAR(*s.nextResume(kStep), s.now() + 3 * kStep, 1e-6);
-    EXPECT_EQ(s.moveOnBefore(*s.nextResume(kStep), kStep), 2);
+    ASSERT_EQ(s.framesUntilDue(kStep), 2);  // it lands three frames on
+    s.moveOn(2, kStep);
     EXPECT_EQ(motion.shown, 2);  // passed over: moved on and shown once
     frame(s);
     EXPECT_EQ(log, std::vector<std::string>{"landed"});
@@ -244,8 +242,7 @@ TEST(Routine, AHeldMotionStandsStillAndGoesOnOnceReleased) {
     s.startHoldable(held);
     s.start(free);
     s.hold(true);
-    ASSERT_TRUE(s.nextResume(kStep));
-    EXPECT_NEAR(*s.nextResume(kStep), s.now() + 8 * kStep, 1e-6);  // the free motion's only
+    EXPECT_EQ(s.framesUntilDue(kStep), 7);  // the free motion's arrival only
     for (int i = 0; i < 3; ++i) {
         frame(s);
     }
@@ -332,9 +329,9 @@ TEST(Routine, FramesPassedOverAddUpAsTheFramesThemselvesWould) {
         while (runLog.size() < 2) {
             frame(run);
         }
-        const double wake = *passed.nextResume(kStep);
-        const int skipped = passed.moveOnBefore(wake, kStep);
-        EXPECT_EQ(passed.framesBefore(wake, kStep), 0) << c.what;
+        const int skipped = passed.framesUntilDue(kStep);
+        passed.moveOn(skipped, kStep);
+        EXPECT_EQ(passed.framesUntilDue(kStep), 0) << c.what;
         frame(passed);
         EXPECT_EQ(passedLog.size(), 2u) << c.what;
         EXPECT_EQ(passed.frameNumber(), run.frameNumber()) << c.what << ", " << skipped;
