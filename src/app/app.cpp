@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -287,10 +288,11 @@ void App::enter(std::string name) {
     // with it.
     saveGame();
     screen_.reset();
-    // Only a saved game can fail to be built; its streams are then put back as they were.
-    std::optional<stage::RandomStreams> before;
+    // Only a saved game can fail to be built; its streams are then put back as they were. (Two
+    // generators' states are kilobytes: they are copied only for a saved game.)
+    std::unique_ptr<const stage::RandomStreams> before;
     if (resume) {
-        before = random_;
+        before = std::make_unique<const stage::RandomStreams>(random_);
     }
     entryGame_.reset();
     if (resume) {

@@ -31,14 +31,22 @@ struct InputJournal {
 
     // Frames without input in a row merge, so that a long run keeps a short journal.
     void add(bool idle, float dt, int frames, std::vector<Event> events) {
-        if (events.empty() && !steps.empty()) {
+        if (events.empty()) {
+            addFrames(idle, dt, frames);
+            return;
+        }
+        steps.push_back({idle, dt, frames, std::move(events)});
+    }
+    // Frames without input: most frames.
+    void addFrames(bool idle, float dt, int frames) {
+        if (!steps.empty()) {
             Step& last = steps.back();
             if (last.idle == idle && last.dt == dt && last.events.empty()) {
                 last.repeat += frames;
                 return;
             }
         }
-        steps.push_back({idle, dt, frames, std::move(events)});
+        steps.push_back({idle, dt, frames, {}});
     }
 };
 

@@ -259,8 +259,9 @@ void Scheduler::resumeEndOfFrame() {
 }
 
 void Scheduler::dropFinished() {
-    // Most rounds nothing finished.
-    if (finished_ == 0) {
+    // The finished wait until they are half the entries, so that most rounds move none and a
+    // round that does moves many at once; till then the rounds pass over them.
+    if (finished_ == 0 || 2 * static_cast<std::size_t>(finished_) < entries_.size()) {
         return;
     }
     finished_ = 0;

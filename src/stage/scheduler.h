@@ -46,7 +46,7 @@ class Scheduler {
     float frameTime() const { return frameTime_; }
     std::uint64_t frameNumber() const { return frame_; }
     // The routines and motions under way.
-    std::size_t running() const { return entries_.size(); }
+    std::size_t running() const { return entries_.size() - static_cast<std::size_t>(finished_); }
 
     // The earliest game time at which some routine wants to run: now() when one waits for the
     // next frame or the end of a frame, nothing when no routine is running.

@@ -25,21 +25,18 @@ Stage::~Stage() {
 }
 
 StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent) {
-    if (!tag.empty() && tags_.contains(tag)) {
-        throw std::logic_error("two stage objects tagged '" + tag + "'");
-    }
     auto object = std::make_unique<StageObject>(kind, std::move(tag));
     StageObject* raw = object.get();
+    // Keyed by the object's own tag, which lives as long as the entry (unlink erases it).
+    if (!raw->tag().empty() && !tags_.try_emplace(raw->tag(), raw).second) {
+        throw std::logic_error("two stage objects tagged '" + raw->tag() + "'");
+    }
     raw->parent_ = parent != nullptr ? parent : root_;
     raw->parent_->children_.push_back(raw);
     raw->order_ = ++nextOrder_;
     raw->serial_ = ++nextSerial_;
     raw->slot_ = objects_.size();
     objects_.push_back(std::move(object));
-    if (!raw->tag().empty()) {
-        // Keyed by the object's own tag, which lives as long as the entry (unlink erases it).
-        tags_.emplace(raw->tag(), raw);
-    }
     return *raw;
 }
 
@@ -174,14 +171,7 @@ StageObject* Stage::hitTest(Vec2 point) const {
     return hitTestIn(*root_, point);
 }
 
-void Stage::noteDrawBetweenFrames(InputJournal::Event::Kind kind, float min, float max) {
-    if (!drawsBetweenFrames_.empty()) {
-        InputJournal::Event& last = drawsBetweenFrames_.back();
-        if (last.kind == kind && last.a == min && last.b == max) {
-            ++last.count;
-            return;
-        }
-    }
+void Stage::beginDrawRun(InputJournal::Event::Kind kind, float min, float max) {
     drawsBetweenFrames_.push_back({kind, 0, min, max});
 }
 
@@ -203,7 +193,7 @@ float Stage::cosmeticRange(float min, float max) {
 void Stage::deliverTaps() {
     if (!tapsPending() && drawsBetweenFrames_.empty()) {
         // Most frames: nothing reached the stage.
-        journal_.add(false, scheduler_->frameTime(), 1, {});
+        journal_.addFrames(false, scheduler_->frameTime(), 1);
         return;
     }
     std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
@@ -318,7 +308,7 @@ void Stage::finishUpdate() {
 }
 
 void Stage::advanceIdle(int frames, float dt) {
-    journal_.add(true, dt, frames, {});
+    journal_.addFrames(true, dt, frames);
     // Only the last of these frames would show, so the clocks add up frame by frame, as the
     // frames would add them, and what follows from them is worked out once.
     scheduler_->moveOn(frames, dt);

@@ -164,8 +164,19 @@ class Stage {
     const std::optional<std::string>& requestedScreen() const { return requestedScreen_; }
 
   private:
-    // A draw between frames, which the journal keeps for a replay to draw again.
-    void noteDrawBetweenFrames(InputJournal::Event::Kind kind, float min, float max);
+    // A draw between frames, which the journal keeps for a replay to draw again: one more of
+    // the run of draws of its range, or the first of a new run.
+    void noteDrawBetweenFrames(InputJournal::Event::Kind kind, float min, float max) {
+        if (!drawsBetweenFrames_.empty()) {
+            InputJournal::Event& last = drawsBetweenFrames_.back();
+            if (last.kind == kind && last.a == min && last.b == max) {
+                ++last.count;
+                return;
+            }
+        }
+        beginDrawRun(kind, min, max);
+    }
+    void beginDrawRun(InputJournal::Event::Kind kind, float min, float max);
     void passOverAnimations(int frames, float dt);
     void beginFrame(float dt);
     void finishUpdate();
