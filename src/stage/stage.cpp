@@ -28,7 +28,7 @@ StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent
     auto object = std::make_unique<StageObject>(kind, std::move(tag));
     StageObject* raw = object.get();
     // Keyed by the object's own tag, which lives as long as the entry (unlink erases it).
-    if (!raw->tag().empty() && !tags_.try_emplace(raw->tag(), raw).second) {
+    if (!raw->tag().empty() && !tags_.insert(raw->tag(), *raw)) {
         throw std::logic_error("two stage objects tagged '" + raw->tag() + "'");
     }
     raw->parent_ = parent != nullptr ? parent : root_;
@@ -41,15 +41,15 @@ StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent
 }
 
 StageObject& Stage::find(std::string_view tag) const {
-    auto it = tags_.find(tag);
-    if (it == tags_.end()) {
+    StageObject* object = tags_.find(tag);
+    if (object == nullptr) {
         throw std::logic_error("no stage object tagged '" + std::string(tag) + "'");
     }
-    return *it->second;
+    return *object;
 }
 
 bool Stage::has(std::string_view tag) const {
-    return tags_.find(tag) != tags_.end();
+    return tags_.find(tag) != nullptr;
 }
 
 void Stage::unlink(StageObject& object) {

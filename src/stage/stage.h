@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "stage/display.h"
@@ -15,6 +14,7 @@
 #include "stage/resources.h"
 #include "stage/scheduler.h"
 #include "stage/stage_object.h"
+#include "stage/tag_index.h"
 
 namespace stage {
 
@@ -202,7 +202,7 @@ class Stage {
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
     std::vector<std::unique_ptr<StageObject>> objects_;  // each at its StageObject::slot_
-    std::unordered_map<std::string_view, StageObject*> tags_;
+    TagIndex tags_;
     StageObject* root_ = nullptr;
     std::vector<Vec2> pendingTaps_;
     struct Scroll {
