@@ -20,8 +20,8 @@ void CardGlide::setOut(int card, stage::StageObject& object, stage::Vec2 to, flo
 
 bool CardGlide::step(float dt) {
     advance(1, dt);
-    object_->setPosition(start_ + (end_ - start_) * std::min(t_, 1.0f));
     if (t_ < 1) {
+        object_->setPosition(start_ + (end_ - start_) * t_);
         return false;
     }
     object_->setPosition(end_);
