@@ -45,6 +45,8 @@ struct ScreenParts {
     std::unique_ptr<stage::Stage> makeStage() const {
         auto made = std::make_unique<stage::Stage>(platform, random, resources, width, height);
         made->setDisplay(display);
+        // What nothing draws has no window to be resized in, so it is never laid out again.
+        made->setJournaled(!settings.drawsNothing);
         return made;
     }
 };
@@ -366,6 +368,9 @@ std::string App::build(const std::string& name) {
 void App::resize(int width, int height) {
     if (width == width_ && height == height_) {
         return;
+    }
+    if (settings_.drawsNothing) {
+        throw std::logic_error("a screen that nothing draws keeps no journal to lay it out again");
     }
     width_ = width;
     height_ = height;

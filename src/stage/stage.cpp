@@ -176,7 +176,7 @@ void Stage::beginDrawRun(InputJournal::Event::Kind kind, float min, float max) {
 }
 
 int Stage::randomRange(int min, int max) {
-    if (!inFrame_) {
+    if (!inFrame_ && journaled_) {
         noteDrawBetweenFrames(InputJournal::Event::Kind::DrawInt, static_cast<float>(min),
                               static_cast<float>(max));
     }
@@ -184,7 +184,7 @@ int Stage::randomRange(int min, int max) {
 }
 
 float Stage::cosmeticRange(float min, float max) {
-    if (!inFrame_) {
+    if (!inFrame_ && journaled_) {
         noteDrawBetweenFrames(InputJournal::Event::Kind::DrawFloat, min, max);
     }
     return random_.cosmetic.range(min, max);
@@ -193,7 +193,9 @@ float Stage::cosmeticRange(float min, float max) {
 void Stage::deliverTaps() {
     if (!tapsPending() && drawsBetweenFrames_.empty()) {
         // Most frames: nothing reached the stage.
-        journal_.addFrames(false, scheduler_->frameTime(), 1);
+        if (journaled_) {
+            journal_.addFrames(false, scheduler_->frameTime(), 1);
+        }
         return;
     }
     std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
@@ -224,7 +226,9 @@ void Stage::deliverTaps() {
     for (Key key : std::exchange(pendingKeys_, {})) {
         runKey(key, delivered);
     }
-    journal_.add(false, scheduler_->frameTime(), 1, std::move(delivered));
+    if (journaled_) {
+        journal_.add(false, scheduler_->frameTime(), 1, std::move(delivered));
+    }
 }
 
 void Stage::runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered) {
@@ -308,7 +312,9 @@ void Stage::finishUpdate() {
 }
 
 void Stage::advanceIdle(int frames, float dt) {
-    journal_.addFrames(true, dt, frames);
+    if (journaled_) {
+        journal_.addFrames(true, dt, frames);
+    }
     // Only the last of these frames would show, so the clocks add up frame by frame, as the
     // frames would add them, and what follows from them is worked out once.
     scheduler_->moveOn(frames, dt);

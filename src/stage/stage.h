@@ -116,6 +116,9 @@ class Stage {
     int idleFramesAhead(float dt) const;
     // Every frame step and the input it delivered since the stage was made.
     const InputJournal& journal() const { return journal_; }
+    // Whether the journal is kept (it is by default). A stage that no window shows (a
+    // simulation's) is never laid out again, so it may keep none.
+    void setJournaled(bool journaled) { journaled_ = journaled; }
     // One journal step replayed on a stage built again by the same design: its frames run as
     // they ran, its taps and scrolls reach the objects of the same creation numbers.
     template <class Tick>
@@ -198,6 +201,7 @@ class Stage {
     int height_;
     Display display_;
     InputJournal journal_;
+    bool journaled_ = true;
     DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
