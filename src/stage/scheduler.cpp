@@ -25,7 +25,7 @@ void detail::suspendOn(Routine::Handle h, Routine::Wait wait, double seconds) {
 }
 
 Scheduler::~Scheduler() {
-    for (const Entry& e : entries_) {
+    for (Entry& e : entries_) {
         if (e.routine) {
             e.routine.destroy();
         }
@@ -93,7 +93,7 @@ class Resuming {
 
 void Scheduler::resume(std::size_t i) {
     // What the routine starts is appended to entries_, so the entry is found again after.
-    const Routine::Handle h = entries_[i].routine;
+    Routine::Handle h = entries_[i].routine;
     if (h.promise().wait == Routine::Wait::EndOfFrame) {
         --endOfFrameWaits_;
     }
@@ -265,7 +265,7 @@ void Scheduler::dropFinished() {
         return;
     }
     finished_ = 0;
-    std::erase_if(entries_, [](const Entry& e) {
+    std::erase_if(entries_, [](Entry& e) {
         if (!e.finished) {
             return false;
         }
