@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ struct ScreenParts {
     std::unique_ptr<stage::Stage> makeStage() const {
         auto made = std::make_unique<stage::Stage>(platform, random, resources, width, height);
         made->setDisplay(display);
+        // What nothing draws has no window to be resized in, so it is never laid out again.
+        made->setJournaled(!settings.drawsNothing);
         return made;
     }
 };
@@ -287,10 +290,11 @@ void App::enter(std::string name) {
     // with it.
     saveGame();
     screen_.reset();
-    // Only a saved game can fail to be built; its streams are then put back as they were.
-    std::optional<stage::RandomStreams> before;
+    // Only a saved game can fail to be built; its streams are then put back as they were. (Two
+    // generators' states are kilobytes: they are copied only for a saved game.)
+    std::unique_ptr<const stage::RandomStreams> before;
     if (resume) {
-        before = random_;
+        before = std::make_unique<const stage::RandomStreams>(random_);
     }
     entryGame_.reset();
     if (resume) {
@@ -364,6 +368,9 @@ std::string App::build(const std::string& name) {
 void App::resize(int width, int height) {
     if (width == width_ && height == height_) {
         return;
+    }
+    if (settings_.drawsNothing) {
+        throw std::logic_error("a screen that nothing draws keeps no journal to lay it out again");
     }
     width_ = width;
     height_ = height;

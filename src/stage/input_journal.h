@@ -18,6 +18,8 @@ struct InputJournal {
         std::uint64_t serial;  // a tap's or scroll's object: its creation number on its stage
         float a;               // a scroll's position; a draw's least value; a key's number
         float b;               // a draw's greatest (or, for whole numbers, past-the-end) value
+        // A draw: how many of the same range were drawn in a row (a shuffle makes some 90).
+        std::uint32_t count = 1;
     };
     struct Step {
         bool idle;   // frames advanced by advanceIdle, else full frames
@@ -29,14 +31,22 @@ struct InputJournal {
 
     // Frames without input in a row merge, so that a long run keeps a short journal.
     void add(bool idle, float dt, int frames, std::vector<Event> events) {
-        if (events.empty() && !steps.empty()) {
+        if (events.empty()) {
+            addFrames(idle, dt, frames);
+            return;
+        }
+        steps.push_back({idle, dt, frames, std::move(events)});
+    }
+    // Frames without input: most frames.
+    void addFrames(bool idle, float dt, int frames) {
+        if (!steps.empty()) {
             Step& last = steps.back();
             if (last.idle == idle && last.dt == dt && last.events.empty()) {
                 last.repeat += frames;
                 return;
             }
         }
-        steps.push_back({idle, dt, frames, std::move(events)});
+        steps.push_back({idle, dt, frames, {}});
     }
 };
 

@@ -10,11 +10,12 @@ namespace stage {
 
 class Scheduler;
 
-// Something that moves on with the frames until it arrives, such as a card's glide; a routine
-// can wait for its arrival (co_await untilArrived(motion)). The scheduler moves it on once a
-// frame, in the waiting routine's turn, so that it lands in the same frame and order as a
-// routine that moved it itself; and since its arrival can be foreseen, a headless run can pass
-// over the frames in between.
+// Something that moves on with the frames until it arrives, such as a card's glide. Either a
+// routine waits for its arrival (co_await untilArrived(motion)), and the scheduler moves it on
+// once a frame in that routine's turn; or it moves on its own (Scheduler::start(Motion&)) in a
+// turn of its own, and what it does on arrival is arrived(). Either way it lands in the same
+// frame and order as a routine that moved it itself would; and since its arrival can be
+// foreseen, a headless run can pass over the frames in between.
 class Motion {
   public:
     virtual ~Motion() = default;
@@ -27,6 +28,9 @@ class Motion {
     virtual void show() = 0;
     // The frames of dt seconds it still needs, the arriving one included.
     virtual int framesLeft(float dt) const = 0;
+    // Moving on its own, it has just arrived: runs in its turn of the frame it lands in. The
+    // scheduler lets go of it first, so it may start itself (or anything) again from here.
+    virtual void arrived() {}
 };
 
 // A timed routine: a C++20 coroutine driven by the frame loop. It does nothing until a
@@ -41,7 +45,6 @@ class Routine {
         double wakeAt = 0;              // Seconds: game time at which it may resume
         std::uint64_t suspendedIn = 0;  // frame number in which it last suspended
         Motion* motion = nullptr;       // Arrival: what it waits for
-        bool holdable = false;          // stops while the scheduler holds play (Scheduler::hold)
         std::exception_ptr error;
 
         Routine get_return_object() {

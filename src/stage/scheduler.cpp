@@ -25,31 +25,37 @@ void detail::suspendOn(Routine::Handle h, Routine::Wait wait, double seconds) {
 }
 
 Scheduler::~Scheduler() {
-    for (auto h : routines_) {
-        h.destroy();
+    for (Entry& e : entries_) {
+        if (e.routine) {
+            e.routine.destroy();
+        }
     }
 }
 
-void Scheduler::start(Routine routine) {
+void Scheduler::add(Routine routine, bool holdable) {
     auto h = routine.release();
     if (!h) {
         throw std::logic_error("started an empty routine");
     }
     h.promise().scheduler = this;
-    routines_.push_back(h);
-    resume(h);
+    entries_.push_back({h, nullptr, 0, holdable});
+    resume(entries_.size() - 1);
     if (resuming_ == 0) {
         dropFinished();
     }
 }
 
+void Scheduler::start(Routine routine) {
+    add(std::move(routine), false);
+}
+
 void Scheduler::startHoldable(Routine routine) {
-    auto h = routine.release();
-    if (!h) {
-        throw std::logic_error("started an empty routine");
-    }
-    h.promise().holdable = true;
-    start(Routine::adopt(h));
+    add(std::move(routine), true);
+}
+
+void Scheduler::startMotion(Motion& motion, bool holdable) {
+    // As a routine that waits for it from now: it moves from the next frame.
+    entries_.push_back({{}, &motion, frame_, holdable});
 }
 
 void Scheduler::beginFrame(float dt) {
@@ -60,40 +66,94 @@ void Scheduler::beginFrame(float dt) {
 }
 
 void Scheduler::delayHeldWaits(double seconds) {
-    if (held_) {
-        heldTime_ += seconds;
+    if (!held_) {
+        return;
     }
-    for (auto h : routines_) {
-        auto& p = h.promise();
-        if (standsStill(p) && p.wait == Routine::Wait::Seconds) {
-            p.wakeAt += seconds;
+    heldTime_ += seconds;
+    for (const Entry& e : entries_) {
+        if (e.holdable && e.routine && e.routine.promise().wait == Routine::Wait::Seconds) {
+            e.routine.promise().wakeAt += seconds;
         }
     }
 }
 
-void Scheduler::resume(Routine::Handle h) {
+namespace {
+// Counts a resume (or an arrival) under way for as long as it runs, however it ends.
+class Resuming {
+  public:
+    explicit Resuming(int& count) : count_(count) { ++count_; }
+    Resuming(const Resuming&) = delete;
+    Resuming& operator=(const Resuming&) = delete;
+    ~Resuming() { --count_; }
+
+  private:
+    int& count_;
+};
+}  // namespace
+
+void Scheduler::resume(std::size_t i) {
+    // What the routine starts is appended to entries_, so the entry is found again after.
+    Routine::Handle h = entries_[i].routine;
     if (h.promise().wait == Routine::Wait::EndOfFrame) {
         --endOfFrameWaits_;
     }
     h.promise().wait = Routine::Wait::None;
-    ++resuming_;
-    h.resume();
-    --resuming_;
+    {
+        const Resuming resuming(resuming_);
+        h.resume();
+    }
+    if (h.done()) {
+        entries_[i].finished = true;
+        ++finished_;
+    }
     if (auto error = h.promise().error) {
         h.promise().error = nullptr;
         std::rethrow_exception(error);
     }
 }
 
-template <class Due>
-void Scheduler::resumeWhere(Due due) {
-    // Routines started while this runs are appended; they took their first step already and
-    // suspended in this frame, so they are not due again until a later frame.
-    const std::size_t count = routines_.size();
+void Scheduler::arrive(std::size_t i) {
+    Entry& e = entries_[i];
+    e.finished = true;
+    ++finished_;
+    // What it sets off may append to entries_ (and e with it may move), or start it again.
+    Motion& motion = *e.motion;
+    const Resuming resuming(resuming_);
+    motion.arrived();
+}
+
+bool Scheduler::dueNow(const Routine::promise_type& p) const {
+    if (p.suspendedIn >= frame_) {
+        return false;
+    }
+    switch (p.wait) {
+        case Routine::Wait::Arrival:
+            return p.motion->step(frameTime_);
+        case Routine::Wait::NextFrame:
+            return true;
+        case Routine::Wait::Seconds:
+            return now_ + kTimeTolerance >= p.wakeAt;
+        default:
+            return false;
+    }
+}
+
+void Scheduler::resumeDue() {
+    // Entries started while this runs are appended; they took their first step already (or, a
+    // motion, wait for the next frame), so they are not due again until a later frame. What
+    // runs may append entries, so they are reached by index.
+    const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto h = routines_[i];
-        if (!h.done() && due(h.promise())) {
-            resume(h);
+        const Entry& e = entries_[i];
+        if (e.finished || standsStill(e)) {
+            continue;
+        }
+        if (e.routine) {
+            if (dueNow(e.routine.promise())) {
+                resume(i);
+            }
+        } else if (e.startedIn < frame_ && e.motion->step(frameTime_)) {
+            arrive(i);
         }
     }
     if (resuming_ == 0) {
@@ -101,22 +161,17 @@ void Scheduler::resumeWhere(Due due) {
     }
 }
 
-void Scheduler::resumeDue() {
-    resumeWhere([this](const Routine::promise_type& p) {
-        if (p.suspendedIn >= frame_ || standsStill(p)) {
-            return false;
-        }
-        if (p.wait == Routine::Wait::Arrival) {
-            return p.motion->step(frameTime_);
-        }
-        return p.wait == Routine::Wait::NextFrame ||
-               (p.wait == Routine::Wait::Seconds && now_ + kTimeTolerance >= p.wakeAt);
-    });
-}
-
 void Scheduler::moveOn(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) {
-        beginFrame(dt);
+    // The clock of many frames is their sum made in one go where that is exact; held waits move
+    // later frame by frame, as the frames would move them.
+    if (frames > 1 && !held_ && sumsExactly(frames, dt)) {
+        frameTime_ = dt;
+        now_ = clockAfter(frames, dt);
+        frame_ += static_cast<std::uint64_t>(frames);
+    } else {
+        for (int i = 0; i < frames; ++i) {
+            beginFrame(dt);
+        }
     }
     moveMotions(frames, dt);
 }
@@ -169,30 +224,19 @@ int Scheduler::framesBefore(double wake, float dt) const {
     return frames;
 }
 
-int Scheduler::moveOnBefore(double wake, float dt) {
-    const int frames = framesBefore(wake, dt);
-    if (frames > 0) {
-        frameTime_ = dt;
-        now_ = clockAfter(frames, dt);
-        frame_ += static_cast<std::uint64_t>(frames);
-    }
-    moveMotions(frames, dt);
-    return frames;
-}
-
 void Scheduler::moveMotions(int frames, float dt) {
     if (frames <= 0) {
         return;
     }
-    for (auto h : routines_) {
-        auto& p = h.promise();
-        if (p.wait != Routine::Wait::Arrival || standsStill(p)) {
+    for (const Entry& e : entries_) {
+        Motion* motion = e.moving();
+        if (motion == nullptr || standsStill(e)) {
             continue;
         }
-        if (p.motion->pass(frames, dt)) {
+        if (motion->pass(frames, dt)) {
             throw std::logic_error("a motion arrived in a frame passed over");
         }
-        p.motion->show();
+        motion->show();
     }
 }
 
@@ -201,29 +245,45 @@ void Scheduler::resumeEndOfFrame() {
     if (endOfFrameWaits_ == 0) {
         return;
     }
-    resumeWhere([this](const Routine::promise_type& p) {
-        return p.wait == Routine::Wait::EndOfFrame && !standsStill(p);
-    });
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& e = entries_[i];
+        if (!e.finished && e.routine && e.routine.promise().wait == Routine::Wait::EndOfFrame &&
+            !standsStill(e)) {
+            resume(i);
+        }
+    }
+    if (resuming_ == 0) {
+        dropFinished();
+    }
 }
 
 void Scheduler::dropFinished() {
-    std::erase_if(routines_, [](Routine::Handle h) {
-        if (h.done()) {
-            h.destroy();
-            return true;
+    // The finished wait until they are half the entries, so that most rounds move none and a
+    // round that does moves many at once; till then the rounds pass over them.
+    if (finished_ == 0 || 2 * static_cast<std::size_t>(finished_) < entries_.size()) {
+        return;
+    }
+    finished_ = 0;
+    std::erase_if(entries_, [](Entry& e) {
+        if (!e.finished) {
+            return false;
         }
-        return false;
+        if (e.routine) {
+            e.routine.destroy();
+        }
+        return true;
     });
 }
 
 std::optional<double> Scheduler::nextWake() const {
     std::optional<double> next;
-    for (auto h : routines_) {
-        const auto& p = h.promise();
-        if (standsStill(p)) {
+    for (const Entry& e : entries_) {
+        if (e.finished || standsStill(e)) {
             continue;
         }
-        const double at = p.wait == Routine::Wait::Seconds ? p.wakeAt : now_;
+        const bool seconds = e.routine && e.routine.promise().wait == Routine::Wait::Seconds;
+        const double at = seconds ? e.routine.promise().wakeAt : now_;
         if (!next || at < *next) {
             next = at;
         }
@@ -231,37 +291,39 @@ std::optional<double> Scheduler::nextWake() const {
     return next;
 }
 
-std::optional<double> Scheduler::nextResume(float dt) const {
-    std::optional<double> next;
-    // Arrivals land on the frame that the soonest of them needs; the sum of that many frames is
-    // then made once, as the frames themselves make it, so the arrival lands on its frame.
-    std::optional<int> soonestArrival;
-    for (auto h : routines_) {
-        const auto& p = h.promise();
-        if (standsStill(p)) {
+int Scheduler::framesUntilDue(float dt) const {
+    if (dt <= 0) {
+        return 0;
+    }
+    // The frames before the soonest arrival, and before the first frame that reaches the
+    // soonest end of a wait by the clock's own sums, so that each lands on its own frame.
+    int frames = -1;
+    auto sooner = [&frames](int f) {
+        if (frames < 0 || f < frames) {
+            frames = f;
+        }
+    };
+    std::optional<double> soonestWake;
+    for (const Entry& e : entries_) {
+        if (e.finished || standsStill(e)) {
             continue;
         }
-        double at = now_;
-        if (p.wait == Routine::Wait::Seconds) {
-            at = p.wakeAt;
-        } else if (p.wait == Routine::Wait::Arrival && dt > 0) {
-            const int frames = p.motion->framesLeft(dt);
-            if (!soonestArrival || frames < *soonestArrival) {
-                soonestArrival = frames;
-            }
+        if (const Motion* motion = e.moving()) {
+            sooner(motion->framesLeft(dt) - 1);
             continue;
         }
-        if (!next || at < *next) {
-            next = at;
+        if (e.routine.promise().wait != Routine::Wait::Seconds) {
+            return 0;  // due in the next frame, or at the end of this one
+        }
+        const double at = e.routine.promise().wakeAt;
+        if (!soonestWake || at < *soonestWake) {
+            soonestWake = at;
         }
     }
-    if (soonestArrival) {
-        const double at = clockAfter(*soonestArrival, dt);
-        if (!next || at < *next) {
-            next = at;
-        }
+    if (soonestWake) {
+        sooner(framesBefore(*soonestWake, dt));
     }
-    return next;
+    return std::max(frames, 0);
 }
 
 }  // namespace stage

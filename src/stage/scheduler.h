@@ -8,8 +8,9 @@
 
 namespace stage {
 
-// Runs the timed routines of one screen. The scheduler owns every routine it has started;
-// destroying it destroys the suspended routines with it, so none outlives its screen.
+// Runs the timed routines and the motions of one screen, each in its turn in the order they
+// were started. The scheduler owns every routine it has started; destroying it destroys the
+// suspended routines with it, so none outlives its screen. A motion stays its owner's.
 class Scheduler {
   public:
     Scheduler() = default;
@@ -21,6 +22,11 @@ class Scheduler {
     void start(Routine routine);
     // The same, for a routine of the screen's play: it stands still while play is held.
     void startHoldable(Routine routine);
+    // Moves the motion on once a frame from the next frame, in its turn, until it arrives; then
+    // calls its arrived(). It must outlive its move or the scheduler, whichever ends first.
+    void start(Motion& motion) { startMotion(motion, false); }
+    // The same, for a motion of the screen's play: it stands still while play is held.
+    void startHoldable(Motion& motion) { startMotion(motion, true); }
     // Holds or releases play. While held, the holdable routines are not resumed, their glides do
     // not move and their waits do not run down, as if no time passed for them; the others (an
     // advertisement's countdown, an effect) go on. A released routine resumes where it was.
@@ -39,47 +45,74 @@ class Scheduler {
     double now() const { return now_; }
     float frameTime() const { return frameTime_; }
     std::uint64_t frameNumber() const { return frame_; }
-    std::size_t running() const { return routines_.size(); }
+    // The routines and motions under way.
+    std::size_t running() const { return entries_.size() - static_cast<std::size_t>(finished_); }
 
     // The earliest game time at which some routine wants to run: now() when one waits for the
     // next frame or the end of a frame, nothing when no routine is running.
     std::optional<double> nextWake() const;
-    // The earliest game time at which some routine's own code runs, if every frame from now
-    // on lasts dt: the same as nextWake, but a routine that waits for a motion counts at its
-    // arrival. For a headless run, which may pass over the frames before it (moveOn).
-    std::optional<double> nextResume(float dt) const;
-    // Passes over frames in which no routine is due (nextResume says when one is): game time
+    // How many frames of dt may be passed over (moveOn) before the first one in which some
+    // routine's own code runs, if every frame from now on lasts dt: a routine that waits for a
+    // motion, and a motion on its own, count at its arrival. For a headless run. 0 when one is
+    // due in the next frame or nothing is running.
+    int framesUntilDue(float dt) const;
+    // Passes over frames in which no routine is due (framesUntilDue says how many): game time
     // moves on by dt a frame, and the motions in flight with it.
     void moveOn(int frames, float dt);
-    // moveOn for every frame before the first one that reaches game time `wake` (nextResume);
-    // returns how many frames that was.
-    int moveOnBefore(double wake, float dt);
-    // How many frames of dt moveOnBefore(wake, dt) would pass over now.
-    int framesBefore(double wake, float dt) const;
 
   private:
+    // What the scheduler runs, in the order started: a routine, whose promise says what it
+    // waits for, or a motion on its own.
+    struct Entry {
+        Routine::Handle routine;      // none for a motion on its own
+        Motion* motion = nullptr;     // a motion on its own
+        std::uint64_t startedIn = 0;  // the frame a motion on its own started in
+        bool holdable = false;        // stands still while play is held
+        // The routine returned, or the motion on its own arrived: it is dropped once no resume
+        // is under way.
+        bool finished = false;
+        // The motion that moves with the frames now, if any.
+        Motion* moving() const {
+            if (finished) {
+                return nullptr;
+            }
+            if (!routine) {
+                return motion;
+            }
+            const auto& p = routine.promise();
+            return p.wait == Routine::Wait::Arrival ? p.motion : nullptr;
+        }
+    };
+
+    void add(Routine routine, bool holdable);
+    void startMotion(Motion& motion, bool holdable);
     void moveMotions(int frames, float dt);
     // Game time after `frames` more frames of dt: the sum the frames make one by one.
     double clockAfter(long frames, float dt) const;
     // Whether that sum is exact at every frame, so that it is the clock plus frames times dt.
     bool sumsExactly(long frames, float dt) const;
+    // How many frames of dt pass before the first one that reaches game time `wake`.
+    int framesBefore(double wake, float dt) const;
     friend void detail::suspendOn(Routine::Handle, Routine::Wait, double);
 
-    void resume(Routine::Handle h);
-    bool standsStill(const Routine::promise_type& p) const { return held_ && p.holdable; }
+    // Resumes the routine of entries_[i].
+    void resume(std::size_t i);
+    // The motion on its own of entries_[i] has arrived: it is let go of, then told.
+    void arrive(std::size_t i);
+    bool dueNow(const Routine::promise_type& p) const;
+    bool standsStill(const Entry& e) const { return held_ && e.holdable; }
     // Time that passes for everything but the held routines: their waits move later with it.
     void delayHeldWaits(double seconds);
     void dropFinished();
-    template <class Due>
-    void resumeWhere(Due due);
 
-    std::vector<Routine::Handle> routines_;
+    std::vector<Entry> entries_;
     double now_ = 0;
     float frameTime_ = 0;
     std::uint64_t frame_ = 0;
     bool held_ = false;
     double heldTime_ = 0;
-    int resuming_ = 0;  // finished routines are dropped only outside a resume, so indices hold
+    int resuming_ = 0;  // finished entries are dropped only outside a resume, so indices hold
+    int finished_ = 0;  // entries that finished and wait to be dropped
     int endOfFrameWaits_ = 0;  // routines that wait for the end of a frame
 };
 

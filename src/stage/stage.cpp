@@ -25,34 +25,31 @@ Stage::~Stage() {
 }
 
 StageObject& Stage::create(ObjectKind kind, std::string tag, StageObject* parent) {
-    if (!tag.empty() && tags_.contains(tag)) {
-        throw std::logic_error("two stage objects tagged '" + tag + "'");
-    }
     auto object = std::make_unique<StageObject>(kind, std::move(tag));
     StageObject* raw = object.get();
+    // Keyed by the object's own tag, which lives as long as the entry (unlink erases it).
+    if (!raw->tag().empty() && !tags_.insert(raw->tag(), *raw)) {
+        throw std::logic_error("two stage objects tagged '" + raw->tag() + "'");
+    }
     raw->parent_ = parent != nullptr ? parent : root_;
     raw->parent_->children_.push_back(raw);
     raw->order_ = ++nextOrder_;
     raw->serial_ = ++nextSerial_;
     raw->slot_ = objects_.size();
     objects_.push_back(std::move(object));
-    if (!raw->tag().empty()) {
-        // Keyed by the object's own tag, which lives as long as the entry (unlink erases it).
-        tags_.emplace(raw->tag(), raw);
-    }
     return *raw;
 }
 
 StageObject& Stage::find(std::string_view tag) const {
-    auto it = tags_.find(tag);
-    if (it == tags_.end()) {
+    StageObject* object = tags_.find(tag);
+    if (object == nullptr) {
         throw std::logic_error("no stage object tagged '" + std::string(tag) + "'");
     }
-    return *it->second;
+    return *object;
 }
 
 bool Stage::has(std::string_view tag) const {
-    return tags_.find(tag) != tags_.end();
+    return tags_.find(tag) != nullptr;
 }
 
 void Stage::unlink(StageObject& object) {
@@ -174,17 +171,21 @@ StageObject* Stage::hitTest(Vec2 point) const {
     return hitTestIn(*root_, point);
 }
 
+void Stage::beginDrawRun(InputJournal::Event::Kind kind, float min, float max) {
+    drawsBetweenFrames_.push_back({kind, 0, min, max});
+}
+
 int Stage::randomRange(int min, int max) {
-    if (!inFrame_) {
-        drawsBetweenFrames_.push_back({InputJournal::Event::Kind::DrawInt, 0,
-                                       static_cast<float>(min), static_cast<float>(max)});
+    if (!inFrame_ && journaled_) {
+        noteDrawBetweenFrames(InputJournal::Event::Kind::DrawInt, static_cast<float>(min),
+                              static_cast<float>(max));
     }
     return random_.game.range(min, max);
 }
 
 float Stage::cosmeticRange(float min, float max) {
-    if (!inFrame_) {
-        drawsBetweenFrames_.push_back({InputJournal::Event::Kind::DrawFloat, 0, min, max});
+    if (!inFrame_ && journaled_) {
+        noteDrawBetweenFrames(InputJournal::Event::Kind::DrawFloat, min, max);
     }
     return random_.cosmetic.range(min, max);
 }
@@ -192,7 +193,9 @@ float Stage::cosmeticRange(float min, float max) {
 void Stage::deliverTaps() {
     if (!tapsPending() && drawsBetweenFrames_.empty()) {
         // Most frames: nothing reached the stage.
-        journal_.add(false, scheduler_->frameTime(), 1, {});
+        if (journaled_) {
+            journal_.addFrames(false, scheduler_->frameTime(), 1);
+        }
         return;
     }
     std::vector<InputJournal::Event> delivered = std::exchange(drawsBetweenFrames_, {});
@@ -223,7 +226,9 @@ void Stage::deliverTaps() {
     for (Key key : std::exchange(pendingKeys_, {})) {
         runKey(key, delivered);
     }
-    journal_.add(false, scheduler_->frameTime(), 1, std::move(delivered));
+    if (journaled_) {
+        journal_.add(false, scheduler_->frameTime(), 1, std::move(delivered));
+    }
 }
 
 void Stage::runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered) {
@@ -262,10 +267,12 @@ void Stage::deliverRecorded(float dt, const std::vector<InputJournal::Event>& ev
     using Kind = InputJournal::Event::Kind;
     // The draws came between the frames, before this one began.
     for (const InputJournal::Event& e : events) {
-        if (e.kind == Kind::DrawInt) {
-            randomRange(static_cast<int>(e.a), static_cast<int>(e.b));
-        } else if (e.kind == Kind::DrawFloat) {
-            cosmeticRange(e.a, e.b);
+        for (std::uint32_t k = 0; k < e.count; ++k) {
+            if (e.kind == Kind::DrawInt) {
+                randomRange(static_cast<int>(e.a), static_cast<int>(e.b));
+            } else if (e.kind == Kind::DrawFloat) {
+                cosmeticRange(e.a, e.b);
+            }
         }
     }
     scheduler_->beginFrame(dt);
@@ -305,18 +312,13 @@ void Stage::finishUpdate() {
 }
 
 void Stage::advanceIdle(int frames, float dt) {
-    journal_.add(true, dt, frames, {});
+    if (journaled_) {
+        journal_.addFrames(true, dt, frames);
+    }
     // Only the last of these frames would show, so the clocks add up frame by frame, as the
     // frames would add them, and what follows from them is worked out once.
     scheduler_->moveOn(frames, dt);
     passOverAnimations(frames, dt);
-}
-
-int Stage::advanceIdleBefore(double wake, float dt) {
-    const int frames = scheduler_->moveOnBefore(wake, dt);
-    journal_.add(true, dt, frames, {});
-    passOverAnimations(frames, dt);
-    return frames;
 }
 
 void Stage::passOverAnimations(int frames, float dt) {
@@ -332,8 +334,7 @@ void Stage::passOverAnimations(int frames, float dt) {
 }
 
 int Stage::idleFramesAhead(float dt) const {
-    const auto wake = scheduler_->nextResume(dt);
-    return wake ? scheduler_->framesBefore(*wake, dt) : 0;
+    return scheduler_->framesUntilDue(dt);
 }
 
 void Stage::advanceAnimations(float dt) {
@@ -361,6 +362,10 @@ void Stage::showAnimations() {
 }
 
 void Stage::destroyExpired() {
+    // Most frames nothing is to expire.
+    if (expiries_.empty()) {
+        return;
+    }
     const double t = now();
     // In the order they were asked for; an object goes with its children, and every expiry of
     // an object gone goes with it (unlink), so what is left due is still there.

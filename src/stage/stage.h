@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "stage/display.h"
@@ -15,6 +14,7 @@
 #include "stage/resources.h"
 #include "stage/scheduler.h"
 #include "stage/stage_object.h"
+#include "stage/tag_index.h"
 
 namespace stage {
 
@@ -114,11 +114,11 @@ class Stage {
     // The frames of `dt` that advanceIdle may pass over before a routine is next due: the same
     // sums the frames themselves would make, so the wake-up lands on its own frame.
     int idleFramesAhead(float dt) const;
-    // advanceIdle for every frame before the first one that reaches game time `wake`; returns
-    // how many that was.
-    int advanceIdleBefore(double wake, float dt);
     // Every frame step and the input it delivered since the stage was made.
     const InputJournal& journal() const { return journal_; }
+    // Whether the journal is kept (it is by default). A stage that no window shows (a
+    // simulation's) is never laid out again, so it may keep none.
+    void setJournaled(bool journaled) { journaled_ = journaled; }
     // One journal step replayed on a stage built again by the same design: its frames run as
     // they ran, its taps and scrolls reach the objects of the same creation numbers.
     template <class Tick>
@@ -167,6 +167,19 @@ class Stage {
     const std::optional<std::string>& requestedScreen() const { return requestedScreen_; }
 
   private:
+    // A draw between frames, which the journal keeps for a replay to draw again: one more of
+    // the run of draws of its range, or the first of a new run.
+    void noteDrawBetweenFrames(InputJournal::Event::Kind kind, float min, float max) {
+        if (!drawsBetweenFrames_.empty()) {
+            InputJournal::Event& last = drawsBetweenFrames_.back();
+            if (last.kind == kind && last.a == min && last.b == max) {
+                ++last.count;
+                return;
+            }
+        }
+        beginDrawRun(kind, min, max);
+    }
+    void beginDrawRun(InputJournal::Event::Kind kind, float min, float max);
     void passOverAnimations(int frames, float dt);
     void beginFrame(float dt);
     void finishUpdate();
@@ -188,11 +201,12 @@ class Stage {
     int height_;
     Display display_;
     InputJournal journal_;
+    bool journaled_ = true;
     DeckColours deckColours_ = DeckColours::Two;
     std::int64_t nextOrder_ = 0;
     std::uint64_t nextSerial_ = 0;
     std::vector<std::unique_ptr<StageObject>> objects_;  // each at its StageObject::slot_
-    std::unordered_map<std::string_view, StageObject*> tags_;
+    TagIndex tags_;
     StageObject* root_ = nullptr;
     std::vector<Vec2> pendingTaps_;
     struct Scroll {

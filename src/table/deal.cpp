@@ -103,8 +103,7 @@ stage::Routine GameManager::FixTimeToRun() {
             endPos = {target.x + static_cast<float>(offset), target.y};
             ++dealt;
             play(table);
-            stage_.startHoldable(MoveTo(xList[static_cast<std::size_t>(s)], endPos,
-                                        pace(timing::dealGlide), endState));
+            MoveTo(xList[static_cast<std::size_t>(s)], endPos, pace(timing::dealGlide), endState);
             // The card stays on the pile for this frame; its glide carries it from the next.
             ++s;
             if (s == 24) {

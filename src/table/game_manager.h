@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "stage/sound.h"
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
+#include "table/card_glide.h"
 #include "table/dialog.h"
 #include "table/glide_sums.h"
 #include "table/seats.h"
@@ -58,8 +60,12 @@ class GameManager {
     stage::Routine FixTimeToRun();
 
     // --- card motion (table/motion.cpp) ---
-    stage::Routine MoveTo(int card, stage::Vec2 position, float time, int state);
-    stage::Routine MoveToDiscard(int card, stage::Vec2 position, float time, int state, int no);
+    // Glides the card from where it stands to `position` in `time` seconds, from the next frame
+    // on; on arrival it shows the side `state` says. The glide stands still while play is held.
+    void MoveTo(int card, stage::Vec2 position, float time, int state);
+    // The same for the turned-up card taken up by the dealer: on arrival it joins the dealer's
+    // hand in slot `no`.
+    void MoveToDiscard(int card, stage::Vec2 position, float time, int state, int no);
 
     // --- hand ordering (table/arrange.cpp) ---
     void sortMe();
@@ -279,8 +285,14 @@ class GameManager {
     void decided(UserQuestion question, std::string answer);
     // A card's straight glide; on arrival it shows the side `state` says and, for a take-up
     // (takeUpSlot 0..4), joins the dealer's hand in that slot.
-    stage::Routine glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
+    void glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
+    friend class CardGlide;
+    void landed(CardGlide& glide, int card, int state, int takeUpSlot);
     GlideSums glideSums_;  // where each kind of glide stands frame by frame
+    // The glides, each set out again once landed: a game starts some 700 of them. The stage's
+    // scheduler, which moves them, goes before the table (TableScreen).
+    std::vector<std::unique_ptr<CardGlide>> glides_;
+    std::vector<CardGlide*> landedGlides_;  // those of glides_ not under way
     void takenUp(int no);
     void park(const char* tag);
     // A floating text over the object of this tag, or over this object.

@@ -28,11 +28,9 @@ void GameManager::handleCards(int i) {
             }
             myThrow = i;
             play(table);
-            stage_.startHoldable(MoveToDiscard(23, card(i).object().position(),
-                                               pace(timing::userTakeUp), Card::kFaceUp,
-                                               static_cast<int>(k)));
-            stage_.startHoldable(
-                MoveTo(i, card(22).object().position(), pace(timing::discardGlide), Card::kFaceUp));
+            MoveToDiscard(23, card(i).object().position(), pace(timing::userTakeUp), Card::kFaceUp,
+                          static_cast<int>(k));
+            MoveTo(i, card(22).object().position(), pace(timing::discardGlide), Card::kFaceUp);
             swapOn = false;
             hide(Dialog::GiveUp);
             if (maker == 1 && !choiceAlone) {
@@ -67,7 +65,7 @@ void GameManager::handleCards(int i) {
     }
     myThrow = i;
     play(table);
-    stage_.startHoldable(MoveTo(i, stackPos[0], pace(timing::userCardGlide), Card::kFaceUp));
+    MoveTo(i, stackPos[0], pace(timing::userCardGlide), Card::kFaceUp);
     myCardsList[slot] = kPlayed;
     nextInTrick();
     --myCardCtr;

@@ -54,8 +54,7 @@ void GameManager::clearMeNow() {
         const stage::Vec2 to = piles[static_cast<std::size_t>(winner - 1)];
         for (int thrown : {ai1Throw, meAlone ? kNoCard : ai2Throw, ai3Throw, myThrow}) {
             if (thrown != kNoCard) {
-                stage_.startHoldable(
-                    MoveTo(thrown, to, pace(timing::trickCollected), Card::kFaceDown));
+                MoveTo(thrown, to, pace(timing::trickCollected), Card::kFaceDown);
             }
         }
         play(suitSel);
@@ -143,8 +142,8 @@ void GameManager::throwMe(int no) {
     c.state = Card::kFaceUp;
     c.flipCard();
     play(table);
-    stage_.startHoldable(MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)],
-                                pace(timing::computerCardGlide), Card::kFaceUp));
+    MoveTo(no, stackPos[static_cast<std::size_t>(seat - 1)], pace(timing::computerCardGlide),
+           Card::kFaceUp);
     stage_.raiseToTop(c.object());
     const SeatFields& f = seatFields(seat);
     std::vector<int>& hand = seatState(f.seat).cardsList;

@@ -54,8 +54,7 @@ void GameManager::playAlone(bool sel) {
         for (std::size_t slot = 0; slot < 5; ++slot) {
             const int index = ai2CardsList.at(slot);
             if (index != kPlayed) {
-                stage_.startHoldable(
-                    MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown));
+                MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown);
                 ai2CardsList[slot] = kPlayed;
             }
         }

@@ -22,8 +22,8 @@ void GameManager::dealerSwapsTrump() {
     if (observer != nullptr) {
         observer->discard(dealer, discard);
     }
-    stage_.startHoldable(MoveToDiscard(23, card(discard).object().position(),
-                                       pace(timing::computerTakeUp), Card::kFaceDown, slot));
+    MoveToDiscard(23, card(discard).object().position(), pace(timing::computerTakeUp),
+                  Card::kFaceDown, slot);
     throwMe(discard);
     if (maker != 1) {
         startPlay();
@@ -41,7 +41,6 @@ void GameManager::layDiscardOnPile(int seat, int no) {
     }
     c.state = Card::kFaceDown;
     c.flipCard();
-    stage_.startHoldable(
-        MoveTo(no, card(22).object().position(), pace(timing::discardGlide), Card::kFaceDown));
+    MoveTo(no, card(22).object().position(), pace(timing::discardGlide), Card::kFaceDown);
     faceupSwapped = true;
 }

@@ -23,7 +23,7 @@ class MotionTest : public TableTest {
 };
 
 TEST_F(MotionTest, MovesFromTheNextFrameAndLandsExactlyAfterASlowFrame) {
-    stage().start(table().MoveTo(card, to, 0.1f, Card::kFaceDown));
+    table().MoveTo(card, to, 0.1f, Card::kFaceDown);
     EXPECT_EQ(object().position(), from);  // starting moves nothing yet
     step(0.025f);                          // a quarter of the way
     const stage::Vec2 quarter = from + (to - from) * 0.25f;
@@ -38,7 +38,7 @@ TEST_F(MotionTest, MovesFromTheNextFrameAndLandsExactlyAfterASlowFrame) {
 }
 
 TEST_F(MotionTest, TakesAboutSixFramesAtSixtyFramesPerSecond) {
-    stage().start(table().MoveTo(card, to, 0.1f, Card::kFaceUp));
+    table().MoveTo(card, to, 0.1f, Card::kFaceUp);
     int frameCount = 0;
     while (!(object().position() == to) && frameCount < 20) {
         frames(1);
@@ -50,7 +50,7 @@ TEST_F(MotionTest, TakesAboutSixFramesAtSixtyFramesPerSecond) {
 }
 
 TEST_F(MotionTest, KeepsItsStartPointWhenTheCardIsSetDirectlyInTheSameFrame) {
-    stage().start(table().MoveTo(card, to, 0.1f, Card::kFaceUp));
+    table().MoveTo(card, to, 0.1f, Card::kFaceUp);
     object().setPosition({900, 700});  // as the deal does right after starting a glide
     step(0.05f);
     const stage::Vec2 half = from + (to - from) * 0.5f;
@@ -64,8 +64,7 @@ TEST_F(MotionTest, TheUserDealerTakesUpTheTurnedCardIntoASortedHand) {
     GameManager& t = table();
     t.maker = 2;
     const int replaced = t.myCardsList[2];
-    stage().start(
-        t.MoveToDiscard(23, t.card(replaced).object().position(), 0.5f, Card::kFaceUp, 2));
+    t.MoveToDiscard(23, t.card(replaced).object().position(), 0.5f, Card::kFaceUp, 2);
     frames(10);
     EXPECT_EQ(t.myCardsList[2], replaced);
     EXPECT_FALSE(t.faceupSwapped);
@@ -99,8 +98,7 @@ TEST_F(MotionTest, AComputerDealerAsksTheUserMakerAboutGoingAloneOnArrival) {
         t.maker = 1;
         t.choiceAlone = c.answered;
         const int replaced = t.ai2CardsList[4];
-        stage().start(
-            t.MoveToDiscard(23, t.card(replaced).object().position(), 0.9f, Card::kFaceDown, 4));
+        t.MoveToDiscard(23, t.card(replaced).object().position(), 0.9f, Card::kFaceDown, 4);
         frames(60);
         EXPECT_EQ(t.ai2CardsList[4], 23);
         EXPECT_EQ(t.card(23).state, Card::kFaceDown);

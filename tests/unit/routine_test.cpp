@@ -163,14 +163,97 @@ TEST(Routine, AwaitingAMotionResumesInTheFrameItArrivesAndCanBeForeseen) {
     // A window draws every frame of a motion; a headless run may look ahead to its arrival.
     EXPECT_EQ(s.nextWake(), s.now());
     frame(s);
-    ASSERT_TRUE(s.nextResume(kStep));
-    EXPECT_NEAR(*s.nextResume(kStep), s.now() + 3 * kStep, 1e-6);  // three frames on
-    s.moveOn(2, kStep);  // passed over: moved on, shown once, not arrived
+    EXPECT_EQ(s.framesUntilDue(kStep), 2);  // it lands three frames on
+    s.moveOn(2, kStep);                     // passed over: moved on, shown once, not arrived
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(motion.shown, 2);
     frame(s);
     EXPECT_EQ(log, std::vector<std::string>{"arrived"});
     EXPECT_EQ(s.running(), 0u);
+}
+
+Routine everyFrame(std::vector<std::string>& log, const char* name, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await stage::nextFrame();
+        log.push_back(name);
+    }
+}
+
+// A motion on its own that says when it lands, and may set out again from there.
+struct Lands : Steps {
+    Scheduler& scheduler;
+    std::vector<std::string>& log;
+    int setOutsLeft;
+    Lands(Scheduler& s, std::vector<std::string>& l, float step, int again)
+        : Steps(step), scheduler(s), log(l), setOutsLeft(again) {}
+    void arrived() override {
+        log.push_back("landed");
+        if (setOutsLeft-- > 0) {
+            done = 0;
+            scheduler.start(*this);
+        }
+    }
+};
+
+TEST(Routine, AMotionOnItsOwnMovesFromTheNextFrameInItsTurnAndLandsInIt) {
+    Scheduler s;
+    std::vector<std::string> log;
+    Lands motion(s, log, 0.5f, 0);
+    s.start(everyFrame(log, "before", 3));
+    s.start(motion);
+    s.start(everyFrame(log, "after", 3));
+    EXPECT_EQ(motion.shown, 0);  // starting moves nothing yet
+    EXPECT_EQ(s.nextWake(), s.now());
+    frame(s);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+    frame(s);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after", "before", "landed", "after"}));
+    EXPECT_EQ(motion.shown, 2);
+    EXPECT_EQ(s.running(), 2u);  // let go of once landed
+}
+
+TEST(Routine, AMotionOnItsOwnCanSetOutAgainFromItsArrivalAndBeForeseenAndPassedOver) {
+    Scheduler s;
+    std::vector<std::string> log;
+    Lands motion(s, log, 0.25f, 1);
+    s.start(motion);
+    frame(s);
+    ASSERT_EQ(s.framesUntilDue(kStep), 2);  // it lands three frames on
+    s.moveOn(2, kStep);
+    EXPECT_EQ(motion.shown, 2);  // passed over: moved on and shown once
+    frame(s);
+    EXPECT_EQ(log, std::vector<std::string>{"landed"});
+    EXPECT_EQ(s.running(), 1u);  // out again, from the next frame
+    const int shown = motion.shown;
+    for (int i = 0; i < 4; ++i) {
+        frame(s);
+    }
+    EXPECT_EQ(motion.shown, shown + 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"landed", "landed"}));
+    EXPECT_EQ(s.running(), 0u);
+    EXPECT_FALSE(s.nextWake());
+}
+
+TEST(Routine, AHeldMotionStandsStillAndGoesOnOnceReleased) {
+    Scheduler s;
+    std::vector<std::string> log;
+    Lands held(s, log, 0.5f, 0);
+    Steps free(0.125f);
+    s.startHoldable(held);
+    s.start(free);
+    s.hold(true);
+    EXPECT_EQ(s.framesUntilDue(kStep), 7);  // the free motion's arrival only
+    for (int i = 0; i < 3; ++i) {
+        frame(s);
+    }
+    s.moveOn(4, kStep);
+    EXPECT_EQ(held.shown, 0);
+    EXPECT_EQ(free.shown, 4);
+    s.hold(false);
+    frame(s);
+    EXPECT_TRUE(log.empty());
+    frame(s);
+    EXPECT_EQ(log, std::vector<std::string>{"landed"});
 }
 
 TEST(Routine, PassingOverTheFrameOfAnArrivalIsRefused) {
@@ -246,9 +329,9 @@ TEST(Routine, FramesPassedOverAddUpAsTheFramesThemselvesWould) {
         while (runLog.size() < 2) {
             frame(run);
         }
-        const double wake = *passed.nextResume(kStep);
-        const int skipped = passed.moveOnBefore(wake, kStep);
-        EXPECT_EQ(passed.framesBefore(wake, kStep), 0) << c.what;
+        const int skipped = passed.framesUntilDue(kStep);
+        passed.moveOn(skipped, kStep);
+        EXPECT_EQ(passed.framesUntilDue(kStep), 0) << c.what;
         frame(passed);
         EXPECT_EQ(passedLog.size(), 2u) << c.what;
         EXPECT_EQ(passed.frameNumber(), run.frameNumber()) << c.what << ", " << skipped;

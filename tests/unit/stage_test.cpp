@@ -135,6 +135,51 @@ TEST_F(StageTest, DestroyingObjectsLeavesEveryOtherWhereItWas) {
     EXPECT_EQ(s.objectCount(), before - 3);
 }
 
+// Draws between frames (a player in seat 1 choosing) go in the journal as runs of one range,
+// and a replay on a stage built again draws them again, so its streams stand where these do.
+TEST_F(StageTest, DrawsBetweenFramesAreJournaledAsRunsAndDrawnAgainOnReplay) {
+    int taps = 0;
+    button("b", {200, 150}, taps);
+    for (int i = 0; i < 5; ++i) {
+        s.randomRange(0, 24);
+    }
+    s.randomRange(0, 3);
+    s.randomRange(0, 24);
+    tapAt({200, 150});
+    ASSERT_EQ(s.journal().steps.size(), 1u);
+    const auto& events = s.journal().steps[0].events;
+    using Kind = stage::InputJournal::Event::Kind;
+    ASSERT_EQ(events.size(), 4u);
+    const std::uint32_t counts[] = {5, 1, 1};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(events[i].kind, Kind::DrawInt);
+        EXPECT_EQ(events[i].count, counts[i]) << i;
+    }
+    EXPECT_EQ(events[3].kind, Kind::Tap);
+
+    stage::RandomStreams again{1};
+    stage::Stage replayed{platform, again, resources, 400, 300};
+    int replayedTaps = 0;
+    replayed.create(ObjectKind::Button, "b").onTap = [&replayedTaps] { ++replayedTaps; };
+    for (const auto& step : s.journal().steps) {
+        replayed.replay(step, [] {});
+    }
+    EXPECT_EQ(again.game.drawn(), random.game.drawn());
+    EXPECT_EQ(replayedTaps, 1);
+}
+
+TEST_F(StageTest, AStageWithoutAJournalPlaysTheSameAndKeepsNone) {
+    s.setJournaled(false);
+    int taps = 0;
+    button("b", {200, 150}, taps);
+    s.randomRange(0, 24);
+    tapAt({200, 150});
+    s.advanceIdle(10, 1.0f / 60);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(random.game.drawn(), 1u);
+    EXPECT_TRUE(s.journal().steps.empty());
+}
+
 class TableTapTest : public TableTest {};
 
 TEST_F(TableTapTest, NoThanksClosesTheAdvertisementOffer) {

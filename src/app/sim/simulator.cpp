@@ -78,12 +78,9 @@ class Tally : public TableObserver {
 
 // Passes over the idle frames before the next one in which a routine is due; returns how many.
 int passOverIdleFrames(stage::Stage& stage) {
-    const auto wake = stage.scheduler().nextResume(kStep);
-    if (!wake) {
-        stage.advanceIdle(0, kStep);
-        return 0;
-    }
-    return stage.advanceIdleBefore(*wake, kStep);
+    const int frames = stage.idleFramesAhead(kStep);
+    stage.advanceIdle(frames, kStep);
+    return frames;
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "stage/geometry.h"
+#include "stage/routine.h"
+#include "table/glide_sums.h"
+
+namespace stage {
+class StageObject;
+}
+class GameManager;
+
+// A card's straight glide with no easing, which the table's scheduler moves on by itself. It
+// moves for the first time one frame after it sets out and its last step lands exactly on the
+// end, however far a slow frame pushed t past 1. On arrival the table is told (and may set it
+// out again) what the card is to show and, for a take-up, which slot of the dealer's hand it
+// joins.
+class CardGlide : public stage::Motion {
+  public:
+    CardGlide(GameManager& table, GlideSums& sums) : table_(table), sums_(sums) {}
+
+    // Sets out from where the card's object stands now.
+    void setOut(int card, stage::StageObject& object, stage::Vec2 to, float seconds, int state,
+                int takeUpSlot);
+
+    bool step(float dt) override;
+    bool pass(int frames, float dt) override;
+    void show() override;
+    int framesLeft(float dt) const override;
+    void arrived() override;
+
+  private:
+    bool onSums(float s) const { return taken_ == 0 || (taken_ > 0 && s == sumsStep_); }
+    GlideSums::Sums sumsFor(float s) const;
+    // The same sums, step by step, that the frames make.
+    void advance(int frames, float dt);
+
+    GameManager& table_;
+    GlideSums& sums_;
+    int card_ = 0;
+    int state_ = 0;
+    int takeUpSlot_ = -1;
+    stage::StageObject* object_ = nullptr;
+    stage::Vec2 start_;
+    stage::Vec2 end_;
+    float time_ = 1;
+    float t_ = 0;
+    // Frames of one step taken from 0, so that t is the table's sum after as many; -1 once a
+    // frame of another length took it off them.
+    int taken_ = 0;
+    mutable GlideSums::Sums kindSums_{nullptr, 0};
+    mutable float sumsStep_ = 0;
+};
