@@ -4,7 +4,8 @@
 #include <string>
 
 // Hears what happens at the table, in order: for a trace of a game, never for its rules. The
-// table calls it only when one is attached; it must not touch the table.
+// table calls it only when one is attached; it must not touch the table. Each event does
+// nothing unless an observer overrides it, so that one hears only what it counts.
 class TableObserver {
   public:
     virtual ~TableObserver() = default;
@@ -12,16 +13,18 @@ class TableObserver {
     virtual void newTable() {}
     // hand counts the hands of this game from 1 (a redeal keeps it); values[i] is the card
     // value that card object i shows in this deal.
-    virtual void deal(int hand, int dealer, const std::array<int, 24>& values) = 0;
+    virtual void deal(int /*hand*/, int /*dealer*/, const std::array<int, 24>& /*values*/) {}
     // round is 1 or 2; action "pass", "order" or "name"; suit the suit made, "" for a pass.
-    virtual void bid(int seat, int round, const std::string& action, const std::string& suit) = 0;
-    virtual void alone(bool alone) = 0;
-    virtual void discard(int seat, int card) = 0;
-    virtual void play(int seat, int card) = 0;
-    virtual void trick(int winner) = 0;
-    virtual void redeal(int dealer) = 0;
-    virtual void hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2> points,
-                      std::array<int, 2> totals) = 0;
+    virtual void bid(int /*seat*/, int /*round*/, const std::string& /*action*/,
+                     const std::string& /*suit*/) {}
+    virtual void alone(bool /*alone*/) {}
+    virtual void discard(int /*seat*/, int /*card*/) {}
+    virtual void play(int /*seat*/, int /*card*/) {}
+    virtual void trick(int /*winner*/) {}
+    virtual void redeal(int /*dealer*/) {}
+    virtual void hand(int /*maker*/, bool /*alone*/, std::array<int, 2> /*tricks*/,
+                      std::array<int, 2> /*points*/, std::array<int, 2> /*totals*/) {}
     // result "win", "loss" or "draw", from the user's team's side.
-    virtual void game(std::array<int, 2> totals, const std::string& result, int hands) = 0;
+    virtual void game(std::array<int, 2> /*totals*/, const std::string& /*result*/, int /*hands*/) {
+    }
 };

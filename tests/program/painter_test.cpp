@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "software_stage.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/sdl/canvas.h"
 #include "stage/sdl/card_art.h"
@@ -23,25 +24,10 @@ namespace {
 using stage::ObjectKind;
 using stage::SpriteKind;
 
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
 // A software renderer keeps its pixels from frame to frame, so a frame that neither clears nor
 // covers a pixel shows the one before it there: what a window would show too, as garbage.
-class PainterFrames : public ::testing::Test {
+class PainterFrames : public ::testing::Test, protected SoftwareStage {
   protected:
-    static constexpr int kWidth = 480;
-    static constexpr int kHeight = 360;
-
-    stage::HeadlessPlatform platform;
-    stage::RandomStreams random{1};
-    stage::Resources resources;
-    stage::Stage s{platform, random, resources, kWidth, kHeight};
-    stage::sdl::SurfacePtr surface{
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer{
-        SDL_CreateSoftwareRenderer(surface.get())};
     std::unique_ptr<stage::sdl::Painter> painter;
     using Reuse = stage::sdl::Painter::Reuse;
     static constexpr Reuse kReuses[] = {Reuse::KeptPixels, Reuse::Layer};
@@ -52,18 +38,21 @@ class PainterFrames : public ::testing::Test {
     }
     void TearDown() override { painter.reset(); }
 
-    stage::StageObject& picture(const std::string& tag, SpriteKind kind, stage::Vec2 centre,
-                                stage::Vec2 size, stage::StageObject* parent = nullptr) {
-        return picture(s, tag, kind, centre, size, parent);
+    // A name plate of the table, as dark as the table's.
+    static stage::StageObject& plate(stage::Stage& onStage, stage::Vec2 centre) {
+        stage::StageObject& plate =
+            picture(onStage, "plate", SpriteKind::Rounded, centre, {90, 30});
+        plate.radius = 12;
+        plate.color = {20, 40, 30, 200};
+        return plate;
     }
-    static stage::StageObject& picture(stage::Stage& onStage, const std::string& tag,
-                                       SpriteKind kind, stage::Vec2 centre, stage::Vec2 size,
-                                       stage::StageObject* parent = nullptr) {
-        stage::StageObject& object = onStage.create(ObjectKind::Picture, tag, parent);
-        object.sprite = {kind, 0};
-        object.size = size;
-        object.setPosition(centre);
-        return object;
+    static stage::StageObject& label(stage::Stage& onStage, const std::string& text,
+                                     stage::Vec2 centre) {
+        stage::StageObject& label = onStage.create(ObjectKind::Text, "label");
+        label.text = text;
+        label.size = {120, 40};
+        label.setPosition(centre);
+        return label;
     }
     void draw() {
         painter->draw(s);
@@ -452,13 +441,8 @@ TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
             SCOPED_TRACE(reuse == Reuse::KeptPixels ? "kept pixels" : "layer");
             stage::StageObject& felt =
                 picture("felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
-            stage::StageObject& plate = picture("plate", SpriteKind::Rounded, {120, 300}, {90, 30});
-            plate.radius = 12;
-            plate.color = {20, 40, 30, 200};
-            stage::StageObject& label = s.create(ObjectKind::Text, "label");
-            label.text = "Us 3";
-            label.size = {120, 40};
-            label.setPosition({360, 300});
+            stage::StageObject& plate = PainterFrames::plate(s, {120, 300});
+            stage::StageObject& label = PainterFrames::label(s, "Us 3", {360, 300});
             stage::StageObject& button = s.create(ObjectKind::Button, "button");
             button.sprite = {SpriteKind::Rounded, 0};
             button.radius = 8;
@@ -555,14 +539,8 @@ TEST_F(PainterFrames, EveryFrameOfARunIsThePictureDrawnWhole) {
         SCOPED_TRACE(reuse == Reuse::KeptPixels ? "kept pixels" : "layer");
         stage::Stage table{platform, random, resources, kWidth, kHeight};
         picture(table, "felt", SpriteKind::Felt, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
-        stage::StageObject& plate =
-            picture(table, "plate", SpriteKind::Rounded, {120, 300}, {90, 30});
-        plate.radius = 12;
-        plate.color = {20, 40, 30, 200};
-        stage::StageObject& label = table.create(ObjectKind::Text, "label");
-        label.text = "Us 0";
-        label.size = {120, 40};
-        label.setPosition({360, 300});
+        plate(table, {120, 300});
+        label(table, "Us 0", {360, 300});
         stage::StageObject& resting =
             picture(table, "resting", SpriteKind::CardFace, {240, 200}, {48, 67});
         resting.sprite.index = 3;

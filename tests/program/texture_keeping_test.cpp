@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "software_stage.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/sdl/canvas.h"
 #include "stage/sdl/painter.h"
@@ -17,27 +18,13 @@ namespace {
 using stage::ObjectKind;
 using stage::SpriteKind;
 
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
 constexpr int kIdle = stage::sdl::TextureCache<int>::kIdleFrames;
 
 // Which textures a painter keeps, told by how many it makes: one let go while it still shows,
 // or kept long after it went, shows as a texture made again or not made again.
-class TextureKeeping : public ::testing::TestWithParam<stage::sdl::Painter::Reuse> {
+class TextureKeeping : public ::testing::TestWithParam<stage::sdl::Painter::Reuse>,
+                       protected SoftwareStage {
   protected:
-    static constexpr int kWidth = 480;
-    static constexpr int kHeight = 360;
-
-    stage::HeadlessPlatform platform;
-    stage::RandomStreams random{1};
-    stage::Resources resources;
-    stage::Stage s{platform, random, resources, kWidth, kHeight};
-    stage::sdl::SurfacePtr surface{
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer{
-        SDL_CreateSoftwareRenderer(surface.get())};
     std::unique_ptr<stage::sdl::Painter> painter;
     stage::StageObject* mover = nullptr;
     int moves = 0;
@@ -49,14 +36,6 @@ class TextureKeeping : public ::testing::TestWithParam<stage::sdl::Painter::Reus
     }
     void TearDown() override { painter.reset(); }
 
-    stage::StageObject& picture(const std::string& tag, SpriteKind kind, stage::Vec2 centre,
-                                stage::Vec2 size) {
-        stage::StageObject& object = s.create(ObjectKind::Picture, tag);
-        object.sprite = {kind, 0};
-        object.size = size;
-        object.setPosition(centre);
-        return object;
-    }
     stage::StageObject& label(const std::string& text, stage::Vec2 centre) {
         stage::StageObject& object = s.create(ObjectKind::Text, text);
         object.text = text;

@@ -42,16 +42,23 @@ bool shown(App& app, const char* dialog) {
 // The table's moments, each a question or a state of the hand.
 const std::vector<Moment> kMoments = {
     {"the menu", "Menu", [](App&) { return true; }},
-    {"the menu with Continue", "Menu", [](App& a) { return a.stage().has("continueBtn"); }, {},
-     true, true},
-    {"start a new game?", "Menu",
+    {"the menu with Continue",
+     "Menu",
+     [](App& a) { return a.stage().has("continueBtn"); },
+     {},
+     true,
+     true},
+    {"start a new game?",
+     "Menu",
      [](App& a) {
          return a.stage().has("newGamePanel") &&
                 a.stage().find("newGamePanel").position() ==
                     stage::Vec2{static_cast<float>(a.width()) / 2,
                                 static_cast<float>(a.height()) / 2};
      },
-     {}, true, true},
+     {},
+     true,
+     true},
     {"the help", "Help", [](App&) { return true; }},
     {"the settings", "Settings", [](App&) { return true; }},
     {"the statistics", "Statistics", [](App&) { return true; }},

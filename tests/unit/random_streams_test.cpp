@@ -22,13 +22,6 @@ class DealsAndGames : public TableObserver {
     void game(std::array<int, 2>, const std::string& result, int) override {
         results.push_back(result);
     }
-    void bid(int, int, const std::string&, const std::string&) override {}
-    void alone(bool) override {}
-    void discard(int, int) override {}
-    void play(int, int) override {}
-    void trick(int) override {}
-    void redeal(int) override {}
-    void hand(int, bool, std::array<int, 2>, std::array<int, 2>, std::array<int, 2>) override {}
 };
 
 // Plays the first game of seed 1 (the user's team wins it), lets the confetti fall for

@@ -12,30 +12,11 @@
 #include "stage/stage.h"
 #include "stage_looks.h"
 #include "table/game_manager.h"
+#include "tapped_game.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-
-// An app whose seat 1 is played by the built-in player through taps at the positions of the
-// current layout, as a finger would.
-struct TappedGame {
-    explicit TappedGame(const std::string& screen, int width = 1280, int height = 800)
-        : app(platform, 11, width, height, {}, screen) {}
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            if (!app.stage().tapsPending()) {
-                if (const auto at = player.nextTap(app)) {
-                    app.stage().queueTap(*at);
-                }
-            }
-            app.frame(kStep);
-        }
-    }
-    stage::HeadlessPlatform platform;
-    App app;
-    SeatOnePlayer player;
-};
 
 TEST(Resize, ATableMidHandKeepsItsStateThroughTwoResizes) {
     TappedGame still("Game");

@@ -15,6 +15,7 @@
 #include "store/folder.h"
 #include "table/game_manager.h"
 #include "table/user_decision.h"
+#include "tapped_game.h"
 
 namespace {
 
@@ -100,34 +101,15 @@ TEST_P(CutGames, ContinueWhereTheyWereCut) {
     }
 }
 
-// Played by taps at 60 frames a second, as a finger would, in a window.
-struct TappedGame {
-    TappedGame(const DataFolder& folder, const std::string& screen)
-        : app(platform, 11, 1280, 800, keptIn(&folder), screen) {}
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            if (!app.stage().tapsPending()) {
-                if (const auto at = player.nextTap(app)) {
-                    app.stage().queueTap(*at);
-                }
-            }
-            app.frame(kStep);
-        }
-    }
-    stage::HeadlessPlatform platform{false, 0};
-    App app;
-    SeatOnePlayer player;
-};
-
 TEST(Continue, AGameBroughtBackSurvivesAResizeAndPlaysOnByTaps) {
     const DataFolder folder("resize");
     {
-        TappedGame first(folder, "Game");
+        TappedGame first("Game", keptIn(&folder));
         first.frames(900);  // the first hand under way
         ASSERT_GT(first.app.table()->userDecisions.size(), 2u);
     }
-    TappedGame still(folder, kContinueScreen);
-    TappedGame turned(folder, kContinueScreen);
+    TappedGame still(kContinueScreen, keptIn(&folder));
+    TappedGame turned(kContinueScreen, keptIn(&folder));
     ASSERT_EQ(firstDifference(still.app.stage(), turned.app.stage()), "");
     still.frames(200);
     turned.frames(200);
@@ -152,7 +134,7 @@ TEST(Continue, TheMenuOffersItOnlyWhileAGameIsKept) {
                      NothingToContinue);
     }
     {
-        TappedGame left(folder, "Game");
+        TappedGame left("Game", keptIn(&folder));
         left.frames(300);
         left.app.stage().queueTap(left.app.stage().find("backBtn").position());
         left.frames(1);

@@ -14,17 +14,9 @@ namespace {
 class Bids : public TableObserver {
   public:
     std::vector<int> seats;
-    void deal(int, int, const std::array<int, 24>&) override {}
     void bid(int seat, int, const std::string&, const std::string&) override {
         seats.push_back(seat);
     }
-    void alone(bool) override {}
-    void discard(int, int) override {}
-    void play(int, int) override {}
-    void trick(int) override {}
-    void redeal(int) override {}
-    void hand(int, bool, std::array<int, 2>, std::array<int, 2>, std::array<int, 2>) override {}
-    void game(std::array<int, 2>, const std::string&, int) override {}
 };
 
 class TableHoldTest : public TableTest {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "stage/sdl/window_format.h"
+
 namespace stage::sdl {
 
 namespace {
@@ -135,16 +137,8 @@ void Felt::makeBand(int width) {
         return;
     }
     drop();
-    // In the window's own format where it has one, which a CPU renderer copies row by row
-    // where it would otherwise convert every pixel; both formats lay out red, green and blue
-    // alike.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    const Uint32 format =
-        window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
-            ? SDL_PIXELFORMAT_RGB888
-            : SDL_PIXELFORMAT_ARGB8888;
-    band_ =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, wanted, kFeltClothSize);
+    band_ = SDL_CreateTexture(renderer_, windowTextureFormat(renderer_),
+                              SDL_TEXTUREACCESS_STREAMING, wanted, kFeltClothSize);
     if (band_ == nullptr) {
         throw std::runtime_error(std::string("could not make the felt: ") + SDL_GetError());
     }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "stage/sdl/damage.h"
+#include "stage/sdl/window_format.h"
 
 namespace stage::sdl {
 
@@ -198,15 +199,8 @@ std::size_t Painter::updateLayer() {
     }
     // Made only once something goes into it.
     if (layer_ == nullptr) {
-        // In the window's own format where it has one, which a CPU renderer copies row by row
-        // where it would otherwise convert every pixel.
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        const Uint32 format =
-            window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
-                ? SDL_PIXELFORMAT_RGB888
-                : SDL_PIXELFORMAT_ARGB8888;
-        layer_ =
-            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h);
+        layer_ = SDL_CreateTexture(renderer_, windowTextureFormat(renderer_),
+                                   SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h);
         if (layer_ == nullptr) {
             layerFailed_ = true;
             return 0;
