@@ -12,6 +12,7 @@ struct SeatHand {
     std::array<int, 5> entries{};  // card index, or kEmpty for a slot already played
     std::array<Suit, 5> suits{};
     std::array<int, 5> franks{};
+    std::array<int, 5> values{};  // card values 1..24, 0 for a slot already played
 
     bool occupied(int slot) const { return entries[static_cast<std::size_t>(slot)] != kEmpty; }
     Suit suit(int slot) const { return suits[static_cast<std::size_t>(slot)]; }
