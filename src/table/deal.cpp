@@ -1,3 +1,4 @@
+#include "rules/shuffle.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
@@ -37,18 +38,7 @@ void GameManager::showMarkers() {
 }
 
 std::array<int, 24> GameManager::shuffle() {
-    std::array<int, 24> shuffled = oDeck;
-    std::array<int, 24> scratch = oDeck;
-    for (std::size_t i = 0; i < 24; ++i) {
-        // Card values are never 0, so 0 marks an entry already drawn.
-        int r = 0;
-        do {
-            r = stage_.randomRange(0, 24);
-        } while (scratch[static_cast<std::size_t>(r)] == 0);
-        shuffled[i] = scratch[static_cast<std::size_t>(r)];
-        scratch[static_cast<std::size_t>(r)] = 0;
-    }
-    return shuffled;
+    return rules::shuffledDeck([this](int n) { return stage_.randomRange(0, n); });
 }
 
 void GameManager::initializeCards() {

@@ -4,18 +4,15 @@
 #include <ostream>
 #include <string>
 
-// Whole games played headless on the fixed 1/60 s frame step, with the built-in player in
-// seat 1. Frames in which nothing can happen are skipped, which changes no result.
+// Whole games played on the course of the game alone (rules::Course), with the built-in player
+// in seat 1 and the computer seats' rules at the others: the same games, move for move, as the
+// table plays headless from the same seed, without a stage.
 struct SimulationOptions {
     int games = 1;
     std::uint32_t seed = 1;
     std::ostream* trace = nullptr;  // JSON Lines of every event, when given
-    bool skipIdleFrames = true;
-    // Random taps mixed into the play, one on average every `monkeyFrames` frames (0: none):
-    // at random points of the screen and random moments, to shake out bad input; never on the
-    // table's Menu button, which would leave the game unfinished.
-    int monkeyFrames = 0;
-    // Where the app keeps its files (the statistics of these games among them); "" keeps none.
+    // Where the app keeps its files (the statistics of these games among them, and the settings
+    // that shape a course); "" keeps none.
     std::string dataFolder;
 };
 
@@ -26,10 +23,7 @@ struct SimulationSummary {
     int team1Wins = 0;
     int team2Wins = 0;
     int draws = 0;
-    int points = 0;          // over all hands, both teams
-    long framesStepped = 0;  // frames run in full
-    long framesSkipped = 0;  // idle frames passed over
-    bool finished = true;    // false when a game did not end within its frame budget
+    int points = 0;  // over all hands, both teams
 };
 
 SimulationSummary simulate(const SimulationOptions& options);
