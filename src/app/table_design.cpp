@@ -126,10 +126,12 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     Designer m = d.forDialog({560, 320});
     // The turned card's suit picture shows at the centre of the offer.
     StageObject& msg = m.panel("msgPanel", canvas, {560, 320}, "Order up the turned card?");
-    m.button("orderUpBtn", msg, "Order up", {-m.ux(120), -m.u(80)}, 210, kButtonColour,
-             [&table] { table.answer({UserQuestion::OrderUp, "order"}); });
-    m.button("orderPassBtn", msg, "Pass", {m.ux(120), -m.u(80)}, 210, kQuietButtonColour,
-             [&table] { table.answer({UserQuestion::OrderUp, "pass"}); });
+    m.button("orderUpBtn", msg, "Order up", {-m.ux(120), -m.u(80)}, 210, kButtonColour, [&table] {
+        table.answer({UserQuestion::OrderUp, "order"});
+    });
+    m.button("orderPassBtn", msg, "Pass", {m.ux(120), -m.u(80)}, 210, kQuietButtonColour, [&table] {
+        table.answer({UserQuestion::OrderUp, "pass"});
+    });
 
     Designer t = d.forDialog({640, 340});
     StageObject& trumpPanel = t.panel("trumpPanel", canvas, {640, 340}, "Name a suit");
@@ -144,26 +146,32 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
         const float x = t.ux(-210 + 140 * static_cast<float>(i));
         const std::string letter = suits[i].letter;
         StageObject& b =
-            t.button(suits[i].tag, trumpPanel, "", {x, t.u(20)}, 110, kWhite,
-                     [&table, letter] { table.answer({UserQuestion::NameSuit, letter}); });
+            t.button(suits[i].tag, trumpPanel, "", {x, t.u(20)}, 110, kWhite, [&table, letter] {
+                table.answer({UserQuestion::NameSuit, letter});
+            });
         b.size = {std::max(t.ux(110), t.layout().tapSize), std::max(t.u(110), t.layout().tapSize)};
         t.picture("", b, {SpriteKind::Suit, suits[i].sprite}, {},
                   {std::min(t.u(76), t.ux(76)), std::min(t.u(76), t.ux(76))})
             .setLocalPosition({});
     }
-    t.button("namePassBtn", trumpPanel, "Pass", {0, -t.u(110)}, 210, kQuietButtonColour,
-             [&table] { table.answer({UserQuestion::NameSuit, "pass"}); });
+    t.button("namePassBtn", trumpPanel, "Pass", {0, -t.u(110)}, 210, kQuietButtonColour, [&table] {
+        table.answer({UserQuestion::NameSuit, "pass"});
+    });
 
     Designer a = d.forDialog({560, 260});
     StageObject& alone = a.panel("alonePanel", canvas, {560, 260}, "Play alone?");
-    a.button("aloneBtn", alone, "Alone", {-a.ux(130), -a.u(40)}, 220, kButtonColour,
-             [&table] { table.answer({UserQuestion::Alone, "alone"}); });
+    a.button("aloneBtn", alone, "Alone", {-a.ux(130), -a.u(40)}, 220, kButtonColour, [&table] {
+        table.answer({UserQuestion::Alone, "alone"});
+    });
     a.button("withPartnerBtn", alone, "With partner", {a.ux(130), -a.u(40)}, 220,
-             kQuietButtonColour, [&table] { table.answer({UserQuestion::Alone, "with partner"}); });
+             kQuietButtonColour, [&table] {
+                 table.answer({UserQuestion::Alone, "with partner"});
+             });
 
     StageObject& none = a.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
-    a.button("dealAgainBtn", none, "Deal again", {0, -a.u(40)}, 240, kButtonColour,
-             [&table] { table.answer({UserQuestion::DealAgain, ""}); });
+    a.button("dealAgainBtn", none, "Deal again", {0, -a.u(40)}, 240, kButtonColour, [&table] {
+        table.answer({UserQuestion::DealAgain, ""});
+    });
 
     Designer g = d.forDialog({520, 90});
     StageObject& swap = g.panel("swapCardMsg", canvas, {520, 90}, "");
@@ -244,8 +252,9 @@ void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
             {ad.size.x - a.ux(40), a.u(80)}, 22, kSoftWhite);
     a.button("watchBtn", ad, "Watch a short video", {0, -a.u(30)}, 340, kButtonColour,
              [&ads] { ads.ShowRewardedAd(); });
-    a.button("noThanksBtn", ad, "No thanks", {0, -a.u(110)}, 340, kQuietButtonColour,
-             [&table] { table.answer({UserQuestion::Offer, "no thanks"}); });
+    a.button("noThanksBtn", ad, "No thanks", {0, -a.u(110)}, 340, kQuietButtonColour, [&table] {
+        table.answer({UserQuestion::Offer, "no thanks"});
+    });
 }
 
 }  // namespace

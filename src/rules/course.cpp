@@ -63,9 +63,9 @@ const char* describe(Refusal why) {
 }
 
 Course::Course(Variant variant) : variant_(variant) {
-    require(variant.pointsToWin >= 1 && variant.handCap >= 1 &&
-                variant.handCap <= Variant::kMaxHands,
-            Refusal::BadSetup);
+    require(
+        variant.pointsToWin >= 1 && variant.handCap >= 1 && variant.handCap <= Variant::kMaxHands,
+        Refusal::BadSetup);
 }
 
 Course::Course(Variant variant, const CourseState& state) : Course(variant) {
@@ -416,9 +416,9 @@ PlayOutcome Course::play(int seat, int card) {
     for (int k = 0, each = s_.turner; k < 4; ++k, each = each % 4 + 1) {
         const int thrown = s_.seats[at(each)].thrown;
         if (!sitsOut(each) && thrown != kNoCard) {
-            played.push_back(
-                {each, {std::string(suitOf(thrown).letters()),
-                        s_.franks[static_cast<std::size_t>(thrown)]}});
+            played.push_back({each,
+                              {std::string(suitOf(thrown).letters()),
+                               s_.franks[static_cast<std::size_t>(thrown)]}});
         }
     }
     const int winner = judgeTrick(played, std::string(s_.trump.letters())).winner + 1;
@@ -466,13 +466,9 @@ void Course::scoreHand() {
         s_.tot1 += s_.team1Scores[i];
         s_.tot2 += s_.team2Scores[i];
     }
-    result_ = {s_.maker,
-               alone,
-               tricks,
-               {s_.team1Scores.at(r), s_.team2Scores.at(r)},
-               {s_.tot1, s_.tot2},
-               score.mark1,
-               score.mark2};
+    result_ = {
+        s_.maker,           alone,       tricks,     {s_.team1Scores.at(r), s_.team2Scores.at(r)},
+        {s_.tot1, s_.tot2}, score.mark1, score.mark2};
     if (gameOver(variant_, s_.round, s_.tot1, s_.tot2)) {
         s_.GameOver = true;
         s_.phase = Phase::GameOver;

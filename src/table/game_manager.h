@@ -260,7 +260,7 @@ class GameManager {
     int scrW = 0;
     int scrH = 0;
     stage::Vec2 endPos;
-    std::vector<int> xList;  // card indices in deal order: entry s is card object s
+    std::vector<int> xList;                  // card indices in deal order: entry s is card object s
     std::array<stage::Vec2, 4> waitPos{};    // turn marker spot per seat (index seat - 1)
     std::array<stage::Vec2, 4> stackPos{};   // where each seat lays its card in a trick
     std::array<stage::Vec2, 4> dealerPos{};  // the dealer's disc per seat (index seat - 1)
@@ -372,7 +372,7 @@ class GameManager {
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
     stage::StageObject* dealerMark_ = nullptr;
     stage::StageObject* trumpChip_ = nullptr;
-    const char* chipText_ = nullptr;              // the text last put on the chip
-    stage::StageObject* soundSpeaker_ = nullptr;  // the picture on "soundOff"
+    const char* chipText_ = nullptr;                  // the text last put on the chip
+    stage::StageObject* soundSpeaker_ = nullptr;      // the picture on "soundOff"
     std::optional<std::array<int, 24>> stackedDeck_;  // dealt in place of the first shuffle
 };

@@ -25,8 +25,8 @@ void GameManager::handleCards(int i) {
             decided(UserQuestion::GiveUp, cards::cardName(card(i).cardValue()));
             tell().discard(1, i);
             play(table);
-            MoveToDiscard(rules::kTurnedCard, card(i).object().position(),
-                          pace(timing::userTakeUp), Card::kFaceUp, static_cast<int>(k));
+            MoveToDiscard(rules::kTurnedCard, card(i).object().position(), pace(timing::userTakeUp),
+                          Card::kFaceUp, static_cast<int>(k));
             MoveTo(i, card(22).object().position(), pace(timing::discardGlide), Card::kFaceUp);
             course_.giveUp(i);
             hide(Dialog::GiveUp);

@@ -1,12 +1,12 @@
 #include <array>
 #include <string>
 
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
-#include "rules/turns.h"
 #include "table/timing.h"
 #include "trump/suits.h"
 

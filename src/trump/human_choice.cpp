@@ -15,16 +15,20 @@ void GameManager::setTrump(TrumpCall call) {
     const SuitFacts* named = suitByCall(call);
     const bool firstRound = faceupRound;
     // Only what the course takes now is an answer.
-    const bool takes = call == TrumpCall::Pass        ? course_.mayPass(1)
-                       : call == TrumpCall::OrderUp   ? firstRound
-                       : named != nullptr && !firstRound ? Suit(named->letter) != card(rules::kTurnedCard).suit()
-                                                       : false;
+    const bool takes = call == TrumpCall::Pass      ? course_.mayPass(1)
+                       : call == TrumpCall::OrderUp ? firstRound
+                       : named != nullptr && !firstRound
+                           ? Suit(named->letter) != card(rules::kTurnedCard).suit()
+                           : false;
     if (course_.phase() != rules::Phase::Bidding || turn != 1 || !takes) {
         return;
     }
     const bool pass = call == TrumpCall::Pass;
     const bool order = call == TrumpCall::OrderUp;
-    tell().bid(1, firstRound ? 1 : 2, pass ? "pass" : order ? "order" : "name",
+    tell().bid(1, firstRound ? 1 : 2,
+               pass    ? "pass"
+               : order ? "order"
+                       : "name",
                pass    ? ""
                : order ? std::string(card(rules::kTurnedCard).suit())
                        : named->letter);

@@ -71,4 +71,3 @@ TablePlaySummary playOnTable(const TablePlayOptions& options) {
     }
     return summary;
 }
-
