@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/card_value.h"
 #include "rules/hand_list.h"
 #include "rules/seat_decisions.h"
 #include "rules/suit.h"
@@ -220,6 +221,12 @@ class Course {
     void scoreHand();
     int slotOf(int seat, int card) const;
     SeatHand handOf(int seat) const;
+    // Whether the seat in turn may play the card in `slot` (a slot of its hand).
+    bool mayFollow(int seat, int slot) const;
+    // For card indices the course itself holds, always 0..23: every decision reads them.
+    int value(int card) const { return s_.values[static_cast<std::size_t>(card)]; }
+    Suit suitAt(int card) const { return Suit(cards::suitOf(value(card))); }
+    int frankAt(int card) const { return s_.franks[static_cast<std::size_t>(card)]; }
 
     Variant variant_;
     CourseState s_;

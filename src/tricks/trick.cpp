@@ -22,7 +22,7 @@ void GameManager::checkHand() {
                 played.push_back({seat, {card(c).suit(), card(c).frank}});
             }
         }
-        const int bestTrump = judgeTrick(played, std::string(trump.letters())).bestTrump;
+        const int bestTrump = judgeTrick(played, trump).bestTrump;
         stage_.log("checking Hand " + std::to_string(franks[0]) + " " + std::to_string(franks[1]) +
                    " " + std::to_string(franks[2]) + " " + std::to_string(franks[3]) + " " +
                    std::to_string(bestTrump));
