@@ -31,7 +31,7 @@ inline constexpr std::array<DialogFacts, kDialogCount> kDialogFacts = {{
     {"swapCardMsg", false},
     {"alonePanel", true},
     {"loPanel", true},
-    {"goPanel", false},
+    {"goPanel", true},
     {"noTrumpPanel", true},
     {"leavePanel", true},
 }};

@@ -49,6 +49,14 @@ void GameManager::show(Dialog d) {
 void GameManager::hide(Dialog d) {
     park(factsOf(d).tag);
     shown_[static_cast<std::size_t>(d)] = false;
+    // The dimming stays for a question still open beneath.
+    bool dimmed = false;
+    for (std::size_t other = 0; other < kDialogCount; ++other) {
+        dimmed = dimmed || (shown_[other] && kDialogFacts[other].dims);
+    }
+    if (!dimmed) {
+        stage_.find("darkPanel").setPosition(kDarkParked);
+    }
     holdWhileCovered();
 }
 

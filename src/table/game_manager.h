@@ -139,7 +139,7 @@ class GameManager {
     // --- the table's dialogs (table/game_manager.cpp) ---
     // Puts the dialog at the screen centre, over the dimming layer when it has one.
     void show(Dialog d);
-    // Parks the dialog; the dimming layer is put away by whoever answers the dialog.
+    // Parks the dialog, and the dimming layer with it when no dimming dialog is left open.
     void hide(Dialog d);
     bool isShown(Dialog d) const { return shown_[static_cast<std::size_t>(d)]; }
     // An advertisement covers the table (true) or has gone (false).

@@ -6,7 +6,6 @@
 #include "rules/legal.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"

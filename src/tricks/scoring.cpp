@@ -2,7 +2,6 @@
 
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/table_observer.h"
 
 void GameManager::scoreHand() {

@@ -4,7 +4,6 @@
 #include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
@@ -70,7 +69,6 @@ void GameManager::playAlone(bool sel) {
     if (sel) {
         partnerLeaves(partnerHand);
     }
-    stage_.find("darkPanel").setPosition(kDarkParked);
     hide(Dialog::Alone);
     startPlay();
 }

@@ -1,6 +1,5 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/table_observer.h"
 #include "trump/suits.h"
 
@@ -39,7 +38,6 @@ void GameManager::setTrump(TrumpCall call) {
     }
     if (named != nullptr) {
         course_.nameSuit(1, named->letter);
-        stage_.find("darkPanel").setPosition(kDarkParked);
         hide(Dialog::NameSuit);
         play(openSnd);
         showBadges(1);
@@ -53,7 +51,6 @@ void GameManager::setTrump(TrumpCall call) {
         course_.orderUp(1);
         displayTrumpInPos(trump);
         play(openSnd);
-        stage_.find("darkPanel").setPosition(kDarkParked);
         hide(Dialog::OrderUp);
         showBadges(1);
         dealerSwapsTrump();
@@ -62,7 +59,6 @@ void GameManager::setTrump(TrumpCall call) {
     } else {
         course_.pass(1);
         popup("Pass", "me");
-        stage_.find("darkPanel").setPosition(kDarkParked);
         if (firstRound) {
             hide(Dialog::OrderUp);
             for (const char* tag : {"heart", "spade", "diamond", "club"}) {
