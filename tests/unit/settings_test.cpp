@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/app.h"
 #include "app/designer.h"
+#include "app/settings_rows.h"
 #include "data_folder.h"
 #include "shell/settings_controller.h"
 #include "table/parking.h"
@@ -76,19 +78,45 @@ TEST_F(SettingsTest, WhatThePlayerSetIsKeptForTheNextRunAndReachesTheTable) {
     EXPECT_NE(at("soundOff"), kParked);
 }
 
-TEST_F(SettingsTest, OnlyTheOfferedSpeedsCanBeSet) {
-    PlayerSettings settings;
-    SettingsController controller(stage(), settings);
-    int changes = 0;
-    controller.changed = [&changes] { ++changes; };
-    for (float refused : {0.0f, -1.0f, 3.0f, 8.0f}) {
-        controller.setSpeed(refused);
+TEST_F(SettingsTest, EachRowSetsItsOwnSettingToEachOfItsOptionsAndRefusesAnyOther) {
+    const PlayerSettings defaults;
+    for (const SettingRow& row : settingRows()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_LT(row.chosen(defaults), row.options.size()) << "the default is not offered";
+        PlayerSettings settings;
+        SettingsController controller(stage(), settings);
+        std::size_t changes = 0;
+        controller.changed = [&changes] { ++changes; };
+        for (std::size_t option = 0; option < row.options.size(); ++option) {
+            controller.choose(row, option);
+            EXPECT_EQ(row.chosen(settings), option);
+            for (const SettingRow& other : settingRows()) {
+                if (&other != &row) {
+                    EXPECT_EQ(other.chosen(settings), other.chosen(defaults)) << other.name;
+                }
+            }
+        }
+        EXPECT_EQ(changes, row.options.size());
+        const PlayerSettings before = settings;
+        controller.choose(row, row.options.size());
+        EXPECT_EQ(settings, before);
+        EXPECT_EQ(changes, row.options.size());
     }
-    EXPECT_EQ(settings.speed, 1);
-    EXPECT_EQ(changes, 0);
-    controller.setSpeed(0.5f);
-    EXPECT_EQ(settings.speed, 0.5f);
-    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(SettingsTest, NoTwoRowsShareAFieldOfTheFileOrATag) {
+    std::set<std::string> keys;
+    std::set<std::string> tags;
+    for (const SettingRow& row : settingRows()) {
+        EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+        EXPECT_TRUE(tags.insert(row.tag + "Name").second) << row.tag;
+        for (std::size_t option = 0; option < row.options.size(); ++option) {
+            // A switch's one button serves both of its options.
+            if (row.control == SettingRow::Control::Choice || option == 0) {
+                EXPECT_TRUE(tags.insert(row.buttonTag(option)).second) << row.buttonTag(option);
+            }
+        }
+    }
 }
 
 TEST_F(SettingsTest, LargePrintLaysTheSettingsOutAgainAtOnce) {
