@@ -7,8 +7,10 @@
 
 #include "app/app.h"
 #include "app/designer.h"
+#include "app/settings_design.h"
 #include "app/settings_rows.h"
 #include "data_folder.h"
+#include "layout_check.h"
 #include "shell/settings_controller.h"
 #include "table/parking.h"
 #include "table_fixture.h"
@@ -162,6 +164,65 @@ TEST_F(SettingsTest, TheSpeedDividesEveryWaitAndGlideOfTheDeal) {
         openAt("Game", settings);
         const int frames = dealFrames(*app);
         EXPECT_NEAR(frames, atOne / speed, atOne / speed * 0.02) << "speed " << speed;
+    }
+}
+
+// The game's rows and rows a later game may add: a long name, a choice of three. They borrow
+// the game's fields, which is all the screen needs of them.
+std::vector<SettingRow> rowsAndMore() {
+    std::vector<SettingRow> rows(settingRows().begin(), settingRows().end());
+    rows.push_back(onOff("Reduce motion", "reduceMotion", "motion", &PlayerSettings::largePrint));
+    rows.push_back(oneOf<float>("Points to win", "pointsToWin", "points", &PlayerSettings::speed,
+                                {{1, "5", 5}, {2, "7", 7}, {4, "10", 10}}));
+    rows.push_back(onOff("Tap a card twice to play it, once to choose it", "tapTwice", "twice",
+                         &PlayerSettings::groupTrumps));
+    return rows;
+}
+
+// Every row fits the screen or scrolls into view, at every size the table is checked at, and
+// each of its buttons then answers a tap.
+TEST(SettingsScreen, MoreRowsScrollIntoViewAtEverySizeAndEachAnswers) {
+    const std::vector<SettingRow> rows = rowsAndMore();
+    stage::HeadlessPlatform platform;
+    stage::RandomStreams random{1};
+    stage::Resources resources;
+    const std::vector<std::pair<int, int>> sizes = {
+        {320, 320}, {360, 640}, {640, 360}, {390, 844}, {844, 390}, {1280, 800}, {3840, 2160}};
+    for (const float textScale : {1.0f, 1.3f}) {
+        for (const auto& [w, h] : sizes) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at text scale " +
+                         std::to_string(textScale));
+            stage::Stage stage(platform, random, resources, w, h);
+            stage.setDisplay({160, textScale});
+            PlayerSettings settings;
+            SettingsController controller(stage, settings);
+            buildSettingsScreen(stage, controller, rows);
+            for (const std::string& problem :
+                 layoutProblems(stage, stage::minimumTapSize(stage.display()))) {
+                ADD_FAILURE() << problem;
+            }
+            const stage::StageObject& panel = stage.find("settingsPanel");
+            auto inView = [&](const stage::StageObject& o) {
+                return std::abs(o.position().y - panel.position().y) + o.size.y / 2 <=
+                       panel.size.y / 2;
+            };
+            for (const SettingRow& row : rows) {
+                // The option it does not hold now (for a switch, its other side); some rows
+                // share a field, so an earlier row may have set it already.
+                const std::size_t last = row.options.size() - 1;
+                const std::size_t wanted = row.chosen(settings) == last ? 0 : last;
+                const stage::StageObject& button = stage.find(row.buttonTag(wanted));
+                // Dragged up a little at a time, as a finger would, until it comes into view.
+                for (int drag = 0; drag < 100 && !inView(button); ++drag) {
+                    stage.queueScroll(panel.position(), panel.size.y / 5);
+                    stage.update(1.0f / 60, [] {});
+                }
+                ASSERT_TRUE(inView(button)) << row.name;
+                stage.queueTap(button.position());
+                stage.update(1.0f / 60, [] {});
+                EXPECT_EQ(row.chosen(settings), wanted) << row.name;
+            }
+        }
     }
 }
 
