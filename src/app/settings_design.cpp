@@ -189,6 +189,22 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings,
     }
     stage.setScrollPosition(panel, 1);
 
+    // Where the rows scroll, a bar in the panel's right margin shows how much of them is in
+    // view and where, so that the rows out of view are not taken for none.
+    StageObject& bar =
+        d.picture("settingsScrollBar", panel, {SpriteKind::Rounded, 0}, {},
+                  {std::max(3.0f, inset / 4), viewHeight * viewHeight / contentHeight},
+                  {kSoftWhite.r, kSoftWhite.g, kSoftWhite.b, 110});
+    bar.radius = bar.size.x / 2;
+    bar.active = contentHeight > viewHeight;
+    settings.everyFrame = [&panel, &bar, inset] {
+        const float travel = panel.size.y - bar.size.y;
+        bar.setLocalPosition(
+            {panel.size.x / 2 - inset / 2,
+             panel.size.y / 2 - bar.size.y / 2 - (1 - panel.scrollPosition) * travel});
+    };
+    settings.everyFrame();
+
     settings.changed = [&stage, &settings, made] {
         const PlayerSettings& s = settings.settings();
         for (const MadeRow& m : made) {

@@ -7,6 +7,9 @@ SettingsController::SettingsController(stage::Stage& stage, PlayerSettings& sett
     : stage_(stage), settings_(settings), soundAudible_(stage.soundAudible()) {}
 
 void SettingsController::tick() {
+    if (everyFrame) {
+        everyFrame();
+    }
     if (stage_.soundAudible() != soundAudible_) {
         soundAudible_ = stage_.soundAudible();
         if (changed) {

@@ -29,6 +29,8 @@ class SettingsController {
     void tick();
 
     std::function<void()> changed;
+    // Called at every frame, for what the screen keeps up with by itself (its scroll bar).
+    std::function<void()> everyFrame;
 
   private:
     stage::Stage& stage_;

@@ -222,6 +222,16 @@ TEST(SettingsScreen, MoreRowsScrollIntoViewAtEverySizeAndEachAnswers) {
                 stage.update(1.0f / 60, [] {});
                 EXPECT_EQ(row.chosen(settings), wanted) << row.name;
             }
+            // Dragged to the end of the rows, the scroll bar, where there is one, comes to the
+            // panel's foot.
+            stage.queueScroll(panel.position(), 1e6f);
+            stage.update(1.0f / 60, [&controller] { controller.tick(); });
+            const stage::StageObject& bar = stage.find("settingsScrollBar");
+            EXPECT_EQ(bar.active, panel.contentHeight > panel.size.y);
+            if (bar.active) {
+                EXPECT_NEAR(bar.position().y - bar.size.y / 2,
+                            panel.position().y - panel.size.y / 2, 1);
+            }
         }
     }
 }
