@@ -49,7 +49,6 @@ float nameHeight(const SettingRow& row, float px, float width) {
 void buildSettingsScreen(stage::Stage& stage, SettingsController& settings,
                          std::span<const SettingRow> rows) {
     PlainScreen screen(stage);
-    // Named, not bound as a structure, since the row builders below capture them.
     const TableLayout& l = screen.layout;
     Designer& d = screen.designer;
     const float w = screen.width;
