@@ -6,7 +6,8 @@
 enum class AdsMode { Local, Off };
 
 // The player's own choices, made on the Settings screen and kept between runs in
-// settings.json. Each default is the game's own behaviour.
+// settings.json. Each default is the game's own behaviour. Each field has its row in
+// settingRows() (app/settings_rows.h), which the screen, the file and the controller read.
 struct PlayerSettings {
     // The table's sound switch and the Settings screen's are this one setting.
     bool soundOn = true;
@@ -23,7 +24,7 @@ struct PlayerSettings {
     friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 
-// The speeds the Settings screen offers, slowest first.
+// The speeds the Settings screen offers, slowest first; a kept game's speed is one of them too.
 inline constexpr float kSpeeds[] = {0.5f, 1.0f, 2.0f, 4.0f};
 
 // The app's settings: the player's, and those from the command line and the environment,

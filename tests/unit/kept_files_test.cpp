@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/saved_game.h"
 #include "app/settings_file.h"
+#include "app/settings_rows.h"
 #include "app/statistics.h"
 #include "data_folder.h"
 #include "stage/headless/headless_platform.h"
@@ -123,8 +124,11 @@ std::vector<Damage> damages() {
                          "is not the game's (no version number)"});
         cases.push_back({"an object without a version", file, write(R"({"hello": "world"})"),
                          "is not the game's (no version number)"});
-        cases.push_back(
-            {"a version and nothing else", file, write(R"({"version": 1})"), "is missing"});
+        // A settings file without its fields reads them as their defaults, tested below.
+        if (file != std::string("settings.json")) {
+            cases.push_back(
+                {"a version and nothing else", file, write(R"({"version": 1})"), "is missing"});
+        }
         cases.push_back({"a version of 0", file,
                          [file](const DataFolder& f, const std::string& good) {
                              f.write(file, withVersion(good, 0));
@@ -154,6 +158,13 @@ std::vector<Damage> damages() {
                      [](const DataFolder& f, const std::string& good) {
                          nlohmann::json document = nlohmann::json::parse(good);
                          document["speed"] = 3;
+                         f.write("settings.json", document.dump());
+                     },
+                     "\"speed\" is not 0.5, 1, 2 or 4"});
+    cases.push_back({"a speed that is not a number", "settings.json",
+                     [](const DataFolder& f, const std::string& good) {
+                         nlohmann::json document = nlohmann::json::parse(good);
+                         document["speed"] = "fast";
                          f.write("settings.json", document.dump());
                      },
                      "\"speed\" is not 0.5, 1, 2 or 4"});
@@ -239,6 +250,40 @@ TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFilesAreKept) {
         EXPECT_EQ(app->statistics(), someRecord());
         EXPECT_EQ(app->savedGame(), someGame());
         platform.clear();
+    }
+}
+
+TEST_F(KeptFiles, ASettingsFileWrittenBeforeASettingExistedReadsItAsItsDefault) {
+    const PlayerSettings chosen = chosenSettings();
+    for (const SettingRow& row : settingRows()) {
+        SCOPED_TRACE(row.key);
+        ASSERT_NE(row.chosen(chosen), row.chosen(PlayerSettings{})) << "chosen as the default";
+        keepAll();
+        nlohmann::json document = nlohmann::json::parse(folder.read("settings.json"));
+        ASSERT_EQ(document.erase(row.key), 1u);
+        // And one that only a newer game knows.
+        document["reduceMotion"] = true;
+        folder.write("settings.json", document.dump());
+
+        const auto app = open();
+        EXPECT_TRUE(dataLines().empty()) << dataLines().front();
+        EXPECT_EQ(folder.countStartingWith("settings.json.bad-"), 0);
+        for (const SettingRow& other : settingRows()) {
+            const PlayerSettings& expected = &other == &row ? PlayerSettings{} : chosen;
+            EXPECT_EQ(other.chosen(app->settings()), other.chosen(expected)) << other.key;
+        }
+    }
+}
+
+TEST_F(KeptFiles, ASpeedWrittenWithADecimalPointIsTheSameSpeed) {
+    // Earlier versions of the game wrote every speed as a decimal: 1.0, 2.0.
+    for (const double speed : {0.5, 1.0, 2.0, 4.0}) {
+        keepAll();
+        nlohmann::json document = nlohmann::json::parse(folder.read("settings.json"));
+        document["speed"] = speed;
+        folder.write("settings.json", document.dump());
+        EXPECT_EQ(open()->settings().speed, speed);
+        EXPECT_TRUE(dataLines().empty()) << dataLines().front();
     }
 }
 
