@@ -10,6 +10,7 @@
 #include "table/table_observer.h"
 #include "table/timing.h"
 #include "trump/suits.h"
+#include "words/words.h"
 
 void GameManager::handleCards(int i) {
     if (i < 0 || i >= 24) {
@@ -82,7 +83,7 @@ bool GameManager::checkMyDeck(int sel) {
 void GameManager::refuseCard(int card) {
     // Said on screen as well as by the error sound, which a muted game never plays.
     if (const SuitFacts* led = suitFacts(seatView(1).led)) {
-        popup(std::string("Follow ") + led->symbol, "me");
+        popup(std::string(words::kFollow) + led->symbol, "me");
     }
     stage_.start(shake(card));
 }

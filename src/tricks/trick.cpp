@@ -7,6 +7,7 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
+#include "words/words.h"
 
 void GameManager::checkHand() {
     const int winner = trickWinner();
@@ -29,10 +30,8 @@ void GameManager::checkHand() {
     }
     tell().trick(winner);
     // Said at the winner while the trick stays on show.
-    static constexpr std::array<const char*, 4> kTakes = {
-        "You take the trick", "Left takes the trick", "Partner takes the trick",
-        "Right takes the trick"};
-    popup(kTakes.at(static_cast<std::size_t>(winner - 1)), seatFields(winner).marker);
+    popup(words::kTakesTheTrick.at(static_cast<std::size_t>(winner - 1)),
+          seatFields(winner).marker);
     stage_.startHoldable(hangOnforFewSeconds());
 }
 

@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include "rules/turns.h"
@@ -8,6 +7,7 @@
 #include "table/table_observer.h"
 #include "table/timing.h"
 #include "trump/suits.h"
+#include "words/words.h"
 
 void GameManager::displayTrumpInPos(Suit suit) {
     if (const SuitFacts* facts = suitFacts(suit)) {
@@ -78,7 +78,7 @@ void GameManager::pseudoMsg(int i) {
     if (i < 1 || i > 4) {
         return;
     }
-    popup(i % 2 == 1 ? "Maker" : "Defender", kBadges[i - 1]);
+    popup(i % 2 == 1 ? words::kMaker : words::kDefender, kBadges[i - 1]);
 }
 
 void GameManager::showTrumpChip() {
@@ -88,15 +88,8 @@ void GameManager::showTrumpChip() {
     if (!made) {
         return;
     }
-    // One text for each maker, alone or not: the chip is looked at every frame.
-    static constexpr std::array<std::array<const char*, 2>, 4> kTexts = {{
-        {"Trump\nYou", "Trump\nYou, alone"},
-        {"Trump\nLeft", "Trump\nLeft, alone"},
-        {"Trump\nPartner", "Trump\nPartner, alone"},
-        {"Trump\nRight", "Trump\nRight, alone"},
-    }};
     const char* text =
-        kTexts.at(static_cast<std::size_t>(maker - 1))[seatState(maker).alone ? 1 : 0];
+        words::kTrumpChip.at(static_cast<std::size_t>(maker - 1))[seatState(maker).alone ? 1 : 0];
     // Only this writes the chip: one of the texts above, told apart by where it is kept.
     if (text != chipText_) {
         chip.text = text;

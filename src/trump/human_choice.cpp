@@ -2,6 +2,7 @@
 #include "table/game_manager.h"
 #include "table/table_observer.h"
 #include "trump/suits.h"
+#include "words/words.h"
 
 void GameManager::showTrumpSelectionMsg() {
     show(Dialog::OrderUp);
@@ -58,7 +59,7 @@ void GameManager::setTrump(TrumpCall call) {
         rearrangeMine();
     } else {
         course_.pass(1);
-        popup("Pass", "me");
+        popup(words::kPass, "me");
         if (firstRound) {
             hide(Dialog::OrderUp);
             for (const char* tag : {"heart", "spade", "diamond", "club"}) {
