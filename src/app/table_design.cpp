@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/card_value.h"
+#include "rules/variant.h"
 #include "stage/stage.h"
 #include "stage/text_fit.h"
 #include "table/game_manager.h"
@@ -198,14 +199,15 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     const Vec2 cell{sd.ux(160), rowH};
     sd.label("", sheet, "Us", {-sd.ux(60), top + rowH}, cell, 24, kSoftWhite, true);
     sd.label("", sheet, "Them", {sd.ux(140), top + rowH}, cell, 24, kSoftWhite, true);
-    for (int r = 0; r < 15; ++r) {
+    constexpr int kRows = rules::Variant::kMaxHands;
+    for (int r = 0; r < kRows; ++r) {
         const float y = top - static_cast<float>(r) * rowH;
         const std::string n = std::to_string(r + 1);
         sd.label("", sheet, n, {-sd.ux(220), y}, {sd.ux(60), rowH}, 20, kSoftWhite);
         sd.label("r" + n + "t1", sheet, "", {-sd.ux(60), y}, cell, 20);
         sd.label("r" + n + "t2", sheet, "", {sd.ux(140), y}, cell, 20);
     }
-    const float totalY = top - 15 * rowH - sd.u(10);
+    const float totalY = top - kRows * rowH - sd.u(10);
     sd.label("", sheet, "Total", {-sd.ux(220), totalY}, {sd.ux(90), rowH}, 22, kWhite, true);
     sd.label("t1", sheet, "0", {-sd.ux(60), totalY}, cell, 24, kWhite, true);
     sd.label("t2", sheet, "0", {sd.ux(140), totalY}, cell, 24, kWhite, true);
