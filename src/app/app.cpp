@@ -67,6 +67,8 @@ class TableScreen : public Screen {
         // A game brought back keeps to the settings that shaped its course.
         table_->pace = timing::Pace{game != nullptr ? game->speed : settings.speed};
         table_->groupTrumps = game != nullptr ? game->groupTrumps : settings.groupTrumps;
+        table_->setRules(game != nullptr ? game->variant
+                                         : settings.rulesForRun.value_or(settings.variant()));
         table_->drawn = !settings.drawsNothing;
         table_->start();
         if (!settings.soundOn) {
@@ -271,6 +273,7 @@ void App::saveGame() {
     game.cosmeticDrawn = entryRandom_.cosmetic.drawn();
     game.groupTrumps = t->groupTrumps;
     game.speed = t->pace.speed;
+    game.variant = t->course().variant();
     game.decisions = t->userDecisions;
     game.afterLast = std::max(0.0, screen_->stage().playTime() - t->decidedAt);
     folder_.save<GameFile>(game);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rules/variant.h"
 #include "table/user_decision.h"
 
 // The game in progress, as game.json keeps it between runs. A game's course follows from its
@@ -19,6 +20,7 @@ struct SavedGame {
     // order and the pace. The replay keeps to them, so it comes to the same moment.
     bool groupTrumps = false;
     float speed = 1;
+    rules::Variant variant;  // the table's rules
     std::vector<UserDecision> decisions;
     // Seconds of the table's play from the last answer (the table's opening, before any) to the
     // moment saved, the time it stood still under the offer or an advertisement left out.
