@@ -71,7 +71,7 @@ TEST_F(SettingsTest, WhatThePlayerSetIsKeptForTheNextRunAndReachesTheTable) {
     EXPECT_FALSE(table().isSoundOn);
     EXPECT_EQ(at("soundOff"), kParked);
     EXPECT_NE(at("soundON"), kParked);
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     tap("soundON");
     EXPECT_TRUE(table().isSoundOn);
     openAt("Game");

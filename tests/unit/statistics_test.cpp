@@ -137,12 +137,12 @@ TEST_F(StatisticsScreenTest, AResetAsksFirstAndThenClearsEveryCountForGood) {
     EXPECT_EQ(app->statistics().played, 2);  // nothing yet: it asks first
     tap("backBtn");                          // under the question: not reached
     EXPECT_EQ(app->screenName(), "Statistics");
-    tapButton("resetPanel", "Keep");
+    tap("keepBtn");
     EXPECT_EQ(at("resetPanel"), kParked);
     EXPECT_EQ(app->statistics().played, 2);
 
     tap("resetBtn");
-    tapButton("resetPanel", "Reset");
+    tap("resetYesBtn");
     EXPECT_EQ(at("resetPanel"), kParked);
     EXPECT_EQ(app->statistics(), Statistics{});
     EXPECT_EQ(object("played").text, "0");
