@@ -78,7 +78,7 @@ TEST(Statistics, WholeGamesAtTheTableAreCountedAndKeptForTheNextRun) {
     options.seed = 11;
     options.trace = &trace;
     options.dataFolder = folder.string();
-    ASSERT_TRUE(simulate(options).finished);
+    ASSERT_EQ(simulate(options).games, 4);
 
     // What the trace says happened, told apart from how the statistics count it.
     std::vector<std::string> results;
@@ -127,7 +127,7 @@ TEST_F(StatisticsScreenTest, AResetAsksFirstAndThenClearsEveryCountForGood) {
     SimulationOptions options;
     options.games = 2;
     options.dataFolder = folder.string();
-    ASSERT_TRUE(simulate(options).finished);
+    ASSERT_EQ(simulate(options).games, 2);
     openStatistics();
     ASSERT_EQ(app->statistics().played, 2);
     EXPECT_EQ(at("resetPanel"), kParked);
