@@ -62,10 +62,10 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
     panel.radius = 18 * l.unit;
     panel.setPosition({w / 2, (top + bottom) / 2});
 
-    const float inset = std::max(8.0f, 24 * l.unit);
+    const float inset = std::max(8.0f * l.point, 24 * l.unit);
     const float left = -panel.size.x / 2 + inset;
     const float right = panel.size.x / 2 - inset;
-    const float gap = std::max(4.0f, 12 * l.unit);
+    const float gap = std::max(4.0f * l.point, 12 * l.unit);
     auto rowY = [&](int row) {
         return panel.size.y / 2 - rowStep * (0.7f + static_cast<float>(row));
     };

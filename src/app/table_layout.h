@@ -19,11 +19,12 @@ struct TableLayout {
     int width = 0;
     int height = 0;
     bool portrait = false;
+    float point = 1;       // pixels per layout point (a phone's CSS pixel)
     float unit = 1;        // 1 at 1280 x 800; scales panels, buttons and text
     float widthUnit = 1;   // the same across; less in a dialog narrowed to a narrow screen
     float textScale = 1;   // large print makes every text this much larger
-    float leastFont = 11;  // no text is drawn smaller than this (before fitting its box)
-    float tapSize = 44;    // the least width and height of anything a finger must hit
+    float leastFont = 11;  // no text is drawn smaller than this (before fitting its box), pixels
+    float tapSize = 44;    // the least width and height of anything a finger must hit, pixels
     float margin = 0;
     stage::Vec2 cardSize;
     float handGap = 0;                         // spacing of the user's slots

@@ -23,6 +23,9 @@ struct Options {
     std::string dataDir;          // the folder for the kept files, instead of the user's own
     bool largePrint = false;      // every text 1.3 times larger, for this run
     std::string layoutReport;     // at exit, every visible object as JSON Lines, when set
+    // Pixels per layout point, as a screen of that density has them; else the window's own
+    // (a headless run: 1).
+    std::optional<float> pixelRatio;
 
     // What bench/frame_costs.sh measures the game with.
     bool autotapMenuOnly = false;      // autotap only on the menu and the first offer
