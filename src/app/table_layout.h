@@ -37,6 +37,9 @@ struct TableLayout {
     // cross about the centre.
     std::array<stage::Vec2, 4> trickSpots{};
     stage::Vec2 plateSize;  // a seat's name plate
+    // The foot of a question of the hand: just above the user's row and, where it stands above
+    // the row, the user's plate and turn marker.
+    stage::Vec2 askSpot;
     stage::Vec2 trumpSpot;
     float suitSize = 0;
     // Below the trump's suit picture: the word "Trump" and who made it.

@@ -124,7 +124,8 @@ class GameManager {
     void stayInGame();
 
     // --- the table's dialogs (table/game_manager.cpp) ---
-    // Puts the dialog at the screen centre, over the dimming layer when it has one.
+    // Puts the dialog at the screen centre, over the dimming layer when it has one; a question
+    // of the hand stands on askPos instead.
     void show(Dialog d);
     // Parks the dialog; the dimming layer is put away by whoever answers the dialog.
     void hide(Dialog d);
@@ -239,6 +240,7 @@ class GameManager {
     std::array<stage::Vec2, 4> waitPos{};    // turn marker spot per seat (index seat - 1)
     std::array<stage::Vec2, 4> stackPos{};   // where each seat lays its card in a trick
     std::array<stage::Vec2, 4> dealerPos{};  // the dealer's disc per seat (index seat - 1)
+    stage::Vec2 askPos;  // the foot of a question of the hand ("askSpot"), above the user's hand
     bool isSoundOn = true;
     bool trumpSelected = false;
     int round = 0;  // hand of this game, from 0; indexes the score arrays
