@@ -342,11 +342,10 @@ std::string App::build(const std::string& name) {
     builtLargePrint_ = largePrint();
     const SavedGame* saved =
         name == "Game" ? (entryGame_ ? &*entryGame_ : nullptr) : (saved_ ? &*saved_ : nullptr);
-    const ScreenParts parts{platform_,     random_,
-                            resources_,    width_,
-                            height_,       {settings_.displayDpi, builtLargePrint_ ? 1.3f : 1.0f},
-                            floatingText_, settings_,
-                            statistics_,   saved};
+    const stage::Display display{settings_.displayDpi, settings_.pixelRatio,
+                                 builtLargePrint_ ? 1.3f : 1.0f};
+    const ScreenParts parts{platform_, random_,       resources_, width_,      height_,
+                            display,   floatingText_, settings_,  statistics_, saved};
     screen_ = kScreens.at(name)(parts);
     std::string problem;
     if (GameManager* table = screen_->table()) {

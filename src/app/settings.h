@@ -64,4 +64,7 @@ struct AppSettings : PlayerSettings {
     bool drawsNothing = false;
     // The output's pixels per inch, when the system knows them: sizes what a finger must hit.
     float displayDpi = 160;
+    // Output pixels per layout point (a page's devicePixelRatio, --pixel-ratio): the screens
+    // are laid out in points, so that a phone's dense screen gets a phone's sizes.
+    float pixelRatio = 1;
 };

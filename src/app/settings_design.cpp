@@ -60,8 +60,8 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings,
     // which never shrink below a readable size, and no wider than the screen.
     const float textScale = l.font(26) / 26;
     const float panelWidth = std::min(w - 2 * l.margin, 900 * textScale);
-    const float inset = std::max(8.0f, 24 * l.unit);
-    const float gap = std::max(4.0f, 12 * l.unit);
+    const float inset = std::max(8.0f * l.point, 24 * l.unit);
+    const float gap = std::max(4.0f * l.point, 12 * l.unit);
     const float inner = panelWidth - 2 * inset;
     const float namePx = l.font(26);
     const float buttonHeight = l.buttonHeight();

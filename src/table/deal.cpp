@@ -85,10 +85,10 @@ stage::Routine GameManager::FixTimeToRun() {
     if (s <= 23 && !pauseDeal) {
         co_await stage::waitSeconds(pace(timing::dealStep));
         while (true) {
-            // The user's cards and the turned-up card land face up; so does the card of the
-            // undealt pile whose deal-order seat is the user's.
-            const int endState =
-                (dealSeat(turner, s) == 1 || s == 23) ? Card::kFaceUp : Card::kFaceDown;
+            // The user's cards and the turned-up card land face up; the undealt pile stays
+            // face down whoever deals, as no player may see it.
+            const bool usersCard = s < 20 && dealSeat(turner, s) == 1;
+            const int endState = (usersCard || s == 23) ? Card::kFaceUp : Card::kFaceDown;
             const int offset = (s * ((10 * scrW) / 800)) / 100;
             const stage::Vec2 target = endPositions[static_cast<std::size_t>(dealt)];
             endPos = {target.x + static_cast<float>(offset), target.y};

@@ -41,7 +41,9 @@ void GameManager::show(Dialog d) {
     if (facts.dims) {
         stage_.find("darkPanel").setPosition(centre());
     }
-    stage_.find(facts.tag).setPosition(centre());
+    stage::StageObject& panel = stage_.find(facts.tag);
+    // A question of the hand stands with its foot on the spot the design gives.
+    panel.setPosition(facts.asks ? askPos + stage::Vec2{0, panel.size.y / 2} : centre());
     shown_[static_cast<std::size_t>(d)] = true;
     holdWhileCovered();
 }

@@ -137,7 +137,8 @@ class GameManager {
     void stayInGame();
 
     // --- the table's dialogs (table/game_manager.cpp) ---
-    // Puts the dialog at the screen centre, over the dimming layer when it has one.
+    // Puts the dialog at the screen centre, over the dimming layer when it has one; a question
+    // of the hand stands on askPos instead.
     void show(Dialog d);
     // Parks the dialog, and the dimming layer with it when no dimming dialog is left open.
     void hide(Dialog d);
@@ -266,6 +267,7 @@ class GameManager {
     std::array<stage::Vec2, 4> waitPos{};    // turn marker spot per seat (index seat - 1)
     std::array<stage::Vec2, 4> stackPos{};   // where each seat lays its card in a trick
     std::array<stage::Vec2, 4> dealerPos{};  // the dealer's disc per seat (index seat - 1)
+    stage::Vec2 askPos;  // the foot of a question of the hand ("askSpot"), above the user's hand
     bool isSoundOn = true;
     int adCtr = 0;
     bool adShown = false;

@@ -20,6 +20,8 @@ void GameManager::start() {
         dealerPos[i] = stage_.find(dealerSpots[i]).position();
         park(dealerSpots[i]);
     }
+    askPos = stage_.find("askSpot").position();
+    park("askSpot");
     trumpPos = stage_.find("diamond").position();
     park("diamond");
     park("PE");

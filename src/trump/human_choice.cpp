@@ -7,7 +7,7 @@
 void GameManager::showTrumpSelectionMsg() {
     show(Dialog::OrderUp);
     if (const SuitFacts* suit = suitFacts(card(rules::kTurnedCard).suit())) {
-        stage_.find(suit->picture).setPosition(centre());
+        stage_.find(suit->picture).setPosition(stage_.find("msgPanel").position());
     }
 }
 

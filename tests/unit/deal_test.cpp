@@ -14,7 +14,6 @@ struct DealCase {
     int dealer;
     int turner;
     std::vector<int> userList;  // seat 1's hand list after the deal
-    int faceUpPileCard;         // the undealt card that lands face up, or -1
     const char* pileMarker;     // where the deck starts
 };
 
@@ -22,10 +21,10 @@ class DealTest : public TableTest {};
 
 TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
     const DealCase cases[] = {
-        {1, 2, {3, 7, 11, 15, 19, 23}, -1, "me"},
-        {2, 3, {2, 6, 10, 14, 18, 22}, 22, "p1"},
-        {3, 4, {1, 5, 9, 13, 17, 21}, 21, "p2"},
-        {4, 1, {0, 4, 8, 12, 16, 20}, 20, "p3"},
+        {1, 2, {3, 7, 11, 15, 19, 23}, "me"},
+        {2, 3, {2, 6, 10, 14, 18, 22}, "p1"},
+        {3, 4, {1, 5, 9, 13, 17, 21}, "p2"},
+        {4, 1, {0, 4, 8, 12, 16, 20}, "p3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dealer " << c.dealer);
@@ -57,15 +56,17 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
         }
         EXPECT_EQ(t.seatState(c.dealer).cardsList[5], 23);
 
+        // Only the user's five and the turned card show their faces: the undealt pile lies
+        // face down whoever deals, even where its deal-order seat is the user's.
         for (int k = 0; k < 24; ++k) {
-            const bool faceUp = dealSeat(c.turner, k) == 1 || k == 23;
+            const bool faceUp = (k < 20 && dealSeat(c.turner, k) == 1) || k == 23;
             EXPECT_EQ(t.card(k).state, faceUp ? Card::kFaceUp : Card::kFaceDown) << "card " << k;
             EXPECT_EQ(t.card(k).object().sprite,
                       faceUp ? t.getCardFace(t.card(k).cardValue()) : t.getCardBack())
                 << "card " << k;
         }
         for (int k = 20; k < 23; ++k) {
-            EXPECT_EQ(t.card(k).state == Card::kFaceUp, k == c.faceUpPileCard) << "card " << k;
+            EXPECT_EQ(t.card(k).state, Card::kFaceDown) << "undealt card " << k;
         }
         EXPECT_EQ(t.ai1Throw, 21);
         EXPECT_EQ(t.ai2Throw, 21);

@@ -124,8 +124,9 @@ TEST_F(MotionTest, AComputerDealerAsksTheUserMakerAboutGoingAloneOnArrival) {
         frames(60);
         EXPECT_EQ(t.ai2CardsList[4], 23);
         EXPECT_EQ(t.card(23).state, Card::kFaceDown);
-        EXPECT_EQ(at("alonePanel") == t.centre(), c.asked);
-        EXPECT_EQ(at("darkPanel") == t.centre(), c.asked);
+        EXPECT_EQ(shown("alonePanel"), c.asked);
+        // The question leaves the table undimmed: the hand it is about stays in plain view.
+        EXPECT_NE(at("darkPanel"), t.centre());
     }
 }
 

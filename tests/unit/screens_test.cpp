@@ -22,14 +22,14 @@ class ScreensTest : public TableTest {
 };
 
 TEST_F(ScreensTest, MenuAndTheSoundSwitchWorkWhileADialogIsUp) {
-    // Seat 4 deals, so the user is asked first, over the dimming layer.
+    // Seat 4 deals, so the user is asked first, the table left undimmed.
     dealerIs(4);
     tap("noThanksBtn");
     for (int i = 0; i < 600 && !table().isShown(Dialog::OrderUp); ++i) {
         frames(1);
     }
     ASSERT_TRUE(shown("msgPanel"));
-    ASSERT_TRUE(shown("darkPanel"));
+    ASSERT_FALSE(shown("darkPanel"));
     tap("soundOff");
     EXPECT_FALSE(table().isSoundOn);
     tap("soundON");
@@ -42,7 +42,7 @@ TEST_F(ScreensTest, MenuAndTheSoundSwitchWorkWhileADialogIsUp) {
     tap("stayBtn");
     EXPECT_FALSE(shown("leavePanel"));
     EXPECT_TRUE(shown("msgPanel"));
-    EXPECT_TRUE(shown("darkPanel"));
+    EXPECT_FALSE(shown("darkPanel"));  // the question of the hand dims nothing
     tap("backBtn");
     tap("leaveBtn");
     EXPECT_EQ(app->screenName(), "Menu");

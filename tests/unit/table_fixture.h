@@ -239,16 +239,35 @@ class TableTest : public ::testing::Test {
         }
         return n;
     }
-    // Whether the tagged object stands at the screen centre. For a dialog's panel, the table's
-    // own record of the dialog must say the same.
-    bool shown(const std::string& tag) {
-        const bool atCentre = at(tag) == table().centre();
-        for (std::size_t d = 0; d < kDialogCount; ++d) {
-            if (tag == kDialogFacts[d].tag) {
-                EXPECT_EQ(table().isShown(static_cast<Dialog>(d)), atCentre) << tag;
+    // Where the table shows the tagged object: at the screen centre, or a question of the hand
+    // with its foot on the ask spot.
+    stage::Vec2 showSpot(const std::string& tag) {
+        const GameManager& t = table();
+        auto onAskSpot = [&](const std::string& panel) {
+            return t.askPos + stage::Vec2{0, object(panel).size.y / 2};
+        };
+        for (const DialogFacts& facts : kDialogFacts) {
+            if (tag == facts.tag) {
+                return facts.asks ? onAskSpot(tag) : t.centre();
             }
         }
-        return atCentre;
+        return t.centre();
+    }
+    static bool suitPicture(const std::string& tag) {
+        return tag == "heart" || tag == "diamond" || tag == "club" || tag == "spade";
+    }
+    // Whether the tagged object stands where the table shows it. For a dialog's panel, the
+    // table's own record of the dialog must say the same.
+    bool shown(const std::string& tag) {
+        // The turned card's suit shows at the centre of the offer.
+        const bool atSpot =
+            at(tag) == showSpot(tag) || (suitPicture(tag) && at(tag) == showSpot("msgPanel"));
+        for (std::size_t d = 0; d < kDialogCount; ++d) {
+            if (tag == kDialogFacts[d].tag) {
+                EXPECT_EQ(table().isShown(static_cast<Dialog>(d)), atSpot) << tag;
+            }
+        }
+        return atSpot;
     }
     // The texts of the floating texts on screen now.
     std::vector<std::string> popups() {

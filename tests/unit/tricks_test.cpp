@@ -361,18 +361,32 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
     EXPECT_EQ(app->screenName(), "Game");
     EXPECT_FALSE(table().GameOver);
     EXPECT_EQ(table().round, 0);
-    // Confetti falls over the table while the user's team's win is shown.
-    SetUp();
-    finishHand({1, false, 3, 9}, 3);
-    frames(90);
-    int flying = 0;
-    int inView = 0;
-    for (const stage::StageObject* piece : object("PE").children()) {
-        flying += piece->active ? 1 : 0;
-        inView += (piece->active && piece->position().y < 800) ? 1 : 0;
+    // Confetti falls over the whole table while the user's team's win is shown, from the top
+    // of a wide screen and of a tall one, drawn above every dialog, the game's end included.
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{390, 844}}) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        open(w, h);
+        deal();
+        quiet();
+        arrange([](rules::CourseState& s) { beginTricks(s, "h", 2, 1); });
+        finishHand({1, false, 3, 9}, 3);
+        frames(90);
+        int flying = 0;
+        int inView = 0;
+        const stage::StageObject& confetti = object("confetti");
+        for (const stage::StageObject* piece : confetti.children()) {
+            flying += piece->active ? 1 : 0;
+            const stage::Vec2 p = piece->position();
+            inView += (piece->active && p.y > 0 && p.y < static_cast<float>(h) && p.x > 0 &&
+                       p.x < static_cast<float>(w))
+                          ? 1
+                          : 0;
+        }
+        EXPECT_GT(flying, 50);
+        EXPECT_GT(inView, 10);
+        EXPECT_TRUE(shown("goPanel"));
+        EXPECT_EQ(stage().childrenInDrawOrder(stage().root()).back(), &confetti);
     }
-    EXPECT_GT(flying, 50);
-    EXPECT_GT(inView, 10);
 
     // Short of ten before the fifteenth hand, the game goes on.
     SetUp();

@@ -147,10 +147,11 @@ TEST_F(TrumpFlowTest, TheComputerDealerGivesUpItsLowestPlainCardToThePile) {
 TEST_F(TrumpFlowTest, TheUserIsAskedAtTheEndOfTheDealWhenSeatFourDeals) {
     dealStacked(4, kNobodyOrdersUp);
     EXPECT_TRUE(shown("msgPanel"));
-    EXPECT_TRUE(shown("darkPanel"));
+    // The question stands above the hand, which it leaves in plain view, undimmed.
+    EXPECT_FALSE(shown("darkPanel"));
     EXPECT_TRUE(shown("heart"));  // the turned card's suit, at the centre of the offer
     EXPECT_EQ(played(stage::SoundId::turnSnd), 0);
-    // The dimming layer keeps taps from the cards below it.
+    // A card tapped while the question is open plays nothing and leaves it open.
     tapCard(table().myCardsList[0]);
     EXPECT_TRUE(shown("msgPanel"));
     tap("orderPassBtn");

@@ -253,6 +253,8 @@ int runWindow(const Options& o, std::uint32_t seed, AppSettings settings, std::o
     if (const auto dpi = window->displayDpi()) {
         settings.displayDpi = *dpi;
     }
+    // The window's own density, unless the command line asks to be laid out as another's.
+    settings.pixelRatio = o.pixelRatio.value_or(window->pixelRatio());
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
     AppSettings kept = settings;
@@ -330,6 +332,7 @@ int main(int argc, char** argv) {
             settings.dataFolder = options.dataDir;
             settings.largePrintForRun = options.largePrint;
             settings.rulesForRun = options.rules;
+            settings.pixelRatio = options.pixelRatio.value_or(1.0f);
             status = options.headless ? runHeadless(options, seed, settings, out)
                                       : runWindow(options, seed, settings, out);
         }

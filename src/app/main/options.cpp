@@ -1,6 +1,7 @@
 #include "app/main/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,9 @@ constexpr int kMaxSide = 7680;
 constexpr double kMaxSeconds = 1e7;          // some four months of game time
 constexpr long long kMaxGames = 1000000000;  // some ten days of simulating
 constexpr long long kMaxSeed = 4294967295;
+// A desktop's point is at least a pixel; the densest phones have four to a point.
+constexpr double kMinPixelRatio = 1;
+constexpr double kMaxPixelRatio = 4;
 
 // A whole number of digits alone, no sign, no spaces, up to `max`; -1 when it is not one.
 long long wholeNumber(const std::string& text, long long max) {
@@ -54,6 +58,29 @@ std::string parseSeconds(const std::string& text, double& seconds) {
     return {};
 }
 
+std::string parsePixelRatio(const std::string& text, float& ratio) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = text.empty() ? NAN : std::strtod(text.c_str(), &end);
+    if (!std::isfinite(value) || errno != 0 || *end != '\0' || value < kMinPixelRatio ||
+        value > kMaxPixelRatio) {
+        return "--pixel-ratio must be a number from 1 to 4 (pixels per point), got '" + text + "'";
+    }
+    ratio = static_cast<float>(value);
+    return {};
+}
+
+// The screen in points must still be one the game lays out for: the smallest side it opens at.
+std::string pointsTooFew(int width, int height, float ratio, const std::string& typed) {
+    const float least = static_cast<float>(std::min(width, height)) / ratio;
+    if (least + 0.5f < static_cast<float>(kMinSide)) {
+        return "--size over --pixel-ratio must leave each side at least " +
+               std::to_string(kMinSide) + " points, got " + std::to_string(width) + "x" +
+               std::to_string(height) + " pixels at " + typed + " pixels a point";
+    }
+    return {};
+}
+
 // Options that need a window, and why each is refused without one.
 struct WindowOnly {
     const char* name;
@@ -78,6 +105,7 @@ constexpr NotSimulated kNotSimulated[] = {
     {"--screenshot", "a simulation draws nothing"},
     {"--layout-report", "a simulation draws nothing"},
     {"--large-print", "a simulation draws nothing"},
+    {"--pixel-ratio", "a simulation draws nothing"},
     {"--size", "a simulation draws nothing"},
     {"--seconds", "a simulation plays whole games"},
     {"--ads", "the built-in player declines every advertisement"},
@@ -183,6 +211,7 @@ Options parseOptions(int argc, char** argv) {
     std::string seed;
     std::string seconds;
     std::string games;
+    std::string pixelRatio;
     cli.add_option("--size", size, "Window or screen size in pixels, WxH (each 320 to 7680)")
         ->type_name("WxH")
         ->default_str("1280x800");
@@ -227,6 +256,10 @@ Options parseOptions(int argc, char** argv) {
                    "Folder where the game keeps its settings and statistics, instead of the "
                    "user's own data folder (which a headless run or a simulation does not use)");
     cli.add_flag("--large-print", o.largePrint, "Every text 1.3 times larger");
+    cli.add_option("--pixel-ratio", pixelRatio,
+                   "Lay out as a screen with R pixels to a point (a phone's CSS pixel) would, "
+                   "1 to 4; a phone's page is 2 or 3")
+        ->type_name("R");
     cli.add_option("--layout-report", o.layoutReport,
                    "At exit, write every visible object of the screen to FILE as JSON Lines, in "
                    "drawing order: tag, kind, rectangle, text and dialog")
@@ -300,6 +333,14 @@ Options parseOptions(int argc, char** argv) {
         }
         variant.aloneAllowed = !noAlone;
         o.rules = variant;
+    }
+    if (problem.empty() && cli.count("--pixel-ratio") > 0) {
+        float value = 1;
+        problem = parsePixelRatio(pixelRatio, value);
+        o.pixelRatio = value;
+        if (problem.empty()) {
+            problem = pointsTooFew(o.width, o.height, value, pixelRatio);
+        }
     }
     if (!problem.empty()) {
         // The message quotes what was typed, which must not make a line of its own.

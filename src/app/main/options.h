@@ -32,6 +32,9 @@ struct Options {
     bool paired = false;
     // The table's rules for this run's new games, when the command line sets any of them.
     std::optional<rules::Variant> rules;
+    // Pixels per layout point, as a screen of that density has them; else the window's own
+    // (a headless run: 1).
+    std::optional<float> pixelRatio;
 
     // What bench/frame_costs.sh measures the game with.
     bool autotapMenuOnly = false;      // autotap only on the menu and the first offer

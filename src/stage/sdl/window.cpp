@@ -185,6 +185,15 @@ std::optional<float> Window::displayDpi() const {
     return diagonal;
 }
 
+float Window::pixelRatio() const {
+    int points = 0;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    if (points <= 0) {
+        return 1;
+    }
+    return std::max(1.0f, static_cast<float>(outputWidth()) / static_cast<float>(points));
+}
+
 void Window::pause(bool paused) {
     if (pauseListener_) {
         pauseListener_(paused);

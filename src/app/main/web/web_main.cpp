@@ -65,6 +65,8 @@ void start() {
     settings.helpDocumentAddress = browser::besidePage("help.html");
     // The page's persistent folder, loaded before the start.
     settings.dataFolder = g.platform.dataFolder();
+    // One layout point is one CSS pixel of the page, whatever its devicePixelRatio.
+    settings.pixelRatio = g.window->pixelRatio();
     const std::uint32_t seed = seedFromPage();
     g.platform.log("seed " + std::to_string(seed));
     g.app = std::make_unique<App>(g.platform, seed, g.window->outputWidth(),
