@@ -167,6 +167,9 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
     if (!trace.finish()) {
         return 1;
     }
+    if (!summary.keepingTrouble.empty()) {
+        std::cerr << "partners: " << summary.keepingTrouble << '\n';
+    }
     out << "seed: " << seed << '\n';
     printSummary(out, summary);
     if (!summary.finished) {

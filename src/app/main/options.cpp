@@ -130,9 +130,8 @@ std::string plainProblem(const CLI::ParseError& e) {
     const std::string option = what.rfind("--", 0) == 0 ? what.substr(0, what.find(':')) : "";
     if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
         // "The following argument was not expected: --bogus"
-        const std::string extra = what.substr(what.find(": ") == std::string::npos
-                                                  ? 0
-                                                  : what.find(": ") + 2);
+        const std::string extra =
+            what.substr(what.find(": ") == std::string::npos ? 0 : what.find(": ") + 2);
         return extra.rfind("-", 0) == 0 ? "there is no option " + extra
                                         : "'" + extra + "' is no option (options begin with --)";
     }

@@ -130,6 +130,8 @@ SimulationSummary simulate(const SimulationOptions& options) {
         app.frame(kStep);
         ++summary.framesStepped;
     }
+    app.saveGame();
+    summary.keepingTrouble = app.keepingTrouble();
     return summary;
 }
 

@@ -30,6 +30,8 @@ struct SimulationSummary {
     long framesStepped = 0;  // frames run in full
     long framesSkipped = 0;  // idle frames passed over
     bool finished = true;    // false when a game did not end within its frame budget
+    // What the player must know of what was not kept in the data folder, when not all was.
+    std::string keepingTrouble;
 };
 
 SimulationSummary simulate(const SimulationOptions& options);
