@@ -1,5 +1,8 @@
 #include <emscripten.h>
 
+#include <array>
+#include <string>
+
 #include "stage/sdl/saved_files.h"
 
 namespace stage::sdl {
@@ -17,8 +20,19 @@ void persistDataFolder() {
             Module.saveAgain = false;
             FS.syncfs(
                 false, function(error) {
+                    // The game asks for the problem when it next says what is kept; the console
+                    // hears of each kind once.
                     if (error) {
-                        console.error('partners: the saved files could not be kept: ' + error);
+                        const problem = String((error && (error.name || error.message)) || error);
+                        Module.persistProblem = problem;
+                        Module.persistSaid = Module.persistSaid || {};
+                        if (!Module.persistSaid[problem]) {
+                            Module.persistSaid[problem] = true;
+                            console.error('partners: the saved files could not be kept: ' +
+                                          problem);
+                        }
+                    } else {
+                        Module.persistProblem = '';
                     }
                     Module.savingFiles = false;
                     if (Module.saveAgain) {
@@ -32,6 +46,16 @@ void persistDataFolder() {
             save();
         }
     });
+}
+
+bool platformDataFolderHeldElsewhere() {
+    return EM_ASM_INT({ return Module.dataHeldElsewhere ? 1 : 0; }) != 0;
+}
+
+std::string platformPersistProblem() {
+    std::array<char, 256> text{};
+    EM_ASM({ stringToUTF8(Module.persistProblem || "", $0, $1); }, text.data(), text.size());
+    return text.data();
 }
 
 }  // namespace stage::sdl
