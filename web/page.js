@@ -29,11 +29,7 @@ function showNotLoaded() {
   statusLine.hidden = false;
   statusLine.textContent = 'The game could not be loaded. Check the connection and reload.';
 }
-window.addEventListener('error', (event) => {
-  if (event.target && event.target.tagName === 'SCRIPT') {
-    showNotLoaded();
-  }
-}, true);
+
 
 // Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu.
 for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick']) {
