@@ -32,7 +32,7 @@ void persistDataFolder() {
                                           problem);
                         }
                     } else {
-                        Module.persistProblem = '';
+                        Module.persistProblem = "";
                     }
                     Module.savingFiles = false;
                     if (Module.saveAgain) {
