@@ -107,7 +107,7 @@ void loadDataFolder(std::function<void()> then) {
                 });
         };
         const channel =
-            typeof BroadcastChannel == = 'function' ? new BroadcastChannel('partners-data') : null;
+            typeof BroadcastChannel == 'function' ? new BroadcastChannel('partners-data') : null;
         if (!navigator.locks) {
             load();
             return;
@@ -116,8 +116,8 @@ void loadDataFolder(std::function<void()> then) {
             .request(
                 'partners-data', {ifAvailable : true},
                 function(lock) {
-                    Module.dataHeldElsewhere = lock == = null;
-                    if (lock == = null) {
+                    Module.dataHeldElsewhere = lock == null;
+                    if (lock == null) {
                         if (channel) {
                             channel.postMessage('opened');
                         }
