@@ -198,6 +198,9 @@ TEST_F(HostileFiles, WhatARunCutShortLeftIsClearedAndSetAsideNamesNeverOverwrite
 }
 
 TEST_F(HostileFiles, ASecondCopyOfTheGameOnTheFolderReadsButWritesNothingAndSaysSo) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "in the browser the page holds the folder (Web Locks): the browser test";
+#endif
     folder.write("statistics.json", kGoodStatistics);
     folder.write("settings.json", "{ damaged");
     store::Folder first(platform, folder.path());
