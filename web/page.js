@@ -18,8 +18,18 @@ var Module = {
     statusLine.hidden = false;
     statusLine.textContent = 'The game could not start: ' + line;
   },
-  onAbort: (what) => Module.onFailure(String(what)),
+  // The program itself did not arrive or would not run: the details are for the console.
+  onAbort: (what) => {
+    console.error('partners: ' + what);
+    showNotLoaded();
+  },
 };
+
+function showNotLoaded() {
+  statusLine.hidden = false;
+  statusLine.textContent = 'The game could not be loaded. Check the connection and reload.';
+}
+
 
 // Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu.
 for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick']) {
@@ -62,7 +72,16 @@ window.partnersState = () => {
 };
 
 // The service worker keeps every file of the build, so that the game opens with no network.
+// A new build that has arrived whole takes over from the one running: the page offers it.
 if ('serviceWorker' in navigator) {
+  const hadController = navigator.serviceWorker.controller !== null;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (hadController) {
+      const offer = document.getElementById('update');
+      offer.hidden = false;
+      offer.onclick = () => location.reload();
+    }
+  });
   navigator.serviceWorker.register('service_worker.js').catch((error) =>
     console.warn('partners: offline play is not available: ' + error));
 }

@@ -68,7 +68,7 @@ class KeptFiles : public ::testing::Test {
     void keepAll() {
         store::Folder f(platform, folder.path());
         f.save<SettingsFile>(chosenSettings());
-        f.save<StatisticsFile>(someRecord());
+        f.save<StatisticsFile>({someRecord(), {}});
         f.save<GameFile>(someGame());
         platform.clear();
     }
@@ -203,7 +203,7 @@ std::vector<Damage> damages() {
                      "decision 1 is not [question, answer, draws]"});
     cases.push_back({"a seed beyond any seed", "game.json",
                      changedGame([](nlohmann::json& d) { d["seed"] = 1ull << 40; }),
-                     "\"seed\" is larger than any seed"});
+                     "\"seed\" is not a whole number from 0 to 4294967295"});
     return cases;
 }
 
@@ -324,23 +324,30 @@ TEST_F(KeptFiles, AFolderThatCannotBeMadeIsSaidOnce) {
     EXPECT_EQ(folder.read("taken"), "a file where the folder should be");
 }
 
-TEST_F(KeptFiles, AWriteThatFailsLaterIsSaidOnceAndKeepsTheFileItWouldReplace) {
+TEST_F(KeptFiles, AWriteThatFailsIsThatWritesAloneSaidOnceAndTriedAgain) {
     store::Folder f(platform, folder.path());
     ASSERT_TRUE(f.keeping());
     // A folder with something in it stands where the file should be written.
     fs::create_directory(folder / "settings.json");
     folder.write("settings.json/inside", "kept");
-    f.save<SettingsFile>(chosenSettings());
-    EXPECT_FALSE(f.keeping());
-    f.save<SettingsFile>(PlayerSettings{});
-    f.save<StatisticsFile>(someRecord());
+    EXPECT_FALSE(f.save<SettingsFile>(chosenSettings()));
+    EXPECT_FALSE(f.save<SettingsFile>(PlayerSettings{}));
+    EXPECT_NE(f.trouble().find("cannot write: it is a folder"), std::string::npos) << f.trouble();
+    // The other files are kept as ever.
+    EXPECT_TRUE(f.save<StatisticsFile>({someRecord(), {}}));
     ASSERT_EQ(dataLines().size(), 1u);
-    EXPECT_NE(dataLines()[0].find("settings.json: cannot write: it is a folder"), std::string::npos)
+    EXPECT_NE(dataLines()[0].find("settings.json cannot write: it is a folder"), std::string::npos)
         << dataLines()[0];
-    EXPECT_NE(dataLines()[0].find("nothing will be kept"), std::string::npos) << dataLines()[0];
+    EXPECT_NE(dataLines()[0].find("tries again at the next save"), std::string::npos)
+        << dataLines()[0];
     EXPECT_EQ(folder.read("settings.json/inside"), "kept");
     EXPECT_EQ(folder.countStartingWith(".settings.json"), 0);  // no temporary file left over
-    EXPECT_FALSE(fs::exists(folder / "statistics.json"));
+    EXPECT_EQ(f.load<StatisticsFile>()->counts, someRecord());
+    // Once the way is clear the next save keeps it, and the trouble is over.
+    fs::remove_all(folder / "settings.json");
+    EXPECT_TRUE(f.save<SettingsFile>(chosenSettings()));
+    EXPECT_EQ(f.trouble(), "");
+    EXPECT_EQ(f.load<SettingsFile>(), chosenSettings());
 }
 
 TEST_F(KeptFiles, NoFolderKeepsNothingAndSaysNothing) {
@@ -355,7 +362,7 @@ TEST_F(KeptFiles, EveryChangeToTheFolderIsHandedOnToBePersisted) {
     store::Folder f(platform, folder.path());
     f.save<SettingsFile>(chosenSettings());
     EXPECT_EQ(platform.persistCalls(), 1);
-    f.save<StatisticsFile>(someRecord());
+    f.save<StatisticsFile>({someRecord(), {}});
     EXPECT_EQ(platform.persistCalls(), 2);
     folder.write("settings.json", "{");
     EXPECT_FALSE(f.load<SettingsFile>().has_value());  // moved aside: a change too

@@ -4,7 +4,8 @@
 // taps; the picture is the table; the browser's Back leaves the help and the table; with the
 // network cut the page reloads from its cache and the game starts again; and turning the phone
 // lays the game out again for the turned screen. A setting changed is still there after a
-// reload.
+// reload. Two tabs keep one writer, and a storage quota that refuses every write is said in
+// the game.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -286,8 +287,61 @@ async function testHelp(browser, phone) {
     'a setting kept over a reload: passed');
 }
 
+// Two tabs on one origin: the first keeps the games, the second says on its menu that it will
+// not, and writes nothing over the first's files.
+async function oneTabWrites(browser) {
+  const phone = PHONES[0];
+  const context = await browser.createBrowserContext();
+  const first = await context.newPage();
+  await first.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(first, phone);
+  const second = await context.newPage();
+  await second.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(second, phone);
+  const said = 'Partners is open in another window: this one will not keep its games';
+  const shown = await waitForState(second, phone, 'the second tab\'s note', (s) => s.note !== '');
+  if (shown.note !== said) {
+    fail(phone, `the second tab's menu says "${shown.note}"`);
+  }
+  const firstNote = (await state(first)).note;
+  if (firstNote !== '') {
+    fail(phone, `the first tab's menu says "${firstNote}"`);
+  }
+  await context.close();
+  console.log('two tabs: the second said it keeps nothing: passed');
+}
+
+// With the origin's storage quota at one byte, what the game writes cannot reach IndexedDB:
+// the failure reaches the game, which says so in the player's words.
+async function fullStorageIsSaid(browser) {
+  const phone = PHONES[0];
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true });
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: 1 });
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  const menu = await waitForState(page, phone, 'the menu',
+    (s) => s.tappable.some((t) => t.tag === 'playBtn'));
+  await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+  const offer = await waitForState(page, phone, 'the offer',
+    (s) => s.tappable.some((t) => t.text === 'No thanks'));
+  await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
+  const told = await waitForState(page, phone, 'the storage failure to reach the game',
+    (s) => s.keeping !== '', 30000);
+  if (!told.keeping.startsWith('Your games are not kept: the browser refused to store them')) {
+    fail(phone, `the game says "${told.keeping}"`);
+  }
+  await context.close();
+  console.log(`full storage: the game says "${told.keeping}": passed`);
+}
+
 const browser = await launchChromium();
 try {
+  await oneTabWrites(browser);
+  await fullStorageIsSaid(browser);
   // The two phones at once: the game waits on its own timings far more than it computes.
   await Promise.all(PHONES.map((phone) => testPhone(browser, phone)));
   // Alone, since the guide's tab takes the foreground from the page that opened it.

@@ -163,6 +163,27 @@ std::string refusedCombination(const CLI::App& cli) {
     return {};
 }
 
+// The parser's complaint in the game's own words: which option, and what to do about it.
+std::string plainProblem(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const std::string option = what.rfind("--", 0) == 0 ? what.substr(0, what.find(':')) : "";
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        // "The following argument was not expected: --bogus"
+        const std::string extra =
+            what.substr(what.find(": ") == std::string::npos ? 0 : what.find(": ") + 2);
+        return extra.rfind("-", 0) == 0 ? "there is no option " + extra
+                                        : "'" + extra + "' is no option (options begin with --)";
+    }
+    if (!option.empty() && dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        return what.find("At Most") != std::string::npos ? option + " was given more than once"
+                                                         : option + " needs a value";
+    }
+    if (option == "--ads") {
+        return "--ads must be local or off";
+    }
+    return what;
+}
+
 // Every option the parser knows, so that the usage never falls behind the options.
 std::string usage(const CLI::App& cli) {
     std::string line = "usage: partners";
@@ -292,7 +313,7 @@ Options parseOptions(int argc, char** argv) {
         std::cout << cli.help();
         std::exit(0);
     } catch (const CLI::ParseError& e) {
-        problem = e.what();
+        problem = plainProblem(e);
     }
     if (problem.empty()) {
         problem = parseSize(size, o.width, o.height);

@@ -5,10 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/kept_statistics.h"
+#include "app/saved_game.h"
 #include "app/settings_file.h"
 #include "app/sim/built_in_player.h"
 #include "app/sim/tally.h"
-#include "app/statistics_recorder.h"
 #include "app/table_observers.h"
 #include "rules/card_value.h"
 #include "rules/course.h"
@@ -214,29 +215,24 @@ class KeptFiles {
             groupTrumps_ = settings->groupTrumps;
             variant_ = settings->variant();
         }
-        if (const auto statistics = folder_.load<StatisticsFile>()) {
-            statistics_ = *statistics;
-        }
-        kept_ = statistics_;
+        statistics_.load(folder_);
     }
     bool groupTrumps() const { return groupTrumps_; }
     const rules::Variant& variant() const { return variant_; }
-    TableObserver& recorder() { return recorder_; }
-    void keep() {
-        if (!(statistics_ == kept_)) {
-            folder_.save<StatisticsFile>(statistics_);
-            kept_ = statistics_;
-        }
+    // A new game: each is counted as its own.
+    TableObserver& startGame() {
+        statistics_.startGame(freshGameId(), KeptStatistics::Start::New);
+        return statistics_;
     }
+    void keep(bool retry = false) { statistics_.keep(folder_, retry); }
+    std::string trouble() const { return folder_.trouble(); }
 
   private:
     stage::HeadlessPlatform platform_;
     store::Folder folder_;
     bool groupTrumps_ = false;
     rules::Variant variant_;
-    Statistics statistics_;
-    Statistics kept_;
-    StatisticsRecorder recorder_{statistics_};
+    KeptStatistics statistics_;
 };
 
 }  // namespace
@@ -248,11 +244,14 @@ SimulationSummary simulate(const SimulationOptions& options) {
     if (!options.dataFolder.empty()) {
         kept.emplace(options.dataFolder);
     }
-    TableObservers observers({kept ? &kept->recorder() : nullptr, &tally});
+    TableObservers observers({nullptr, &tally});
     const bool groupTrumps = kept && kept->groupTrumps();
     const rules::Variant variant =
         options.variant.value_or(kept ? kept->variant() : rules::Variant{});
     auto playOne = [&](stage::Random& random, const std::array<SeatKind, 4>& seats) {
+        if (kept) {
+            observers.set(0, &kept->startGame());
+        }
         const std::string result =
             CourseGame(random, observers, groupTrumps, seats, variant).play();
         if (kept) {
@@ -260,12 +259,19 @@ SimulationSummary simulate(const SimulationOptions& options) {
         }
         return result;
     };
+    auto finish = [&] {
+        if (kept) {
+            kept->keep(/*retry=*/true);
+            summary.keepingTrouble = kept->trouble();
+        }
+        return summary;
+    };
     if (!options.paired) {
         stage::RandomStreams random(options.seed);
         while (summary.games < options.games) {
             playOne(random.game, options.seats);
         }
-        return summary;
+        return finish();
     }
     const std::array<SeatKind, 4>& s = options.seats;
     const std::array<SeatKind, 4> traded = {s[1], s[0], s[3], s[2]};
@@ -280,7 +286,7 @@ SimulationSummary simulate(const SimulationOptions& options) {
             summary.firstTeamWins += result == (trade ? "loss" : "win") ? 1 : 0;
         }
     }
-    return summary;
+    return finish();
 }
 
 void printSummary(std::ostream& out, const SimulationSummary& s) {

@@ -43,6 +43,8 @@ struct SimulationSummary {
     // Paired games: those won by the players who sat at seats 1 and 3 in the first of each pair.
     int firstTeamGames = 0;
     int firstTeamWins = 0;
+    // What the player must know of what was not kept in the data folder, when not all was.
+    std::string keepingTrouble;
 };
 
 SimulationSummary simulate(const SimulationOptions& options);

@@ -92,4 +92,12 @@ void SdlPlatform::persistFiles() {
     persistDataFolder();
 }
 
+bool SdlPlatform::dataFolderHeldElsewhere() const {
+    return platformDataFolderHeldElsewhere();
+}
+
+std::string SdlPlatform::persistProblem() const {
+    return platformPersistProblem();
+}
+
 }  // namespace stage::sdl

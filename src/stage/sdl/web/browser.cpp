@@ -91,15 +91,53 @@ void loadDataFolder(std::function<void()> then) {
     // the usual desktop mask instead.
     ::umask(022);
     dataLoaded = std::move(then);
+    // One page of the game writes the folder at a time: the first holds the browser's lock on
+    // it for as long as it is open, and hears on the channel of any other that opens; a page
+    // that does not get the lock reads the folder but keeps nothing (the data folder says so).
     EM_ASM({
-        FS.mkdir('/data');
-        FS.mount(IDBFS, {}, '/data');
-        FS.syncfs(
-            true, function(error) {
-                if (error) {
-                    console.error('partners: the saved files could not be read: ' + error);
-                }
-                Module['_partners_data_loaded']();
+        const load = function() {
+            FS.mkdir('/data');
+            FS.mount(IDBFS, {}, '/data');
+            FS.syncfs(
+                true, function(error) {
+                    if (error) {
+                        console.error('partners: the saved files could not be read: ' + error);
+                    }
+                    Module['_partners_data_loaded']();
+                });
+        };
+        const channel =
+            typeof BroadcastChannel == 'function' ? new BroadcastChannel('partners-data') : null;
+        if (!navigator.locks) {
+            load();
+            return;
+        }
+        navigator.locks
+            .request(
+                'partners-data', {ifAvailable : true},
+                function(lock) {
+                    Module.dataHeldElsewhere = lock == null;
+                    if (lock == null) {
+                        if (channel) {
+                            channel.postMessage('opened');
+                        }
+                        load();
+                        return;
+                    }
+                    if (channel) {
+                        channel.onmessage = function() {
+                            console.warn('partners: the game was opened in another tab too; ' +
+                                         'that one will not keep its games');
+                        };
+                    }
+                    load();
+                    // Held until the page goes.
+                    return new Promise(function(){});
+                })
+            .catch(function(error) {
+                console.error('partners: the data folder could not be locked: ' + error);
+                Module.dataHeldElsewhere = true;
+                load();
             });
     });
 }
