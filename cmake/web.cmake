@@ -19,8 +19,8 @@ partners_web_library(PNG::PNG INCLUDES "${deps}/include"
   ARCHIVES "${deps}/lib/libpng16.a;${deps}/lib/libz.a")
 # Texts are drawn with stb_truetype, one header from Debian's libstb-dev (its folder holds
 # nothing else, so emcc sees no other system header).
-find_path(PARTNERS_STB_INCLUDE stb_truetype.h PATHS /usr/include/stb NO_DEFAULT_PATH)
-if(NOT PARTNERS_STB_INCLUDE)
+set(PARTNERS_STB_INCLUDE /usr/include/stb)
+if(NOT EXISTS "${PARTNERS_STB_INCLUDE}/stb_truetype.h")
   message(FATAL_ERROR "stb_truetype.h not found in /usr/include/stb: install libstb-dev")
 endif()
 partners_web_library(partners_text INCLUDES "${PARTNERS_STB_INCLUDE}" ARCHIVES "PNG::PNG")
@@ -36,6 +36,9 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # might throw through a trampoline in JavaScript: about a sixth of each frame's time.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# The game's own code optimised across its files as one: a few per cent off the download.
+add_compile_options(-flto)
+add_link_options(-flto)
 # Two warnings that the browser build cannot help, added after the project's own. Its C++
 # library has coroutines only under std::experimental (stage/coroutine.h), which clang 14 warns
 # will go in LLVM 15, a version this emscripten never gets to; and EM_ASM's JavaScript names

@@ -42,7 +42,8 @@ window.addEventListener('popstate', () => {
 // What is on the screen and where, in CSS pixels of the page: for the browser test, which taps
 // by touch from it. Null until the game runs.
 window.partnersState = () => {
-  if (!Module._partners_state) {
+  // The game's functions are named before its code has loaded, and throw when called then.
+  if (!Module.calledRun || !Module._partners_state) {
     return null;
   }
   const state = JSON.parse(Module.UTF8ToString(Module._partners_state()));
