@@ -55,8 +55,8 @@ SDL_Texture* makeCard(int index) {
             const int dx = std::max({r - x, x - (kCardWidth - 1 - r), 0});
             const int dy = std::max({r - y, y - (kCardHeight - 1 - r), 0});
             const int d2 = dx * dx + dy * dy;
-            const bool pip = std::abs(x - kCardWidth / 2) + std::abs(y - kCardHeight / 2) <
-                             kCardWidth / 4;
+            const bool pip =
+                std::abs(x - kCardWidth / 2) + std::abs(y - kCardHeight / 2) < kCardWidth / 4;
             row[x] = d2 > r * r               ? 0u
                      : d2 > (r - 2) * (r - 2) ? 0xFF96969Cu
                      : pip                    ? ink
@@ -134,9 +134,9 @@ int main() {
     double cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    bare.window = SDL_CreateWindow("bare", 0, 0, static_cast<int>(cssWidth),
-                                   static_cast<int>(cssHeight),
-                                   SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    bare.window =
+        SDL_CreateWindow("bare", 0, 0, static_cast<int>(cssWidth), static_cast<int>(cssHeight),
+                         SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     bare.renderer = SDL_CreateRenderer(bare.window, -1, SDL_RENDERER_ACCELERATED);
     SDL_GetRendererOutputSize(bare.renderer, &bare.width, &bare.height);
     for (int i = 0; i < 24; ++i) {

@@ -11,8 +11,9 @@ var Module = {
   printErr: (text) => console.warn(text),
   onFirstFrame: () => {
     statusLine.hidden = true;
-    // Marks the moment for the figures (bench/web_figures.js) and for the browser test.
+    // Marks the moment for the figures (bench/web_figures.mjs) and for the browser test.
     performance.mark('partners-first-frame');
+    registerOfflineCache();
   },
   onFailure: (line) => {
     statusLine.hidden = false;
@@ -63,7 +64,11 @@ window.partnersState = () => {
 };
 
 // The service worker keeps every file of the build, so that the game opens with no network.
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service_worker.js').catch((error) =>
-    console.warn('partners: offline play is not available: ' + error));
+// It is registered once the game is up: fetching every file at once, it would share a slow
+// link with the game's own first download, and fetch the game a second time meanwhile.
+function registerOfflineCache() {
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('service_worker.js').catch((error) =>
+      console.warn('partners: offline play is not available: ' + error));
+  }
 }

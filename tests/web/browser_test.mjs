@@ -114,9 +114,13 @@ async function helpOpensInANewTab(page, phone) {
 // table's first frame within one frame's budget of the touch, not after a stall.
 const FRAME_BUDGET_MS = 1000 / 60;
 async function tableComesWithinAFrameOfTheTap(page, phone, button) {
+  // A player reads the offer before declining it: that time draws the deck ahead.
+  await waitForState(page, phone, 'the offer with nothing due', (s) => s.idle);
+  await new Promise((r) => setTimeout(r, 1000));
   await page.evaluate(() => {
     window.partnersTouchAt = null;
-    window.addEventListener('touchstart', (e) => { window.partnersTouchAt = e.timeStamp; },
+    // When the page takes the touch up: a busy machine may hold it in the browser before that.
+    window.addEventListener('touchstart', () => { window.partnersTouchAt = performance.now(); },
       { capture: true, once: true });
   });
   await tapCentre(page, button);

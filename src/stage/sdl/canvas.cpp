@@ -113,9 +113,10 @@ void Canvas::fillRoundedRect(float x, float y, float w, float h, float radius, C
         }
         for (int col = left; col < right; ++col) {
             if (col == fullFrom && fullTo > fullFrom) {
-                std::fill_n(&pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
-                                     static_cast<std::size_t>(col)],
-                            fullTo - fullFrom, packed);
+                std::fill_n(
+                    &pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                             static_cast<std::size_t>(col)],
+                    fullTo - fullFrom, packed);
                 col = fullTo - 1;
                 continue;
             }

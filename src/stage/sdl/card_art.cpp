@@ -132,7 +132,8 @@ int pxForCapHeight(Fonts& fonts, float capHeight) {
         // DejaVu Sans Bold's own proportion, for a font that cannot tell.
         return std::max(1, static_cast<int>(std::lround(capHeight * 1.37f)));
     }
-    return std::max(1, static_cast<int>(std::lround(capHeight * kProbe / static_cast<float>(probed))));
+    return std::max(1,
+                    static_cast<int>(std::lround(capHeight * kProbe / static_cast<float>(probed))));
 }
 
 float cornerRadius(int width) {
@@ -333,10 +334,9 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
 }
 
 SpriteTextures::Key SpriteTextures::deckKey(int index, int width, int height) const {
-    return index == 0 ? Key{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite),
-                            DeckColours::Two}
-                      : Key{SpriteKind::CardFace, index, width, height, 0, packed(kWhite),
-                            colours_};
+    return index == 0
+               ? Key{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite), DeckColours::Two}
+               : Key{SpriteKind::CardFace, index, width, height, 0, packed(kWhite), colours_};
 }
 
 void SpriteTextures::setDecks(std::vector<std::pair<int, int>> sizes) {
@@ -353,7 +353,8 @@ void SpriteTextures::keepDecks() {
 
 bool SpriteTextures::drawAhead(double seconds) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    const auto budget = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const auto budget =
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     bool drew = false;
     for (const auto& [width, height] : decks_) {
         for (int index = 0; index <= 24; ++index) {
@@ -364,9 +365,9 @@ bool SpriteTextures::drawAhead(double seconds) {
             if (drew && SDL_GetPerformanceCounter() - start >= budget) {
                 return true;
             }
-            cache_.putAside(key, upload(index == 0 ? drawCardBack(width, height)
-                                                   : drawCardFace(fonts_, index, width, height,
-                                                                  colours_)));
+            cache_.putAside(
+                key, upload(index == 0 ? drawCardBack(width, height)
+                                       : drawCardFace(fonts_, index, width, height, colours_)));
             drew = true;
         }
     }

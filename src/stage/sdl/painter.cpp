@@ -207,9 +207,19 @@ std::size_t Painter::updateLayer() {
     // did in the frame before, so that a thing that changes every frame stays out of it. The
     // first frame of all is drawn without it: it may be the only one (a screenshot, a table
     // that waits), and the start-up need not wait for a layer.
+    // Nor does it take a veil, a see-through picture over the whole screen that dims it for a
+    // question: the veil and the question on it come and go, and taken into the layer, their
+    // going would draw the whole layer again in the very frame that answers the tap (the
+    // dealt table after the offer), where drawn over it they only stop being drawn.
+    const auto veil = [&](const Item& item) {
+        const SDL_Rect& r = item.rect;
+        return item.sprite.kind != SpriteKind::None && item.text.empty() &&
+               static_cast<float>(item.color.a) * item.alpha < 255 && r.x <= 0 && r.y <= 0 &&
+               r.x + r.w >= screen_.w && r.y + r.h >= screen_.h;
+    };
     std::size_t end = same;
     while (!previous_.empty() && end < items_.size() &&
-           items_[end].object->kind() != ObjectKind::Card &&
+           items_[end].object->kind() != ObjectKind::Card && !veil(items_[end]) &&
            (same == 0 || (end < previous_.size() && previous_[end] == items_[end]))) {
         ++end;
     }

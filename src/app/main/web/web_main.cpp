@@ -79,7 +79,7 @@ void start() {
             g.run.clipsHeard = g.platform.clipsHeard();
             return describePage(*g.app, g.player, g.run);
         },
-                        [&g] { return takeBack(*g.app); });
+        [&g] { return takeBack(*g.app); });
     // The clips are made a step at a time, so the page's frames go on until they are in.
     browser::stayAwakeWhile([&g] { return g.firstFrameShown && !g.platform.audioSettled(); });
     browser::runFrames([&g] {

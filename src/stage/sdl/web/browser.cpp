@@ -125,8 +125,9 @@ void runFrames(std::function<bool()> step) {
     // 0 frames a second: at the page's own frame rate, through requestAnimationFrame. No
     // simulated infinite loop: main returns and the page keeps the program.
     emscripten_set_main_loop(runFrameStep, 0, 0);
-    // After SDL's own handlers, which queue the input for the step. A touch is taken at its
-    // start, but a browser counts only its end as the gesture.
+    // After SDL's own handlers, which queue the input for the step, so that the step answers
+    // the input at once rather than at the next frame. A touch is taken at its start, but a
+    // browser counts only its end as a gesture that may open a tab.
     EM_ASM({
         const openPending = function() {
             const pending = Module.partnersPendingAddress;
@@ -135,8 +136,8 @@ void runFrames(std::function<bool()> step) {
                 window.open(pending, '_blank');
             }
         };
-        const stepNow = function() {
-            Module.partnersInInput = true;
+        const stepNow = function(event) {
+            Module.partnersInInput = event.type != = 'touchstart';
             try {
                 Module['_partners_step_now']();
             } finally {
@@ -144,7 +145,7 @@ void runFrames(std::function<bool()> step) {
             }
             openPending();
         };
-        for (const type of['touchend', 'mousedown', 'keydown']) {
+        for (const type of['touchstart', 'touchend', 'mousedown', 'keydown']) {
             window.addEventListener(type, stepNow);
         }
         for (const type of['mouseup', 'keyup', 'pointerup', 'click']) {

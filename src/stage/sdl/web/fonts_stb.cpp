@@ -51,8 +51,7 @@ class Fonts::Faces {
         explicit Face(const char* name) : file(fontFile(name)), bytes(file) {
             const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
             if (stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0)) == 0) {
-                throw std::runtime_error("could not open font " + file +
-                                         ": not a TrueType font");
+                throw std::runtime_error("could not open font " + file + ": not a TrueType font");
             }
             stbtt_GetFontVMetrics(&info, &ascender, &descender, &lineGap);
         }
@@ -151,10 +150,12 @@ SurfacePtr Fonts::render(const std::string& text, int px, bool bold, Color colou
         float advance = 0;
         int previous = 0;
         for (std::size_t at = 0; at < line.size();) {
-            const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(nextCodePoint(line, at)));
+            const int index =
+                stbtt_FindGlyphIndex(&info, static_cast<int>(nextCodePoint(line, at)));
             pen += advance;
             if (previous != 0 && index != 0) {
-                pen += static_cast<float>(stbtt_GetGlyphKernAdvance(&info, previous, index)) * scale;
+                pen +=
+                    static_cast<float>(stbtt_GetGlyphKernAdvance(&info, previous, index)) * scale;
             }
             previous = index;
             int advanceWidth = 0;
@@ -202,8 +203,8 @@ SurfacePtr Fonts::render(const std::string& text, int px, bool bold, Color colou
     }
     // Transparent in the ink's own colour, so that a renderer's filtering at the edges blends
     // toward the ink rather than toward black.
-    const std::uint32_t rgb = std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 |
-                              std::uint32_t{colour.b};
+    const std::uint32_t rgb =
+        std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | std::uint32_t{colour.b};
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int stride = surface->pitch / 4;
     std::fill(pixels, pixels + static_cast<std::ptrdiff_t>(stride) * surfaceHeight, rgb);
