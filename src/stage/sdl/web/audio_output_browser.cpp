@@ -10,7 +10,7 @@ namespace stage::sdl {
 void restAudioOutput() {
     EM_ASM({
         const context = Module['SDL2'] && Module['SDL2'].audioContext;
-        if (context&& context.state == = 'running') {
+        if (context && context.state == 'running') {
             context.suspend();
         }
     });
@@ -19,7 +19,7 @@ void restAudioOutput() {
 void wakeAudioOutput() {
     EM_ASM({
         const context = Module['SDL2'] && Module['SDL2'].audioContext;
-        if (context&& context.state == = 'suspended') {
+        if (context && context.state == 'suspended') {
             context.resume();
         }
     });

@@ -137,7 +137,7 @@ void runFrames(std::function<bool()> step) {
             }
         };
         const stepNow = function(event) {
-            Module.partnersInInput = event.type != = 'touchstart';
+            Module.partnersInInput = event.type != 'touchstart';
             try {
                 Module['_partners_step_now']();
             } finally {
