@@ -36,9 +36,13 @@ def main() -> int:
     for src, dst in COPIED.items():
         shutil.copyfile(source / src, site / dst)
     for size in ICON_SIZES:
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o",
-                        str(site / f"icon-{size}.png"), str(source / "data/partners.svg")],
-                       check=True)
+        icon = site / f"icon-{size}.png"
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(icon),
+                        str(source / "data/partners.svg")], check=True)
+        # A palette of 256 colours holds the icon's few flat colours and their edges alike, in
+        # a third of the bytes: the first visit fetches both icons.
+        subprocess.run(["pngquant", "--force", "--speed", "1", "--strip", "--output", str(icon),
+                        "256", str(icon)], check=True)
     files = sorted(list(COPIED.values()) + [f"icon-{s}.png" for s in ICON_SIZES] + list(GAME))
     digest = hashlib.sha256()
     listed = []

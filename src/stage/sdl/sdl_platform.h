@@ -37,6 +37,8 @@ class SdlPlatform : public stage::Platform {
 
     // For while the app is in the background: sounding clips hold, new ones are dropped.
     void pause(bool paused);
+    // How many clips have begun to sound in the output.
+    int clipsHeard() const { return audio_.clipsHeard(); }
 
   private:
     bool mute_;
