@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/table_layout.h"
+#include "stage/parking.h"
 #include "stage/stage.h"
-#include "table/parking.h"
 
 // The look the screens share: colours, and builders for pictures, labels, buttons and panels
 // sized from the screen's layout.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/designer.h"
-#include "shell/menu.h"
+#include "app/menu.h"
 #include "stage/text_fit.h"
 
 using namespace design;

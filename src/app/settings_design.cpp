@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/designer.h"
-#include "shell/settings_controller.h"
+#include "app/settings_controller.h"
 #include "stage/text_fit.h"
 
 namespace {

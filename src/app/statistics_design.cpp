@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/designer.h"
-#include "shell/statistics_controller.h"
+#include "app/statistics_controller.h"
 #include "stage/text_fit.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/table_design.h"
 
 #include "app/designer.h"
-#include "shell/show_ad.h"
+#include "app/show_ad.h"
 
 #include <array>
 #include <functional>
@@ -9,10 +9,10 @@
 
 #include "rules/card_value.h"
 #include "rules/variant.h"
+#include "stage/parking.h"
 #include "stage/stage.h"
 #include "stage/text_fit.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rules/card_value.h"
 #include "table/game_manager.h"
-#include "trump/suits.h"
+#include "table/suits.h"
 
 UserQuestion GameManager::openQuestion() const {
     if (isShown(Dialog::Offer)) {

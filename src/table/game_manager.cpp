@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "shell/floating_text.h"
+#include "stage/parking.h"
 #include "stage/stage.h"
-#include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/card.h"
 #include "rules/course.h"
 #include "rules/seat_decisions.h"
 #include "stage/geometry.h"
@@ -15,6 +14,7 @@
 #include "stage/sound.h"
 #include "stage/sound_player.h"
 #include "stage/sprite.h"
+#include "table/card.h"
 #include "table/card_glide.h"
 #include "table/dialog.h"
 #include "table/glide_sums.h"

@@ -3,8 +3,8 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
+#include "table/suits.h"
 #include "table/table_observer.h"
-#include "trump/suits.h"
 
 void GameManager::resetHand() {
     pauseDeal = false;

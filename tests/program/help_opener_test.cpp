@@ -11,9 +11,9 @@
 #include "app/app.h"
 #include "app/help_address.h"
 #include "run_program.h"
+#include "stage/parking.h"
 #include "stage/sdl/sdl_platform.h"
 #include "stage/stage.h"
-#include "table/parking.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/show_ad.h"
 #include "shell/local_ads.h"
-#include "shell/show_ad.h"
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table_fixture.h"
 
 namespace {

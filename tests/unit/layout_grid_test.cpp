@@ -15,10 +15,10 @@
 #include "layout_check.h"
 #include "stage/display.h"
 #include "stage/headless/headless_platform.h"
+#include "stage/parking.h"
 #include "stage/stage.h"
 #include "store/folder.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 
 namespace {
 

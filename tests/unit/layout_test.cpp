@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table_fixture.h"
 
 namespace {

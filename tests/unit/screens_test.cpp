@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/frame_loop.h"
+#include "app/menu.h"
 #include "shell/help.h"
-#include "shell/menu.h"
 #include "stage/frame_driver.h"
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table_fixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "app/app.h"
 #include "app/designer.h"
+#include "app/settings_controller.h"
 #include "app/settings_design.h"
 #include "app/settings_rows.h"
 #include "data_folder.h"
 #include "layout_check.h"
-#include "shell/settings_controller.h"
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/frame_loop.h"
 #include "stage/frame_driver.h"
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "stage/headless/headless_platform.h"
+#include "stage/parking.h"
 #include "stage/stage.h"
-#include "table/parking.h"
 #include "table_fixture.h"
 
 namespace {

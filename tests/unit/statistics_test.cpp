@@ -9,7 +9,7 @@
 #include "app/sim/simulator.h"
 #include "app/statistics.h"
 #include "data_folder.h"
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/show_ad.h"
 #include "shell/local_ads.h"
-#include "shell/show_ad.h"
 #include "table/table_observer.h"
 #include "table_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "card_names.h"
 #include "rules/score_rules.h"
 #include "rules/trick_rules.h"
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table/seats.h"
 #include "table_fixture.h"
 

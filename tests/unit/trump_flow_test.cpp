@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "rules/card_value.h"
-#include "table/parking.h"
+#include "stage/parking.h"
 #include "table/seats.h"
+#include "table/suits.h"
 #include "table_fixture.h"
-#include "trump/suits.h"
 
 namespace {
 

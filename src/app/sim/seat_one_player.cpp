@@ -3,11 +3,11 @@
 #include "app/app.h"
 #include "app/sim/built_in_player.h"
 #include "rules/card_value.h"
+#include "stage/parking.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
+#include "table/suits.h"
 #include "table/user_question.h"
-#include "trump/suits.h"
 
 bool SeatOnePlayer::act(App& app) {
     const auto decision = decide(app);

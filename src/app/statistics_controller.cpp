@@ -1,7 +1,7 @@
-#include "shell/statistics_controller.h"
+#include "app/statistics_controller.h"
 
+#include "stage/parking.h"
 #include "stage/stage.h"
-#include "table/parking.h"
 
 void StatisticsController::askReset() {
     const stage::Vec2 centre{static_cast<float>(stage_.width()) / 2,

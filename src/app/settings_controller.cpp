@@ -1,4 +1,4 @@
-#include "shell/settings_controller.h"
+#include "app/settings_controller.h"
 
 #include "app/settings_rows.h"
 #include "stage/stage.h"

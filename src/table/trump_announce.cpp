@@ -4,9 +4,9 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
+#include "table/suits.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
-#include "trump/suits.h"
 #include "words/words.h"
 
 void GameManager::displayTrumpInPos(Suit suit) {

@@ -1,6 +1,6 @@
+#include "stage/parking.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 
 // The two sound buttons take turns at one spot.
 

@@ -1,7 +1,7 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/suits.h"
 #include "table/table_observer.h"
-#include "trump/suits.h"
 #include "words/words.h"
 
 void GameManager::showTrumpSelectionMsg() {

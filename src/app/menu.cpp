@@ -1,8 +1,8 @@
-#include "shell/menu.h"
+#include "app/menu.h"
 
 #include "app/screen_names.h"
+#include "stage/parking.h"
 #include "stage/stage.h"
-#include "table/parking.h"
 
 void MenuBehaviourScript::triggerButton(int i) {
     switch (i) {

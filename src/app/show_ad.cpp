@@ -1,4 +1,4 @@
-#include "shell/show_ad.h"
+#include "app/show_ad.h"
 
 #include "stage/stage.h"
 #include "table/game_manager.h"

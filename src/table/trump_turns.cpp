@@ -1,6 +1,6 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "trump/suits.h"
+#include "table/suits.h"
 
 void GameManager::whoNext() {
     switch (course_.phase()) {

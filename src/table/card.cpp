@@ -1,4 +1,4 @@
-#include "cards/card.h"
+#include "table/card.h"
 
 #include <stdexcept>
 
