@@ -50,7 +50,7 @@ bool answers(UserQuestion q, const std::string& a) {
             return a == "c" || a == "d" || a == "h" || a == "s" || a == "pass";
         case UserQuestion::GiveUp:
         case UserQuestion::Play:
-            return cards::cardNamed(a) != 0;
+            return rules::cardNamed(a) != 0;
         case UserQuestion::Alone:
             return a == "alone" || a == "with partner";
         case UserQuestion::None:

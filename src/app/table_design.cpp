@@ -124,7 +124,7 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
         // A tap on a card names it: the card to play, or to give up as dealer.
         o.onTap = [&table, i] {
             table.answer({table.swapOn ? UserQuestion::GiveUp : UserQuestion::Play,
-                          cards::cardName(table.card(i).cardValue())});
+                          rules::cardName(table.card(i).cardValue())});
         };
         table.cards[static_cast<std::size_t>(i)].start(table, o);
     }

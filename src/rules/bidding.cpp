@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace rules {
+
 bool computerOrdersUp(const Hand& hand, Suit turnedSuit) {
     return std::count_if(hand.begin(), hand.end(),
                          [&](const HandCard& c) { return c.suit == turnedSuit; }) >= 2;
@@ -27,3 +29,5 @@ int computerDiscard(const Hand& hand, Suit trump) {
     }
     return candidate;
 }
+
+}  // namespace rules

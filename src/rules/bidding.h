@@ -5,6 +5,8 @@
 
 #include "rules/suit.h"
 
+namespace rules {
+
 // A seat's five cards as the trump decisions see them.
 struct HandCard {
     Suit suit;      // printed suit
@@ -25,3 +27,5 @@ std::string computerNamesSuit(const Hand& hand);
 // cards not of trump's letter, unless slot 0 ranks lower still (then slot 0 goes, trump or
 // not); on equal ranks the earlier slot stays.
 int computerDiscard(const Hand& hand, Suit trump);
+
+}  // namespace rules

@@ -1,6 +1,6 @@
 #include "rules/card_value.h"
 
-namespace cards {
+namespace rules {
 
 std::string cardName(int value) {
     static constexpr std::string_view kRanks[] = {"9", "10", "J", "Q", "K", "A"};
@@ -38,4 +38,4 @@ int trumpRank(std::string_view suit, int rank, std::string_view trump) {
     return sameColour(suit, trump) ? 15 : kJack;
 }
 
-}  // namespace cards
+}  // namespace rules

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace cards {
+namespace rules {
 
 // The deck's 24 card values, grouped by suit (clubs, diamonds, hearts, spades), each suit in
 // the order ace, 9, 10, jack, queen, king: value 1 is the ace of clubs, 24 the king of spades.
@@ -43,4 +43,4 @@ bool sameColour(std::string_view suitA, std::string_view suitB);
 // jack of trump's colour, otherwise the printed rank.
 int trumpRank(std::string_view suit, int rank, std::string_view trump);
 
-}  // namespace cards
+}  // namespace rules

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace rules {
+
 namespace {
 
 enum class Position { Second, Third, Fourth };
@@ -131,3 +133,5 @@ int chooseCardSlot(const SeatHand& hand, const TrickPicture& trick, int turner, 
     }
     return slot >= 0 ? slot : pick::firstCard(hand);
 }
+
+}  // namespace rules

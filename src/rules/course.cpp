@@ -150,7 +150,7 @@ bool Course::sitsOut(int seat) const {
 }
 
 Suit Course::suitOf(int card) const {
-    return Suit(cards::suitOf(valueOf(card)));
+    return Suit(rules::suitOf(valueOf(card)));
 }
 
 // ------------------------------------------------------------------ the deal
@@ -233,7 +233,7 @@ void Course::makeTrump(int seat, Suit suit) {
     auto rank = [this](int card) {
         const int value = valueOf(card);
         s_.franks[static_cast<std::size_t>(card)] =
-            cards::trumpRank(cards::suitOf(value), cards::rankOf(value), s_.trump);
+            rules::trumpRank(rules::suitOf(value), rules::rankOf(value), s_.trump);
     };
     for (const CourseSeat& each : s_.seats) {
         for (std::size_t slot = 0; slot < 5; ++slot) {
@@ -367,7 +367,7 @@ SeatHand Course::handOf(int seat) const {
         hand.entries[slot] = card;
         if (card != kPlayed) {
             hand.values[slot] = value(card);
-            hand.suits[slot] = Suit(cards::suitOf(hand.values[slot]));
+            hand.suits[slot] = Suit(rules::suitOf(hand.values[slot]));
             hand.franks[slot] = frankAt(card);
         }
     }

@@ -225,7 +225,7 @@ class Course {
     bool mayFollow(int seat, int slot) const;
     // For card indices the course itself holds, always 0..23: every decision reads them.
     int value(int card) const { return s_.values[static_cast<std::size_t>(card)]; }
-    Suit suitAt(int card) const { return Suit(cards::suitOf(value(card))); }
+    Suit suitAt(int card) const { return Suit(rules::suitOf(value(card))); }
     int frankAt(int card) const { return s_.franks[static_cast<std::size_t>(card)]; }
 
     Variant variant_;

@@ -24,9 +24,9 @@ int trumpOrder(int value, std::string_view trump) {
     if (trump.empty()) {
         return 0;
     }
-    const std::string_view suit = cards::suitOf(value);
-    const int rank = cards::trumpRank(suit, cards::rankOf(value), trump);
-    return suit == trump || rank > cards::kAce ? rank : 0;
+    const std::string_view suit = rules::suitOf(value);
+    const int rank = rules::trumpRank(suit, rules::rankOf(value), trump);
+    return suit == trump || rank > rules::kAce ? rank : 0;
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ bool standsBefore(int a, int b, std::string_view groupedTrump) {
     if (ta != tb) {
         return ta > tb;
     }
-    const int sa = suitOrder(cards::suitOf(a));
-    const int sb = suitOrder(cards::suitOf(b));
-    return sa != sb ? sa < sb : cards::rankOf(a) < cards::rankOf(b);
+    const int sa = suitOrder(rules::suitOf(a));
+    const int sb = suitOrder(rules::suitOf(b));
+    return sa != sb ? sa < sb : rules::rankOf(a) < rules::rankOf(b);
 }
 
 }  // namespace rules

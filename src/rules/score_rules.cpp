@@ -1,5 +1,7 @@
 #include "rules/score_rules.h"
 
+namespace rules {
+
 HandScore pointsOfHand(int maker, int team1Tricks, int team2Tricks, bool makersAlone) {
     HandScore score;
     if (maker < 1 || maker > 4) {
@@ -28,3 +30,5 @@ HandScore pointsOfHand(int maker, int team1Tricks, int team2Tricks, bool makersA
     }
     return score;
 }
+
+}  // namespace rules

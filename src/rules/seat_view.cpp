@@ -1,5 +1,7 @@
 #include "rules/seat_view.h"
 
+namespace rules {
+
 TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,
                         bool meAlone) {
     TrickPicture trick;
@@ -109,3 +111,5 @@ bool partnerWinning(const TrickPicture& t, int leader, int partner, int third, S
                         (sP != sL && sP != trump);
     return !beaten;
 }
+
+}  // namespace rules

@@ -3,6 +3,8 @@
 #include <array>
 #include "rules/suit.h"
 
+namespace rules {
+
 // What a computer seat sees when it chooses a card: its own five slots and the trick so far.
 // Strength is always the trump rank (frank); suits are always the printed suits, so the jack
 // of trump's colour counts as a card of its own suit here.
@@ -66,3 +68,5 @@ int firstTrump(const SeatHand& h, Suit trump);
 bool holdsAgainst(const TrickPicture& t, int a, int b, Suit trump);
 // For the fourth player: its partner's card, played second, is winning the trick.
 bool partnerWinning(const TrickPicture& t, int leader, int partner, int third, Suit trump);
+
+}  // namespace rules

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace rules {
+
 // A suit as a seat's decisions see it: its letter "c", "d", "h" or "s", or none. The decisions
 // compare suits all the time, so a suit is one character and never a string; it is made from
 // and read as the suit letters the rest of the game writes.
@@ -26,3 +28,5 @@ class Suit {
   private:
     char letter_ = '\0';
 };
+
+}  // namespace rules

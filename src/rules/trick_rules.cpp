@@ -1,5 +1,7 @@
 #include "rules/trick_rules.h"
 
+namespace rules {
+
 TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, Suit trump, int leader) {
     int best = -1;
     for (int p = 0; p < 4; ++p) {
@@ -35,3 +37,5 @@ TrickVerdict judgeTrick(const std::vector<SeatCard>& played, Suit trump) {
 int trickWinner(const std::vector<SeatCard>& played, Suit trump) {
     return played.empty() ? 0 : judgeTrick(played, trump).winner + 1;
 }
+
+}  // namespace rules

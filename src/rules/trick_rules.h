@@ -5,6 +5,8 @@
 
 #include "rules/suit.h"
 
+namespace rules {
+
 // One seat's card in a trick, as the judging sees it.
 struct PlayedCard {
     Suit suit;      // printed suit; none for a seat that played no card
@@ -31,3 +33,5 @@ struct SeatCard {
 TrickVerdict judgeTrick(const std::vector<SeatCard>& played, Suit trump);
 // The seat 1..4 that wins it; 0 for a trick without cards.
 int trickWinner(const std::vector<SeatCard>& played, Suit trump);
+
+}  // namespace rules

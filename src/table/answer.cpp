@@ -56,7 +56,7 @@ bool GameManager::answer(const UserDecision& d) {
         case UserQuestion::GiveUp:
         case UserQuestion::Play: {
             // A card by its name, wherever it stands in the row.
-            const int value = cards::cardNamed(d.answer);
+            const int value = rules::cardNamed(d.answer);
             for (int i = 0; i < 24; ++i) {
                 if (card(i).cardValue() == value) {
                     handleCards(i);

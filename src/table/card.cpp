@@ -14,11 +14,11 @@ void Card::start(GameManager& manager, stage::StageObject& object) {
 
 void Card::setCardValue(std::int32_t value) {
     cardValue_ = value;
-    if (value < 1 || value > cards::kDeckSize) {
+    if (value < 1 || value > rules::kDeckSize) {
         return;
     }
-    suit_ = cards::suitOf(value);
-    rank_ = cards::rankOf(value);
+    suit_ = rules::suitOf(value);
+    rank_ = rules::rankOf(value);
 }
 
 void Card::setupGraphics() {

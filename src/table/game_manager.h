@@ -94,7 +94,7 @@ class GameManager {
     void setTrump(TrumpCall call);
     stage::Routine aiToChooseTrump();
     void dealerSwapsTrump();
-    void displayTrumpInPos(Suit suit);
+    void displayTrumpInPos(rules::Suit suit);
     void playAlone(bool sel);
     void pseudoMsg(int i);
 
@@ -223,7 +223,7 @@ class GameManager {
     const bool& ai3Alone = state_.seats[3].alone;
     const std::array<int, 24>& sDeck = state_.values;  // card index to card value this hand
     const bool& dealDone = state_.dealDone;            // the tricks of this hand have begun
-    const Suit& trump = state_.trump;                  // none until trump is made
+    const rules::Suit& trump = state_.trump;           // none until trump is made
     const bool& GameOver = state_.GameOver;
     const bool& LevelOver = state_.LevelOver;
     const int& turn = state_.turn;      // the seat that acts now (or has just acted)

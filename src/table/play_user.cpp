@@ -22,7 +22,7 @@ void GameManager::handleCards(int i) {
             if (myCardsList.at(k) != i || card(i).state != Card::kFaceUp) {
                 continue;
             }
-            decided(UserQuestion::GiveUp, cards::cardName(card(i).cardValue()));
+            decided(UserQuestion::GiveUp, rules::cardName(card(i).cardValue()));
             tell().discard(1, i);
             play(table);
             MoveToDiscard(rules::kTurnedCard, card(i).object().position(), pace(timing::userTakeUp),
@@ -56,7 +56,7 @@ void GameManager::handleCards(int i) {
         rearrangeMine();
         return;
     }
-    decided(UserQuestion::Play, cards::cardName(card(i).cardValue()));
+    decided(UserQuestion::Play, rules::cardName(card(i).cardValue()));
     tell().play(1, i);
     play(table);
     MoveTo(i, stackPos[0], pace(timing::userCardGlide), Card::kFaceUp);

@@ -15,7 +15,7 @@ void GameManager::checkHand() {
         const rules::TrickRecord& trick =
             state_.tricks[static_cast<std::size_t>(state_.tricksPlayed)];
         std::array<int, 4> franks{};
-        std::vector<SeatCard> played;
+        std::vector<rules::SeatCard> played;
         for (int k = 0, seat = trick.leader; k < 4; ++k, seat = seat % 4 + 1) {
             const int c = trick.cards[static_cast<std::size_t>(seat - 1)];
             if (c != kNoCard) {
@@ -23,7 +23,7 @@ void GameManager::checkHand() {
                 played.push_back({seat, {card(c).suit(), card(c).frank}});
             }
         }
-        const int bestTrump = judgeTrick(played, trump).bestTrump;
+        const int bestTrump = rules::judgeTrick(played, trump).bestTrump;
         stage_.log("checking Hand " + std::to_string(franks[0]) + " " + std::to_string(franks[1]) +
                    " " + std::to_string(franks[2]) + " " + std::to_string(franks[3]) + " " +
                    std::to_string(bestTrump));

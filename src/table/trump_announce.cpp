@@ -9,7 +9,7 @@
 #include "table/timing.h"
 #include "words/words.h"
 
-void GameManager::displayTrumpInPos(Suit suit) {
+void GameManager::displayTrumpInPos(rules::Suit suit) {
     if (const SuitFacts* facts = suitFacts(suit)) {
         stage_.find(facts->picture).setPosition(trumpPos);
     }

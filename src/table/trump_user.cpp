@@ -18,7 +18,7 @@ void GameManager::setTrump(TrumpCall call) {
     const bool takes = call == TrumpCall::Pass      ? course_.mayPass(1)
                        : call == TrumpCall::OrderUp ? firstRound
                        : named != nullptr && !firstRound
-                           ? Suit(named->letter) != card(rules::kTurnedCard).suit()
+                           ? rules::Suit(named->letter) != card(rules::kTurnedCard).suit()
                            : false;
     if (course_.phase() != rules::Phase::Bidding || turn != 1 || !takes) {
         return;

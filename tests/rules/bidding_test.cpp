@@ -6,8 +6,8 @@
 
 namespace {
 
-Hand hand(std::initializer_list<std::pair<const char*, int>> cards) {
-    Hand h;
+rules::Hand hand(std::initializer_list<std::pair<const char*, int>> cards) {
+    rules::Hand h;
     std::size_t i = 0;
     for (const auto& [suit, frank] : cards) {
         h[i++] = {suit, frank};
@@ -17,15 +17,15 @@ Hand hand(std::initializer_list<std::pair<const char*, int>> cards) {
 
 TEST(ComputerBid, OrdersUpWithTwoCardsOfTheTurnedSuitWhateverTheirRanks) {
     EXPECT_TRUE(
-        computerOrdersUp(hand({{"h", 9}, {"h", 10}, {"s", 14}, {"c", 14}, {"d", 14}}), "h"));
+        rules::computerOrdersUp(hand({{"h", 9}, {"h", 10}, {"s", 14}, {"c", 14}, {"d", 14}}), "h"));
+    EXPECT_FALSE(rules::computerOrdersUp(
+        hand({{"h", 14}, {"d", 11}, {"s", 14}, {"c", 14}, {"d", 13}}), "h"));
     EXPECT_FALSE(
-        computerOrdersUp(hand({{"h", 14}, {"d", 11}, {"s", 14}, {"c", 14}, {"d", 13}}), "h"));
-    EXPECT_FALSE(
-        computerOrdersUp(hand({{"s", 9}, {"d", 10}, {"s", 14}, {"c", 14}, {"d", 13}}), "h"));
+        rules::computerOrdersUp(hand({{"s", 9}, {"d", 10}, {"s", 14}, {"c", 14}, {"d", 13}}), "h"));
 }
 
 struct NameCase {
-    Hand hand;
+    rules::Hand hand;
     const char* named;
 };
 
@@ -39,13 +39,13 @@ TEST(ComputerBid, NamesTheFirstPairedSuitInTheOrderHeartsDiamondsSpadesClubs) {
         {hand({{"h", 9}, {"h", 10}, {"c", 12}, {"s", 13}, {"d", 14}}), "h"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(computerNamesSuit(c.hand), c.named);
+        EXPECT_EQ(rules::computerNamesSuit(c.hand), c.named);
     }
 }
 
 struct DiscardCase {
     const char* what;
-    Hand hand;
+    rules::Hand hand;
     const char* trump;
     int slot;
 };
@@ -64,7 +64,7 @@ TEST(ComputerDealer, GivesUpItsLowestCardNotOfTheTrumpLetter) {
          hand({{"c", 12}, {"h", 9}, {"s", 13}, {"d", 14}, {"h", 10}}), "h", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(computerDiscard(c.hand, c.trump), c.slot) << c.what;
+        EXPECT_EQ(rules::computerDiscard(c.hand, c.trump), c.slot) << c.what;
     }
 }
 

@@ -32,25 +32,25 @@ inline int valueOf(const std::string& name) {
 
 // A hand or a trick written as words: a card name, "--" for an empty slot, or a suit letter
 // followed by 0 ("h0") for the partner's stand-in while the user plays alone.
-inline SeatHand handOf(const std::string& words, const std::string& trump) {
-    SeatHand h;
+inline rules::SeatHand handOf(const std::string& words, const std::string& trump) {
+    rules::SeatHand h;
     std::istringstream in(words);
     std::string w;
     for (std::size_t slot = 0; slot < 5 && in >> w; ++slot) {
         if (w == "--") {
-            h.entries[slot] = SeatHand::kEmpty;
+            h.entries[slot] = rules::SeatHand::kEmpty;
             continue;
         }
         const NamedCard c = parseCard(w);
         h.entries[slot] = static_cast<int>(slot);
         h.suits[slot] = c.suit;
-        h.franks[slot] = cards::trumpRank(c.suit, c.rank, trump);
+        h.franks[slot] = rules::trumpRank(c.suit, c.rank, trump);
     }
     return h;
 }
 
-inline TrickPicture trickOf(const std::string& words, const std::string& trump) {
-    TrickPicture t;
+inline rules::TrickPicture trickOf(const std::string& words, const std::string& trump) {
+    rules::TrickPicture t;
     std::istringstream in(words);
     std::string w;
     for (std::size_t slot = 0; slot < 4 && in >> w; ++slot) {
@@ -64,7 +64,7 @@ inline TrickPicture trickOf(const std::string& words, const std::string& trump) 
         }
         const NamedCard c = parseCard(w);
         t.suits[slot] = c.suit;
-        t.franks[slot] = cards::trumpRank(c.suit, c.rank, trump);
+        t.franks[slot] = rules::trumpRank(c.suit, c.rank, trump);
     }
     return t;
 }

@@ -23,8 +23,8 @@ struct PlayCase {
 void expectCases(const std::vector<PlayCase>& cases) {
     for (const PlayCase& c : cases) {
         std::vector<std::string> log;
-        const int slot = chooseCardSlot(handOf(c.hand, c.trump), trickOf(c.trick, c.trump),
-                                        c.turner, c.turn, c.trump, &log);
+        const int slot = rules::chooseCardSlot(handOf(c.hand, c.trump), trickOf(c.trick, c.trump),
+                                               c.turner, c.turn, c.trump, &log);
         EXPECT_EQ(slot, c.slot) << c.what << " (" << c.turner << ", " << c.turn << ")";
         EXPECT_EQ(log, c.log) << c.what;
     }
@@ -115,10 +115,10 @@ struct PictureCase {
 };
 
 TEST(ComputerPlay, SeesOnlyTheCardsOfThisTrick) {
-    const ThrownCard user{"h", 14};
-    const ThrownCard left{"s", 9};
-    const ThrownCard partner{"d", 12};
-    const ThrownCard right{"c", 10};
+    const rules::ThrownCard user{"h", 14};
+    const rules::ThrownCard left{"s", 9};
+    const rules::ThrownCard partner{"d", 12};
+    const rules::ThrownCard right{"c", 10};
     const PictureCase cases[] = {
         {1, 3, false, true, {"h", "s", "", ""}, {14, 9, -10, -10}},
         {4, 2, false, true, {"h", "", "", "c"}, {14, -10, -10, 10}},
@@ -130,9 +130,9 @@ TEST(ComputerPlay, SeesOnlyTheCardsOfThisTrick) {
         {2, 4, true, false, {"", "s", "", ""}, {-10, 9, 0, -10}},
     };
     for (const auto& c : cases) {
-        const std::array<const ThrownCard*, 4> thrown = {c.userPlayed ? &user : nullptr, &left,
-                                                         &partner, &right};
-        const TrickPicture t = trickSoFar(thrown, c.turner, c.turn, c.meAlone);
+        const std::array<const rules::ThrownCard*, 4> thrown = {c.userPlayed ? &user : nullptr,
+                                                                &left, &partner, &right};
+        const rules::TrickPicture t = rules::trickSoFar(thrown, c.turner, c.turn, c.meAlone);
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(t.suits[i], c.suits[i]) << c.turner << "," << c.turn << " slot " << i;
             EXPECT_EQ(t.franks[i], c.franks[i]) << c.turner << "," << c.turn << " slot " << i;

@@ -29,7 +29,7 @@ TEST(LegalCards, FollowTheLedPrintedSuitWhenTheHandCan) {
         {"left jack does not follow trump", "Jc 9s Ah 10h Kd", "s", "s", {1}},
     };
     for (const Case& c : cases) {
-        const SeatHand hand = handOf(c.hand, c.trump);
+        const rules::SeatHand hand = handOf(c.hand, c.trump);
         const rules::SlotList legal = rules::legalSlots(hand, c.led);
         EXPECT_EQ(std::vector<int>(legal.begin(), legal.end()), c.legal) << c.what;
         for (int slot = 0; slot < 5; ++slot) {
@@ -40,7 +40,7 @@ TEST(LegalCards, FollowTheLedPrintedSuitWhenTheHandCan) {
 }
 
 TEST(LegalCards, NoSlotOutsideTheHand) {
-    const SeatHand hand = handOf("9h Ks Ad 10c Qh", "s");
+    const rules::SeatHand hand = handOf("9h Ks Ad 10c Qh", "s");
     EXPECT_FALSE(rules::mayPlay(hand, "", -1));
     EXPECT_FALSE(rules::mayPlay(hand, "", 5));
 }

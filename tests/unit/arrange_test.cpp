@@ -114,7 +114,7 @@ TEST_F(ArrangeTest, GroupedTrumpsTakeTheirPlaceAsSoonAsAnySeatMakesTrump) {
     for (std::size_t slot = 0; slot < 5; ++slot) {
         const Card& c = t.card(t.myCardsList[slot]);
         const bool isTrump =
-            c.suit() == t.trump || cards::trumpRank(c.suit(), c.rank(), t.trump) > cards::kAce;
+            c.suit() == t.trump || rules::trumpRank(c.suit(), c.rank(), t.trump) > rules::kAce;
         EXPECT_TRUE(trumpsSoFar || !isTrump) << "slot " << slot;
         trumpsSoFar = trumpsSoFar && isTrump;
         EXPECT_NEAR(c.object().position().x, t.fixPositions[slot].x, 0.01) << "slot " << slot;

@@ -21,15 +21,15 @@ TEST(CardValue, MapsEachValueToItsSuitAndRank) {
         {16, "h", 11}, {18, "h", 13}, {19, "s", 14}, {20, "s", 9},  {22, "s", 11}, {24, "s", 13},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cards::suitOf(c.value), c.suit) << "value " << c.value;
-        EXPECT_EQ(cards::rankOf(c.value), c.rank) << "value " << c.value;
+        EXPECT_EQ(rules::suitOf(c.value), c.suit) << "value " << c.value;
+        EXPECT_EQ(rules::rankOf(c.value), c.rank) << "value " << c.value;
     }
 }
 
 TEST(CardValue, EveryCardOfTheDeckIsDistinct) {
     std::set<std::string> seen;
     for (int v = 1; v <= 24; ++v) {
-        seen.insert(std::string(cards::suitOf(v)) + std::to_string(cards::rankOf(v)));
+        seen.insert(std::string(rules::suitOf(v)) + std::to_string(rules::rankOf(v)));
     }
     EXPECT_EQ(seen.size(), 24u);
 }
@@ -49,7 +49,7 @@ TEST(TrumpRank, JacksOfTrumpAndOfItsColourRankHighest) {
         {"s", 13, "c", 13},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cards::trumpRank(c.suit, c.rank, c.trump), c.frank)
+        EXPECT_EQ(rules::trumpRank(c.suit, c.rank, c.trump), c.frank)
             << c.rank << c.suit << " with trump " << c.trump;
     }
 }

@@ -69,7 +69,7 @@ TEST_F(MotionTest, TheUserDealerTakesUpTheTurnedCardIntoASortedHand) {
     GameManager& t = table();
     const int replaced = t.myCardsList[2];
     arrange([replaced](rules::CourseState& s) {
-        const std::string turned(cards::suitOf(s.values[rules::kTurnedCard]));
+        const std::string turned(rules::suitOf(s.values[rules::kTurnedCard]));
         beginTricks(s, turned.c_str(), 2, 2);
         s.seats[0].thrown = s.discard = replaced;
         s.takeUpSlot = 2;
@@ -109,7 +109,7 @@ TEST_F(MotionTest, AComputerDealerAsksTheUserMakerAboutGoingAloneOnArrival) {
         // The user ordered up and seat 3, the dealer, gave up the card in slot 4; the user has
         // answered about going alone, or not yet.
         arrange([&](rules::CourseState& s) {
-            const std::string turned(cards::suitOf(s.values[rules::kTurnedCard]));
+            const std::string turned(rules::suitOf(s.values[rules::kTurnedCard]));
             beginTricks(s, turned.c_str(), 1, 4);
             s.seats[2].thrown = s.discard = replaced;
             s.takeUpSlot = 4;

@@ -137,19 +137,19 @@ class TraceChecker {
         const bool partnerOut = alone_;
         EXPECT_EQ(trick_.size(), static_cast<std::size_t>(rules::cardsInTrick(partnerOut)))
             << where();
-        std::vector<SeatCard> judged;
+        std::vector<rules::SeatCard> judged;
         std::set<int> seats;
         for (std::size_t k = 0; k < trick_.size(); ++k) {
             const int value = values_[static_cast<std::size_t>(trick_[k])];
             const int seat = trickSeats_[k];
             seats.insert(seat);
             judged.push_back({seat,
-                              {suitOf(trick_[k]), cards::trumpRank(cards::suitOf(value),
-                                                                   cards::rankOf(value), trump_)}});
+                              {suitOf(trick_[k]), rules::trumpRank(rules::suitOf(value),
+                                                                   rules::rankOf(value), trump_)}});
         }
         EXPECT_EQ(seats.size(), trick_.size()) << "one card a seat, " << where();
         EXPECT_EQ(seats.count(3), partnerOut ? 0u : 1u) << where();
-        EXPECT_EQ(e.at("winner"), trickWinner(judged, trump_)) << where();
+        EXPECT_EQ(e.at("winner"), rules::trickWinner(judged, trump_)) << where();
         ++tricks_;
         trick_.clear();
         trickSeats_.clear();
@@ -164,7 +164,7 @@ class TraceChecker {
     }
 
     std::string suitOf(int card) const {
-        return std::string(cards::suitOf(values_[static_cast<std::size_t>(card)]));
+        return std::string(rules::suitOf(values_[static_cast<std::size_t>(card)]));
     }
 
     void onPlay(const json& e) {

@@ -98,8 +98,8 @@ class TableTest : public ::testing::Test {
         if (!s.trump.empty()) {
             for (std::size_t j = 0; j < 24; ++j) {
                 if (s.franks[j] != 0 || static_cast<int>(j) == card) {
-                    s.franks[j] = cards::trumpRank(cards::suitOf(s.values[j]),
-                                                   cards::rankOf(s.values[j]), s.trump.letters());
+                    s.franks[j] = rules::trumpRank(rules::suitOf(s.values[j]),
+                                                   rules::rankOf(s.values[j]), s.trump.letters());
                 }
             }
         }
@@ -110,7 +110,7 @@ class TableTest : public ::testing::Test {
         auto rank = [&](int card) {
             const int v = s.values[static_cast<std::size_t>(card)];
             s.franks[static_cast<std::size_t>(card)] =
-                cards::trumpRank(cards::suitOf(v), cards::rankOf(v), letter);
+                rules::trumpRank(rules::suitOf(v), rules::rankOf(v), letter);
         };
         for (const rules::CourseSeat& seat : s.seats) {
             for (std::size_t slot = 0; slot < 5; ++slot) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-std::array<PlayedCard, 4> trickOf(const std::string& words, const std::string& trump) {
-    std::array<PlayedCard, 4> t;
+std::array<rules::PlayedCard, 4> trickOf(const std::string& words, const std::string& trump) {
+    std::array<rules::PlayedCard, 4> t;
     std::istringstream in(words);
     std::string w;
     for (std::size_t p = 0; p < 4 && in >> w; ++p) {
@@ -24,7 +24,7 @@ std::array<PlayedCard, 4> trickOf(const std::string& words, const std::string& t
             continue;
         }
         const NamedCard c = parseCard(w);
-        t[p] = {c.suit, cards::trumpRank(c.suit, c.rank, trump)};
+        t[p] = {c.suit, rules::trumpRank(c.suit, c.rank, trump)};
     }
     return t;
 }
@@ -51,7 +51,8 @@ TEST(TrickRules, TrumpThenTheLedSuitDecides) {
         {"nor when the user led trump", "9d 10s d0 Js", "d", 0, 0, 0},
     };
     for (const auto& c : cases) {
-        const TrickVerdict v = judgeTrick(trickOf(c.cards, c.trump), c.trump, c.leader);
+        const rules::TrickVerdict v =
+            rules::judgeTrick(trickOf(c.cards, c.trump), c.trump, c.leader);
         EXPECT_EQ(v.winner, c.winner) << c.what;
         EXPECT_EQ(v.bestTrump, c.bestTrump) << c.what;
     }
@@ -61,7 +62,7 @@ struct ScoreCase {
     int maker;
     int team1Tricks;
     bool alone;
-    HandScore expected;
+    rules::HandScore expected;
 };
 
 TEST(ScoreRules, MakersScoreByTricksAndDefendersForASetBack) {
@@ -74,7 +75,8 @@ TEST(ScoreRules, MakersScoreByTricksAndDefendersForASetBack) {
         {0, 3, false, {0, 0, "", ""}},
     };
     for (const auto& c : cases) {
-        const HandScore s = pointsOfHand(c.maker, c.team1Tricks, 5 - c.team1Tricks, c.alone);
+        const rules::HandScore s =
+            rules::pointsOfHand(c.maker, c.team1Tricks, 5 - c.team1Tricks, c.alone);
         EXPECT_EQ(s.team1, c.expected.team1) << "maker " << c.maker << ", " << c.team1Tricks;
         EXPECT_EQ(s.team2, c.expected.team2) << "maker " << c.maker << ", " << c.team1Tricks;
         EXPECT_EQ(s.mark1, c.expected.mark1) << "maker " << c.maker << ", " << c.team1Tricks;

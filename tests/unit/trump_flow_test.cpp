@@ -332,7 +332,7 @@ TEST_F(TrumpFlowTest, EveryCardInPlayTakesItsTrumpRank) {
         for (int k = 0; k < 24; ++k) {
             const Card& c = t.card(k);
             const bool inPlay = k < 20 || k == 23;
-            EXPECT_EQ(c.frank, inPlay ? cards::trumpRank(c.suit(), c.rank(), trump) : 0)
+            EXPECT_EQ(c.frank, inPlay ? rules::trumpRank(c.suit(), c.rank(), trump) : 0)
                 << "card " << k;
         }
     }

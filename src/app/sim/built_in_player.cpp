@@ -3,7 +3,7 @@
 #include "rules/card_value.h"
 
 namespace {
-bool holds(const SeatHand& h, Suit suit, int frank) {
+bool holds(const rules::SeatHand& h, rules::Suit suit, int frank) {
     for (int slot = 0; slot < 5; ++slot) {
         if (h.occupied(slot) && (suit.empty() || h.suit(slot) == suit) && h.frank(slot) == frank) {
             return true;
@@ -41,7 +41,7 @@ std::string BuiltInPlayer::namesSuit(const rules::SeatView& view) {
 }
 
 int BuiltInPlayer::givesUp(const rules::SeatView& view) {
-    const SeatHand& h = view.hand;
+    const rules::SeatHand& h = view.hand;
     int choice = -1;
     bool choiceIsTrump = true;
     for (int slot = 0; slot < 5; ++slot) {
@@ -59,7 +59,7 @@ int BuiltInPlayer::givesUp(const rules::SeatView& view) {
 bool BuiltInPlayer::goesAlone(const rules::SeatView& view) {
     // Trump ranks: 16 the jack of trump, 15 the other jack of its colour; the ace keeps 14.
     return holds(view.hand, "", 16) && holds(view.hand, "", 15) &&
-           holds(view.hand, view.trump, cards::kAce);
+           holds(view.hand, view.trump, rules::kAce);
 }
 
 int BuiltInPlayer::plays(const rules::SeatView& view) {

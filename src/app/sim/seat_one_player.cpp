@@ -60,7 +60,7 @@ std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
     };
     auto cardAnswer = [&](UserQuestion q, int slot) {
         const int card = t.myCardsList.at(static_cast<std::size_t>(slot));
-        return answer(q, cards::cardName(t.card(card).cardValue()), &t.card(card).object());
+        return answer(q, rules::cardName(t.card(card).cardValue()), &t.card(card).object());
     };
     switch (t.openQuestion()) {
         case UserQuestion::None:
