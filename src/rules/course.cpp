@@ -474,9 +474,12 @@ void Course::scoreHand() {
         s_.tot1 += s_.team1Scores[i];
         s_.tot2 += s_.team2Scores[i];
     }
-    result_ = {
-        s_.maker,           alone,       tricks,     {s_.team1Scores.at(r), s_.team2Scores.at(r)},
-        {s_.tot1, s_.tot2}, score.mark1, score.mark2};
+    result_ = {s_.maker,
+               alone,
+               tricks,
+               {s_.team1Scores.at(r), s_.team2Scores.at(r)},
+               {s_.tot1, s_.tot2},
+               {score.as1, score.as2}};
     if (gameOver(variant_, s_.round, s_.tot1, s_.tot2)) {
         s_.GameOver = true;
         s_.phase = Phase::GameOver;

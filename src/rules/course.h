@@ -8,6 +8,7 @@
 
 #include "rules/card_value.h"
 #include "rules/hand_list.h"
+#include "rules/score_rules.h"
 #include "rules/seat_decisions.h"
 #include "rules/suit.h"
 #include "rules/variant.h"
@@ -133,8 +134,8 @@ struct HandResult {
     std::array<int, 2> tricks{};  // team 1 (seats 1 and 3), team 2
     std::array<int, 2> points{};
     std::array<int, 2> totals{};
-    std::string mark1;  // " Maker", " Defender" or "", as the score sheet shows them
-    std::string mark2;
+    // What each team scored its points as.
+    std::array<ScoredAs, 2> scoredAs{ScoredAs::Nothing, ScoredAs::Nothing};
 };
 
 // The course of one game: its state, and the transitions that move it on, each refusing

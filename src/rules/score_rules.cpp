@@ -21,12 +21,12 @@ HandScore pointsOfHand(int maker, int team1Tricks, int team2Tricks, bool makersA
     score.team1 = teamOneMade ? makers : defenders;
     score.team2 = teamOneMade ? defenders : makers;
     // The team that scored is marked by its part in the hand.
-    std::string& makersMark = teamOneMade ? score.mark1 : score.mark2;
-    std::string& defendersMark = teamOneMade ? score.mark2 : score.mark1;
+    ScoredAs& makersAs = teamOneMade ? score.as1 : score.as2;
+    ScoredAs& defendersAs = teamOneMade ? score.as2 : score.as1;
     if (makers >= 1) {
-        makersMark = " Maker";
+        makersAs = ScoredAs::Maker;
     } else {
-        defendersMark = " Defender";
+        defendersAs = ScoredAs::Defender;
     }
     return score;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <string>
-
 namespace rules {
 
-// The points of a hand for the two teams, and the marks the score sheet shows beside them.
+// What a team scored its points of a hand as, which the score sheet shows beside them.
+enum class ScoredAs { Nothing, Maker, Defender };
+
+// The points of a hand for the two teams, and what each scored them as.
 struct HandScore {
     int team1 = 0;
     int team2 = 0;
-    std::string mark1;  // " Maker", " Defender" or ""
-    std::string mark2;
+    ScoredAs as1 = ScoredAs::Nothing;
+    ScoredAs as2 = ScoredAs::Nothing;
+    friend bool operator==(const HandScore&, const HandScore&) = default;
 };
 
 // The makers take 1 point for three or four tricks, 2 for all five, 4 for all five alone; with

@@ -11,8 +11,13 @@ void GameManager::scoreHand() {
     // Built by appending: g++ 12 at -O3 warns falsely on "literal" + std::string.
     std::string row = "r";
     row += std::to_string(round + 1);
-    stage_.find(row + "t1").text = std::to_string(result.points[0]) + result.mark1;
-    stage_.find(row + "t2").text = std::to_string(result.points[1]) + result.mark2;
+    auto mark = [](rules::ScoredAs as) {
+        return as == rules::ScoredAs::Maker      ? words::kMakerMark
+               : as == rules::ScoredAs::Defender ? words::kDefenderMark
+                                                 : "";
+    };
+    stage_.find(row + "t1").text = std::to_string(result.points[0]) + mark(result.scoredAs[0]);
+    stage_.find(row + "t2").text = std::to_string(result.points[1]) + mark(result.scoredAs[1]);
     stage_.find("t1").text = std::to_string(tot1);
     stage_.find("t2").text = std::to_string(tot2);
     stage_.find("aPoints").text = std::to_string(tot1);

@@ -66,21 +66,19 @@ struct ScoreCase {
 };
 
 TEST(ScoreRules, MakersScoreByTricksAndDefendersForASetBack) {
+    constexpr auto M = rules::ScoredAs::Maker;
+    constexpr auto D = rules::ScoredAs::Defender;
+    constexpr auto N = rules::ScoredAs::Nothing;
     const ScoreCase cases[] = {
-        {1, 3, false, {1, 0, " Maker", ""}},    {3, 4, false, {1, 0, " Maker", ""}},
-        {1, 5, false, {2, 0, " Maker", ""}},    {1, 5, true, {4, 0, " Maker", ""}},
-        {3, 2, false, {0, 2, "", " Defender"}}, {1, 0, true, {0, 2, "", " Defender"}},
-        {2, 2, false, {0, 1, "", " Maker"}},    {4, 0, false, {0, 2, "", " Maker"}},
-        {2, 3, false, {2, 0, " Defender", ""}}, {4, 5, false, {2, 0, " Defender", ""}},
-        {0, 3, false, {0, 0, "", ""}},
+        {1, 3, false, {1, 0, M, N}}, {3, 4, false, {1, 0, M, N}}, {1, 5, false, {2, 0, M, N}},
+        {1, 5, true, {4, 0, M, N}},  {3, 2, false, {0, 2, N, D}}, {1, 0, true, {0, 2, N, D}},
+        {2, 2, false, {0, 1, N, M}}, {4, 0, false, {0, 2, N, M}}, {2, 3, false, {2, 0, D, N}},
+        {4, 5, false, {2, 0, D, N}}, {0, 3, false, {0, 0, N, N}},
     };
     for (const auto& c : cases) {
         const rules::HandScore s =
             rules::pointsOfHand(c.maker, c.team1Tricks, 5 - c.team1Tricks, c.alone);
-        EXPECT_EQ(s.team1, c.expected.team1) << "maker " << c.maker << ", " << c.team1Tricks;
-        EXPECT_EQ(s.team2, c.expected.team2) << "maker " << c.maker << ", " << c.team1Tricks;
-        EXPECT_EQ(s.mark1, c.expected.mark1) << "maker " << c.maker << ", " << c.team1Tricks;
-        EXPECT_EQ(s.mark2, c.expected.mark2) << "maker " << c.maker << ", " << c.team1Tricks;
+        EXPECT_EQ(s, c.expected) << "maker " << c.maker << ", " << c.team1Tricks;
     }
 }
 
