@@ -102,6 +102,7 @@ nlohmann::json GameFile::toJson(const Value& game) {
         {"cosmeticDrawn", game.cosmeticDrawn},
         {"groupTrumps", game.groupTrumps},
         {"speed", game.speed},
+        {"playForcedCard", game.playForcedCard},
         {"decisions", std::move(decisions)},
         {"afterLast", game.afterLast},
     };
@@ -122,6 +123,9 @@ GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
         throw store::WrongShape("\"speed\" is not 0.5, 1, 2 or 4");
     }
     game.speed = static_cast<float>(speed);
+    // A game kept before the setting existed was played without it.
+    game.playForcedCard =
+        document.contains("playForcedCard") && store::flagField(document, "playForcedCard");
     const auto list = document.find("decisions");
     if (list == document.end() || !list->is_array()) {
         throw store::WrongShape("\"decisions\" is not a list");

@@ -32,6 +32,11 @@ std::vector<SettingRow> makeRows() {
         onOff("Large print", "largePrint", "print", &PlayerSettings::largePrint),
         onOff("Trumps together, highest first", "groupTrumps", "trumps",
               &PlayerSettings::groupTrumps),
+        onOff("Tap twice to play", "tapTwice", "tapTwice", &PlayerSettings::tapTwice),
+        onOff("Play a forced card by itself", "playForcedCard", "forced",
+              &PlayerSettings::playForcedCard),
+        onOff("Reduce motion", "reduceMotion", "motion", &PlayerSettings::reduceMotion),
+        onOff("Vibrate", "vibrate", "vibrate", &PlayerSettings::vibrate),
     };
 }
 

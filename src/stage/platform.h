@@ -31,6 +31,9 @@ class Platform {
     // live in memory until they are told to persist (a web page's storage), this is where they
     // go to lasting storage; on a desktop the change is on the disk already.
     virtual void persistFiles() {}
+    // A short vibration of the device, where it has one to offer (a phone's browser); nothing
+    // elsewhere.
+    virtual void vibrate(float seconds) { static_cast<void>(seconds); }
 };
 
 }  // namespace stage

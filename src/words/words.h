@@ -41,6 +41,10 @@ inline constexpr const char* kDefenderMark = " Defender";
 // A card the user may not play: "Follow ♥".
 inline constexpr const char* kFollow = "Follow ";
 
+// Over a card that a first tap raised: what a second tap does.
+inline constexpr const char* kTapAgainToPlay = "Tap again to play it";
+inline constexpr const char* kTapAgainToGiveUp = "Tap again to give it up";
+
 // Said at the winner while the trick stays on show (index seat - 1).
 inline constexpr std::array<const char*, 4> kTakesTheTrick = {
     "You take the trick", "Left takes the trick", "Partner takes the trick",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "stage/log_text.h"
+#include "stage/sdl/haptics.h"
 #include "stage/sdl/saved_files.h"
 
 namespace stage::sdl {
@@ -90,6 +91,10 @@ std::string SdlPlatform::dataFolder() {
 
 void SdlPlatform::persistFiles() {
     persistDataFolder();
+}
+
+void SdlPlatform::vibrate(float seconds) {
+    vibrateDevice(seconds);
 }
 
 }  // namespace stage::sdl

@@ -32,6 +32,7 @@ class SdlPlatform : public stage::Platform {
     // The user's own data folder for the game (on Linux under XDG_DATA_HOME), made if need be.
     std::string dataFolder() override;
     void persistFiles() override;
+    void vibrate(float seconds) override;
 
     // For while the app is in the background: sounding clips hold, new ones are dropped.
     void pause(bool paused);
