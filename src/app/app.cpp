@@ -68,6 +68,8 @@ class TableScreen : public Screen {
         // A game brought back keeps to the settings that shaped its course.
         table_->pace = timing::Pace{game != nullptr ? game->speed : settings.speed};
         table_->groupTrumps = game != nullptr ? game->groupTrumps : settings.groupTrumps;
+        table_->setRules(game != nullptr ? game->variant
+                                         : settings.rulesForRun.value_or(settings.variant()));
         table_->playForcedCard = game != nullptr ? game->playForcedCard : settings.playForcedCard;
         table_->tapTwice = settings.tapTwice;
         table_->reduceMotion = settings.reduceMotion;
@@ -283,6 +285,7 @@ void App::saveGame() {
     game.cosmeticDrawn = entryRandom_.cosmetic.drawn();
     game.groupTrumps = t->groupTrumps;
     game.speed = t->pace.speed;
+    game.variant = t->course().variant();
     game.playForcedCard = t->playForcedCard;
     game.decisions = t->userDecisions;
     game.afterLast = std::max(0.0, screen_->stage().playTime() - t->decidedAt);

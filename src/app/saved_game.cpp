@@ -102,6 +102,9 @@ nlohmann::json GameFile::toJson(const Value& game) {
         {"cosmeticDrawn", game.cosmeticDrawn},
         {"groupTrumps", game.groupTrumps},
         {"speed", game.speed},
+        {"pointsToWin", game.variant.pointsToWin},
+        {"dealerNames", game.variant.allPass == rules::Variant::AllPass::DealerNames},
+        {"aloneAllowed", game.variant.aloneAllowed},
         {"playForcedCard", game.playForcedCard},
         {"decisions", std::move(decisions)},
         {"afterLast", game.afterLast},
@@ -123,6 +126,20 @@ GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
         throw store::WrongShape("\"speed\" is not 0.5, 1, 2 or 4");
     }
     game.speed = static_cast<float>(speed);
+    // A game kept before the table's rules could be chosen was played by the default ones.
+    if (document.contains("pointsToWin")) {
+        game.variant.pointsToWin = store::countField(document, "pointsToWin");
+        if (game.variant.pointsToWin != 5 && game.variant.pointsToWin != 7 &&
+            game.variant.pointsToWin != 10) {
+            throw store::WrongShape("\"pointsToWin\" is not 5, 7 or 10");
+        }
+    }
+    if (document.contains("dealerNames") && store::flagField(document, "dealerNames")) {
+        game.variant.allPass = rules::Variant::AllPass::DealerNames;
+    }
+    if (document.contains("aloneAllowed")) {
+        game.variant.aloneAllowed = store::flagField(document, "aloneAllowed");
+    }
     // A game kept before the setting existed was played without it.
     game.playForcedCard =
         document.contains("playForcedCard") && store::flagField(document, "playForcedCard");

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rules/variant.h"
 #include "table/user_decision.h"
 
 // The game in progress, as game.json keeps it between runs. A game's course follows from its
@@ -20,6 +21,7 @@ struct SavedGame {
     // comes to the same moment.
     bool groupTrumps = false;
     float speed = 1;
+    rules::Variant variant;  // the table's rules
     bool playForcedCard = false;
     std::vector<UserDecision> decisions;
     // Seconds of the table's play from the last answer (the table's opening, before any) to the

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "rules/variant.h"
 
 // Where the advertisements come from: the local stand-in, or none at all.
 enum class AdsMode { Local, Off };
@@ -20,6 +23,11 @@ struct PlayerSettings {
     bool largePrint = false;
     // The user's row puts its trumps together at its start, highest first, once trump is made.
     bool groupTrumps = false;
+    // The table's rules, from the next game on: the points that win, what happens when all
+    // pass twice, and whether a maker may play alone.
+    int pointsToWin = rules::Variant{}.pointsToWin;
+    rules::Variant::AllPass allPass = rules::Variant{}.allPass;
+    bool aloneAllowed = rules::Variant{}.aloneAllowed;
     // A card is played by a second tap on it, the first only raising it, so that a slip of the
     // thumb gives nothing away.
     bool tapTwice = false;
@@ -32,6 +40,15 @@ struct PlayerSettings {
     // A short vibration when a card is refused and when the user's turn comes after a wait,
     // where the device can vibrate (a phone's browser).
     bool vibrate = false;
+
+    // The table's rules these settings choose.
+    rules::Variant variant() const {
+        rules::Variant v;
+        v.pointsToWin = pointsToWin;
+        v.allPass = allPass;
+        v.aloneAllowed = aloneAllowed;
+        return v;
+    }
 
     friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
@@ -52,6 +69,8 @@ struct AppSettings : PlayerSettings {
     bool keepGameInProgress = true;
     // --large-print: large print for this run, whatever the kept setting says.
     bool largePrintForRun = false;
+    // The table's rules for this run's new games, whatever the kept settings say.
+    std::optional<rules::Variant> rulesForRun;
     // Nothing will draw the screens or read what they show (a simulation): the table then keeps
     // up only what its play reads, and not what only a picture of it would show.
     bool drawsNothing = false;

@@ -32,6 +32,13 @@ std::vector<SettingRow> makeRows() {
         onOff("Large print", "largePrint", "print", &PlayerSettings::largePrint),
         onOff("Trumps together, highest first", "groupTrumps", "trumps",
               &PlayerSettings::groupTrumps),
+        oneOf<int>("Points to win", "pointsToWin", "points", &PlayerSettings::pointsToWin,
+                   {{5, "5", 5}, {7, "7", 7}, {10, "10", 10}}),
+        oneOf<rules::Variant::AllPass>(
+            "When all pass", "allPass", "allPass", &PlayerSettings::allPass,
+            {{rules::Variant::AllPass::DealAgain, "Deal again", "dealAgain"},
+             {rules::Variant::AllPass::DealerNames, "Dealer names", "dealerNames"}}),
+        onOff("Playing alone", "aloneAllowed", "alone", &PlayerSettings::aloneAllowed),
         onOff("Tap twice to play", "tapTwice", "tapTwice", &PlayerSettings::tapTwice),
         onOff("Play a forced card by itself", "playForcedCard", "forced",
               &PlayerSettings::playForcedCard),

@@ -107,6 +107,13 @@ TableObserver& GameManager::tell() {
     return observer != nullptr ? *observer : nobody;
 }
 
+void GameManager::setRules(const rules::Variant& variant) {
+    if (course_.phase() != rules::Phase::Undealt) {
+        throw std::logic_error("the table's rules are set before its first deal");
+    }
+    course_ = rules::Course(variant, state_);
+}
+
 void GameManager::setUp(const rules::CourseState& state) {
     course_ = rules::Course(course_.variant(), state);
     showCardValues();

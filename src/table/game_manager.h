@@ -192,6 +192,8 @@ class GameManager {
     // shuffled values, the shuffle's draws still taken.
     void setUp(const rules::CourseState& state);
     void stackFirstDeal(const std::array<int, 24>& deck) { stackedDeck_ = deck; }
+    // The table's rules, given before the first deal.
+    void setRules(const rules::Variant& variant);
 
   private:
     rules::Course course_;

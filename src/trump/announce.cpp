@@ -43,6 +43,7 @@ bool GameManager::askAlone() {
     const rules::HandList partnerHand = seatState(rules::partnerOf(seat)).cardsList;
     course_.goAlone(seat, alone);
     if (alone) {
+        tell().alone(seat, true);
         partnerLeaves(partnerHand);
     }
     return true;
@@ -63,7 +64,7 @@ void GameManager::playAlone(bool sel) {
         return;
     }
     decided(UserQuestion::Alone, sel ? "alone" : "with partner");
-    tell().alone(sel);
+    tell().alone(1, sel);
     const rules::HandList partnerHand = ai2CardsList;
     course_.goAlone(1, sel);
     if (sel) {

@@ -26,7 +26,12 @@ stage::Routine GameManager::aiToChooseTrump() {
         dealerSwapsTrump();
         co_return;
     }
-    const std::string named = faceupRound ? "" : decisions.namesSuit(view);
+    std::string named = faceupRound ? "" : decisions.namesSuit(view);
+    if (!faceupRound && named.empty() && !course_.mayPass(seat)) {
+        // A dealer that must name and would pass names by the computer seats' rule, which
+        // always finds a suit.
+        named = computerRules_.namesSuit(view);
+    }
     tell().bid(seat, faceupRound ? 1 : 2, named.empty() ? "pass" : "name", named);
     if (!named.empty()) {
         course_.nameSuit(seat, named);

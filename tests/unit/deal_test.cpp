@@ -40,10 +40,10 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
 
         GameManager& t = table();
         EXPECT_EQ(t.turner, c.turner);
-        EXPECT_EQ(t.myCardsList, c.userList);
+        EXPECT_EQ(entries(t.myCardsList), c.userList);
         // Every list holds its five cards, then one undealt card; the dealer's ends with 23.
         for (int seat = 1; seat <= 4; ++seat) {
-            const std::vector<int>& list = t.seatState(seat).cardsList;
+            const rules::HandList& list = t.seatState(seat).cardsList;
             ASSERT_EQ(list.size(), 6u);
             for (std::size_t slot = 0; slot < 5; ++slot) {
                 EXPECT_EQ(dealSeat(c.turner, list[slot]), seat);
@@ -76,8 +76,7 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
 
 TEST_F(DealTest, ShuffleYieldsEveryValueOnce) {
     for (int i = 0; i < 50; ++i) {
-        table().shuffle();
-        std::array<int, 24> sorted = table().sDeck;
+        std::array<int, 24> sorted = table().shuffle();
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, table().oDeck);
     }
@@ -87,9 +86,9 @@ TEST_F(DealTest, ShufflePutsEveryValueAtEveryIndexAboutEquallyOften) {
     constexpr int kShuffles = 24000;
     std::array<std::array<int, 24>, 24> seen{};
     for (int i = 0; i < kShuffles; ++i) {
-        table().shuffle();
+        const std::array<int, 24> shuffled = table().shuffle();
         for (std::size_t index = 0; index < 24; ++index) {
-            ++seen[index][static_cast<std::size_t>(table().sDeck[index] - 1)];
+            ++seen[index][static_cast<std::size_t>(shuffled[index] - 1)];
         }
     }
     // 1000 expected per cell, with a spread of about 31: a band of 150 is about five spreads.

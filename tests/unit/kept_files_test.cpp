@@ -34,6 +34,9 @@ PlayerSettings chosenSettings() {
     s.fourColourDeck = true;
     s.largePrint = true;
     s.groupTrumps = true;
+    s.pointsToWin = 5;
+    s.allPass = rules::Variant::AllPass::DealerNames;
+    s.aloneAllowed = false;
     return s;
 }
 

@@ -77,7 +77,11 @@ const std::vector<Moment> kMoments = {
          // Everyone has passed twice.
          GameManager& t = *a.table();
          a.stage().find("msgPanel").setPosition(kParked);
-         t.passCtr = 8;
+         rules::CourseState s = t.course().state();
+         s.passCtr = 8;
+         s.faceupRound = false;
+         s.phase = rules::Phase::NoTrump;
+         t.setUp(s);
          t.whoNext();
          ASSERT_TRUE(shown(a, "noTrumpPanel"));
      }},

@@ -139,11 +139,7 @@ TEST(Continue, TheMenuOffersItOnlyWhileAGameIsKept) {
         left.app.stage().queueTap(left.app.stage().find("backBtn").position());
         left.frames(1);
         ASSERT_TRUE(left.app.table()->isShown(Dialog::Leave));
-        for (const stage::StageObject* b : left.app.stage().find("leavePanel").children()) {
-            if (b->text == "Leave") {
-                left.app.stage().queueTap(b->position());
-            }
-        }
+        left.app.stage().queueTap(left.app.stage().find("leaveBtn").position());
         left.frames(1);
         ASSERT_EQ(left.app.screenName(), "Menu");
         ASSERT_TRUE(left.app.stage().has("continueBtn"));

@@ -71,7 +71,7 @@ TEST_F(SettingsTest, WhatThePlayerSetIsKeptForTheNextRunAndReachesTheTable) {
     EXPECT_FALSE(table().isSoundOn);
     EXPECT_EQ(at("soundOff"), kParked);
     EXPECT_NE(at("soundON"), kParked);
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     tap("soundON");
     EXPECT_TRUE(table().isSoundOn);
     openAt("Game");
@@ -172,8 +172,8 @@ TEST_F(SettingsTest, TheSpeedDividesEveryWaitAndGlideOfTheDeal) {
 std::vector<SettingRow> rowsAndMore() {
     std::vector<SettingRow> rows(settingRows().begin(), settingRows().end());
     rows.push_back(onOff("Reduce motion", "reduceMotion", "motion", &PlayerSettings::largePrint));
-    rows.push_back(oneOf<float>("Points to win", "pointsToWin", "points", &PlayerSettings::speed,
-                                {{1, "5", 5}, {2, "7", 7}, {4, "10", 10}}));
+    rows.push_back(oneOf<float>("Cards in a hand", "handSize", "handSize", &PlayerSettings::speed,
+                                {{1, "5", 5}, {2, "6", 6}, {4, "7", 7}}));
     rows.push_back(onOff("Tap a card twice to play it, once to choose it", "tapTwice", "twice",
                          &PlayerSettings::groupTrumps));
     return rows;

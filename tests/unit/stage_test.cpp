@@ -213,15 +213,10 @@ TEST_F(StageTest, AStageWithoutAJournalPlaysTheSameAndKeepsNone) {
 class TableTapTest : public TableTest {};
 
 TEST_F(TableTapTest, NoThanksClosesTheAdvertisementOffer) {
-    stage::StageObject* noThanks = nullptr;
-    for (stage::StageObject* child : object("adPanel").children()) {
-        if (child->text == "No thanks") {
-            noThanks = child;
-        }
-    }
-    ASSERT_NE(noThanks, nullptr);
-    stage().queueTap(noThanks->position());
+    openWithOffer();
     frames(1);
+    ASSERT_TRUE(shown("adPanel"));
+    tap("noThanksBtn");
     EXPECT_EQ(at("adPanel"), kParked);
 }
 

@@ -151,6 +151,9 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
     options.seed = seed;
     options.trace = trace.stream();
     options.dataFolder = o.dataDir;
+    options.seats = o.seats;
+    options.paired = o.paired;
+    options.variant = o.rules;
     const SimulationSummary summary = simulate(options);
     if (options.trace != nullptr) {
         writeTraceEnd(*options.trace, summary.games);
@@ -326,6 +329,7 @@ int main(int argc, char** argv) {
             // A headless run keeps files only where it is told to, never among the player's own.
             settings.dataFolder = options.dataDir;
             settings.largePrintForRun = options.largePrint;
+            settings.rulesForRun = options.rules;
             status = options.headless ? runHeadless(options, seed, settings, out)
                                       : runWindow(options, seed, settings, out);
         }

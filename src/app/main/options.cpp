@@ -107,7 +107,18 @@ std::string refusedCombination(const CLI::App& cli) {
         return "--trace needs --simulate or --headless --autoplay: only games the built-in "
                "player plays are traced";
     }
+    for (const char* only : {"--seats", "--paired"}) {
+        if (cli.count(only) > 0 && !simulate) {
+            return std::string(only) + " needs --simulate: it seats the players of a simulation";
+        }
+    }
     if (cli.count("--continue") > 0) {
+        for (const char* rule : {"--points-to-win", "--dealer-names", "--no-alone"}) {
+            if (cli.count(rule) > 0) {
+                return std::string(rule) +
+                       " cannot be used with --continue: the kept game brings its own rules";
+            }
+        }
         if (simulate) {
             return "--continue cannot be used with --simulate: a simulation plays new games";
         }
@@ -135,6 +146,29 @@ std::string usage(const CLI::App& cli) {
         line += "]";
     }
     return line;
+}
+
+// Four seats' players, "builtin" or "classic", separated by commas.
+std::string parseSeats(const std::string& text, std::array<SeatKind, 4>& seats) {
+    std::array<SeatKind, 4> parsed{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', at);
+        const std::string name = text.substr(at, comma == std::string::npos ? comma : comma - at);
+        if (name == "builtin") {
+            parsed[i] = SeatKind::BuiltIn;
+        } else if (name == "classic") {
+            parsed[i] = SeatKind::Classic;
+        } else {
+            return "--seats must name four players, each builtin or classic, got '" + text + "'";
+        }
+        if ((comma == std::string::npos) != (i == 3)) {
+            return "--seats must name four players, each builtin or classic, got '" + text + "'";
+        }
+        at = comma + 1;
+    }
+    seats = parsed;
+    return {};
 }
 
 }  // namespace
@@ -197,6 +231,23 @@ Options parseOptions(int argc, char** argv) {
                    "At exit, write every visible object of the screen to FILE as JSON Lines, in "
                    "drawing order: tag, kind, rectangle, text and dialog")
         ->type_name("FILE");
+    std::string seats;
+    cli.add_option("--seats", seats,
+                   "With --simulate: who sits at seats 1 to 4, each builtin or classic "
+                   "(default builtin,classic,classic,classic)")
+        ->type_name("A,B,C,D");
+    cli.add_flag("--paired", o.paired,
+                 "With --simulate: play each deal twice, the teams' players trading seats, and "
+                 "say how often team 1's players won");
+    std::string points;
+    cli.add_option("--points-to-win", points, "The points that win a game: 5, 7 or 10")
+        ->type_name("5|7|10");
+    bool dealerNames = false;
+    cli.add_flag("--dealer-names", dealerNames,
+                 "When all pass in the first round and the others in the second, the dealer "
+                 "must name a suit");
+    bool noAlone = false;
+    cli.add_flag("--no-alone", noAlone, "No maker plays alone");
     cli.add_option("--help-url", o.helpUrl,
                    "Address of the help document (http, https or file); also PARTNERS_HELP_URL")
         ->type_name("URL");
@@ -231,6 +282,24 @@ Options parseOptions(int argc, char** argv) {
         } else {
             problem = "--simulate must be a whole number from 1 to 1000000000, got '" + games + "'";
         }
+    }
+    if (problem.empty() && cli.count("--seats") > 0) {
+        problem = parseSeats(seats, o.seats);
+    }
+    if (problem.empty() && (cli.count("--points-to-win") > 0 || dealerNames || noAlone)) {
+        rules::Variant variant;
+        if (cli.count("--points-to-win") > 0) {
+            if (points == "5" || points == "7" || points == "10") {
+                variant.pointsToWin = std::stoi(points);
+            } else {
+                problem = "--points-to-win must be 5, 7 or 10, got '" + points + "'";
+            }
+        }
+        if (dealerNames) {
+            variant.allPass = rules::Variant::AllPass::DealerNames;
+        }
+        variant.aloneAllowed = !noAlone;
+        o.rules = variant;
     }
     if (!problem.empty()) {
         // The message quotes what was typed, which must not make a line of its own.

@@ -1,5 +1,6 @@
 #include "app/sim/simulator.h"
 
+#include <cmath>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "rules/card_value.h"
 #include "rules/course.h"
 #include "rules/shuffle.h"
+#include "rules/turned_seat.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/random.h"
 #include "store/folder.h"
@@ -24,19 +26,34 @@ namespace {
 // is the table's own, event for event and draw for draw.
 class CourseGame {
   public:
-    CourseGame(stage::Random& random, TableObserver& tell, bool groupTrumps)
+    CourseGame(stage::Random& random, TableObserver& tell, bool groupTrumps,
+               const std::array<SeatKind, 4>& seats, const rules::Variant& variant)
         : random_(random),
           tell_(tell),
           groupTrumps_(groupTrumps),
-          me_([this](int n) { return random_.range(0, n); }) {}
+          builtIn_([this](int n) { return random_.range(0, n); }),
+          turnedClassic_(classic_),
+          course_(variant) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (seats[i] == SeatKind::BuiltIn) {
+                players_[i] = &builtIn_;
+            } else {
+                // The computer seats' card rules name seats 2 to 4.
+                players_[i] =
+                    i == 0 ? static_cast<rules::SeatDecisions*>(&turnedClassic_) : &classic_;
+            }
+        }
+    }
 
-    void play() {
+    // Plays the game to its end; "win", "loss" or "draw" for seats 1 and 3.
+    std::string play() {
         tell_.newTable();
         course_.deal(shuffled());
         dealt();
         while (course_.phase() != rules::Phase::GameOver) {
             step();
         }
+        return course_.gameResult();
     }
 
   private:
@@ -48,7 +65,7 @@ class CourseGame {
         tell_.deal(s.round + 1, course_.dealer(), s.values);
     }
     rules::SeatDecisions& decisions(int seat) {
-        return seat == 1 ? static_cast<rules::SeatDecisions&>(me_) : computer_;
+        return *players_[static_cast<std::size_t>(seat - 1)];
     }
     const rules::CourseState& state() const { return course_.state(); }
     std::string turnedSuit() const {
@@ -103,7 +120,12 @@ class CourseGame {
             }
             return;
         }
-        const std::string named = d.namesSuit(view);
+        std::string named = d.namesSuit(view);
+        if (named.empty() && !course_.mayPass(seat)) {
+            // A dealer that must name and would pass names by the computer seats' rule, as the
+            // table has it do.
+            named = classic_.namesSuit(view);
+        }
         tell_.bid(seat, 2, named.empty() ? "pass" : "name", named);
         if (named.empty()) {
             course_.pass(seat);
@@ -146,8 +168,9 @@ class CourseGame {
     void alone() {
         const int maker = state().maker;
         const bool goes = decisions(maker).goesAlone(course_.seatView(maker));
-        if (maker == 1) {
-            tell_.alone(goes);
+        // The user's answer is told either way, a computer seat's only when it goes alone.
+        if (maker == 1 || goes) {
+            tell_.alone(maker, goes);
         }
         course_.goAlone(maker, goes);
     }
@@ -174,8 +197,10 @@ class CourseGame {
     stage::Random& random_;
     TableObserver& tell_;
     bool groupTrumps_;
-    BuiltInPlayer me_;
-    rules::ComputerSeat computer_;
+    BuiltInPlayer builtIn_;
+    rules::ComputerSeat classic_;
+    rules::TurnedSeat turnedClassic_;
+    std::array<rules::SeatDecisions*, 4> players_{};
     rules::Course course_;
 };
 
@@ -187,6 +212,7 @@ class KeptFiles {
         : platform_(/*echoLog=*/false, /*limit=*/0), folder_(platform_, folder) {
         if (const auto settings = folder_.load<SettingsFile>()) {
             groupTrumps_ = settings->groupTrumps;
+            variant_ = settings->variant();
         }
         if (const auto statistics = folder_.load<StatisticsFile>()) {
             statistics_ = *statistics;
@@ -194,6 +220,7 @@ class KeptFiles {
         kept_ = statistics_;
     }
     bool groupTrumps() const { return groupTrumps_; }
+    const rules::Variant& variant() const { return variant_; }
     TableObserver& recorder() { return recorder_; }
     void keep() {
         if (!(statistics_ == kept_)) {
@@ -206,6 +233,7 @@ class KeptFiles {
     stage::HeadlessPlatform platform_;
     store::Folder folder_;
     bool groupTrumps_ = false;
+    rules::Variant variant_;
     Statistics statistics_;
     Statistics kept_;
     StatisticsRecorder recorder_{statistics_};
@@ -221,11 +249,35 @@ SimulationSummary simulate(const SimulationOptions& options) {
         kept.emplace(options.dataFolder);
     }
     TableObservers observers({kept ? &kept->recorder() : nullptr, &tally});
-    stage::RandomStreams random(options.seed);
-    while (summary.games < options.games) {
-        CourseGame(random.game, observers, kept && kept->groupTrumps()).play();
+    const bool groupTrumps = kept && kept->groupTrumps();
+    const rules::Variant variant =
+        options.variant.value_or(kept ? kept->variant() : rules::Variant{});
+    auto playOne = [&](stage::Random& random, const std::array<SeatKind, 4>& seats) {
+        const std::string result =
+            CourseGame(random, observers, groupTrumps, seats, variant).play();
         if (kept) {
             kept->keep();
+        }
+        return result;
+    };
+    if (!options.paired) {
+        stage::RandomStreams random(options.seed);
+        while (summary.games < options.games) {
+            playOne(random.game, options.seats);
+        }
+        return summary;
+    }
+    const std::array<SeatKind, 4>& s = options.seats;
+    const std::array<SeatKind, 4> traded = {s[1], s[0], s[3], s[2]};
+    for (int deal = 0; deal < options.games; ++deal) {
+        // Both games of a pair start from the same stream, so they are dealt the same cards.
+        const std::uint32_t pairSeed =
+            options.seed * 2654435761u + static_cast<std::uint32_t>(deal);
+        for (const bool trade : {false, true}) {
+            stage::RandomStreams random(pairSeed);
+            const std::string result = playOne(random.game, trade ? traded : s);
+            ++summary.firstTeamGames;
+            summary.firstTeamWins += result == (trade ? "loss" : "win") ? 1 : 0;
         }
     }
     return summary;
@@ -242,4 +294,15 @@ void printSummary(std::ostream& out, const SimulationSummary& s) {
         << "draws: " << s.draws << '\n'
         << std::fixed << std::setprecision(2) << "average hands per game: " << perGame << '\n'
         << "points per hand: " << perHand << '\n';
+    if (s.firstTeamGames > 0) {
+        // The Wilson interval, which stays inside 0..100 % however few the games.
+        const double n = s.firstTeamGames;
+        const double p = s.firstTeamWins / n;
+        const double z = 1.96;
+        const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+        const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+        out << std::setprecision(1) << "team 1 won " << s.firstTeamWins << " of "
+            << s.firstTeamGames << " games (" << 100 * p << " %, 95 % interval "
+            << 100 * (centre - half) << "-" << 100 * (centre + half) << " %)\n";
+    }
 }

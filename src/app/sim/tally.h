@@ -29,8 +29,8 @@ class Tally : public TableObserver {
     void bid(int seat, int round, const std::string& action, const std::string& suit) override {
         forward([&](TableObserver& t) { t.bid(seat, round, action, suit); });
     }
-    void alone(bool alone) override {
-        forward([&](TableObserver& t) { t.alone(alone); });
+    void alone(int seat, bool alone) override {
+        forward([&](TableObserver& t) { t.alone(seat, alone); });
     }
     void discard(int seat, int card) override {
         forward([&](TableObserver& t) { t.discard(seat, card); });
