@@ -18,14 +18,18 @@ void GameManager::tapCard(int i) {
         return;
     }
     const UserQuestion asked = openQuestion();
-    const bool twice = asked == UserQuestion::GiveUp || (asked == UserQuestion::Play && tapTwice);
+    if (asked != UserQuestion::GiveUp && !(asked == UserQuestion::Play && tapTwice)) {
+        chooseCard(i);
+        return;
+    }
     bool inHand = false;
     for (std::size_t slot = 0; slot < 5; ++slot) {
         inHand = inHand || (myCardsList.at(slot) == i && card(i).state == Card::kFaceUp);
     }
     // A card that may not be played is refused at the first tap, never raised.
-    const bool mayPlay = asked != UserQuestion::Play || turner == 1 || course_.mayPlay(1, i);
-    if (!twice || !inHand || !mayPlay || raisedCard() == i) {
+    const bool mayPlay =
+        asked == UserQuestion::GiveUp || turner == 1 || (inHand && course_.mayPlay(1, i));
+    if (!inHand || !mayPlay || raisedCard() == i) {
         chooseCard(i);
         return;
     }
@@ -59,7 +63,7 @@ void GameManager::raise(int i) {
     raisedFrom_ = o.position();
     raisedTo_ = raisedFrom_ + stage::Vec2{0, o.size.y * kRaise};
     o.setPosition(raisedTo_);
-    popupOver(swapOn ? words::kTapAgainToGiveUp : words::kTapAgainToPlay, o);
+    popupOver(words::kTapAgain, o);
 }
 
 void GameManager::lowerRaised() {
