@@ -19,6 +19,7 @@
 #include "app/show_ad.h"
 #include "app/statistics_controller.h"
 #include "app/statistics_design.h"
+#include "app/still_banner.h"
 #include "app/table_design.h"
 #include "shell/help.h"
 #include "shell/local_ads.h"
@@ -70,6 +71,10 @@ class TableScreen : public Screen {
         table_->groupTrumps = game != nullptr ? game->groupTrumps : settings.groupTrumps;
         table_->setRules(game != nullptr ? game->variant
                                          : settings.rulesForRun.value_or(settings.variant()));
+        table_->playForcedCard = game != nullptr ? game->playForcedCard : settings.playForcedCard;
+        table_->tapTwice = settings.tapTwice;
+        table_->reduceMotion = settings.reduceMotion;
+        table_->vibrate = settings.vibrate;
         table_->drawn = !settings.drawsNothing;
         table_->start();
         if (!settings.soundOn) {
@@ -87,8 +92,14 @@ class TableScreen : public Screen {
         // The table's sound switch is the player's sound setting.
         settings_.soundOn = table_->isSoundOn;
         // The effect comes to life when the table moves it on screen (the user's team won).
-        if (!confetti_ && table_->drawn && effect_->position().x >= 0) {
-            confetti_ = makeConfetti(*stage_, *effect_);
+        if (!celebrated_ && table_->drawn && effect_->position().x >= 0) {
+            celebrated_ = true;
+            // With Reduce motion nothing falls: a still garland stands for the confetti.
+            if (table_->reduceMotion) {
+                makeStillBanner(*stage_);
+            } else {
+                confetti_ = makeConfetti(*stage_, *effect_);
+            }
         }
     }
     GameManager* table() override { return table_.get(); }
@@ -101,6 +112,7 @@ class TableScreen : public Screen {
     AppSettings& settings_;
     stage::StageObject* effect_ = nullptr;  // "PE", which carries the confetti
     std::unique_ptr<UIParticleSystem> confetti_;
+    bool celebrated_ = false;  // the confetti (or the still garland) has been made
 };
 
 class MenuScreen : public Screen {
@@ -272,6 +284,7 @@ void App::saveGame() {
     game.groupTrumps = t->groupTrumps;
     game.speed = t->pace.speed;
     game.variant = t->course().variant();
+    game.playForcedCard = t->playForcedCard;
     game.decisions = t->userDecisions;
     game.afterLast = std::max(0.0, screen_->stage().playTime() - t->decidedAt);
     folder_.save<GameFile>(game);
@@ -367,8 +380,10 @@ std::string App::build(const std::string& name) {
             problem =
                 replaySavedGame(screen_->stage(), *table, *entryGame_, [this] { screen_->tick(); });
             platform_.setReplaying(replaying);
-            // From here on at the pace the player has chosen now.
+            // From here on at the pace the player has chosen now, and with forced cards as the
+            // player has them now: the answers they give are kept like any other.
             table->pace = timing::Pace{settings_.speed};
+            table->playForcedCard = settings_.playForcedCard;
         }
         table->observer = &observers_;
     }

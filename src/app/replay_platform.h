@@ -6,8 +6,8 @@
 #include "stage/platform.h"
 
 // Stands between the screens and the real platform. While a screen is replayed to bring it
-// back at a new size, what it did the first time (sounds, log lines, a page opened) must not
-// happen twice: the relay then keeps it all to itself.
+// back at a new size, what it did the first time (sounds, vibrations, log lines, a page opened)
+// must not happen twice: the relay then keeps it all to itself.
 class ReplayPlatform : public stage::Platform {
   public:
     explicit ReplayPlatform(stage::Platform& real) : real_(real) {}
@@ -29,6 +29,11 @@ class ReplayPlatform : public stage::Platform {
     void logError(std::string_view line) override {
         if (!replaying_) {
             real_.logError(line);
+        }
+    }
+    void vibrate(float seconds) override {
+        if (!replaying_) {
+            real_.vibrate(seconds);
         }
     }
     bool soundAudible() const override { return real_.soundAudible(); }

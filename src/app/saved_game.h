@@ -27,10 +27,12 @@ struct SavedGame {
     std::uint64_t gameDrawn = 0;      // the game stream's numbers taken before the table opened
     std::uint64_t cosmeticDrawn = 0;  // the same for the cosmetic stream
     // The settings the game was played with that change what the table does: the hand's
-    // order and the pace. The replay keeps to them, so it comes to the same moment.
+    // order, the pace, and whether a forced card plays itself. The replay keeps to them, so it
+    // comes to the same moment.
     bool groupTrumps = false;
     float speed = 1;
     rules::Variant variant;  // the table's rules
+    bool playForcedCard = false;
     std::vector<UserDecision> decisions;
     // Seconds of the table's play from the last answer (the table's opening, before any) to the
     // moment saved, the time it stood still under the offer or an advertisement left out.

@@ -28,6 +28,18 @@ struct PlayerSettings {
     int pointsToWin = rules::Variant{}.pointsToWin;
     rules::Variant::AllPass allPass = rules::Variant{}.allPass;
     bool aloneAllowed = rules::Variant{}.aloneAllowed;
+    // A card is played by a second tap on it, the first only raising it, so that a slip of the
+    // thumb gives nothing away.
+    bool tapTwice = false;
+    // The user's last card, or only legal card, plays itself after the pause a computer seat
+    // takes, where a tap would decide nothing.
+    bool playForcedCard = false;
+    // Cards fade where they would glide, nothing shakes, no confetti falls. In a browser that
+    // asks for less motion (prefers-reduced-motion), on from the start.
+    bool reduceMotion = false;
+    // A short vibration when a card is refused and when the user's turn comes after a wait,
+    // where the device can vibrate (a phone's browser).
+    bool vibrate = false;
 
     // The table's rules these settings choose.
     rules::Variant variant() const {

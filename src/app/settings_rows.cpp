@@ -39,6 +39,11 @@ std::vector<SettingRow> makeRows() {
             {{rules::Variant::AllPass::DealAgain, "Deal again", "dealAgain"},
              {rules::Variant::AllPass::DealerNames, "Dealer names", "dealerNames"}}),
         onOff("Playing alone", "aloneAllowed", "alone", &PlayerSettings::aloneAllowed),
+        onOff("Tap twice to play", "tapTwice", "tapTwice", &PlayerSettings::tapTwice),
+        onOff("Play a forced card by itself", "playForcedCard", "forced",
+              &PlayerSettings::playForcedCard),
+        onOff("Reduce motion", "reduceMotion", "motion", &PlayerSettings::reduceMotion),
+        onOff("Vibrate", "vibrate", "vibrate", &PlayerSettings::vibrate),
     };
 }
 

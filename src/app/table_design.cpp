@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "rules/card_value.h"
 #include "rules/variant.h"
 #include "stage/parking.h"
 #include "stage/stage.h"
@@ -121,11 +120,9 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
         StageObject& o = d.stage().create(ObjectKind::Card, "card" + std::to_string(i), &layer);
         o.size = l.cardSize;
         o.setPosition(l.cardSlots[static_cast<std::size_t>(i)]);
-        // A tap on a card names it: the card to play, or to give up as dealer.
-        o.onTap = [&table, i] {
-            table.answer({table.swapOn ? UserQuestion::GiveUp : UserQuestion::Play,
-                          rules::cardName(table.card(i).cardValue())});
-        };
+        // A tap on a card names it: the card to play, or to give up as dealer (which a first
+        // tap may only raise, GameManager::tapCard).
+        o.onTap = [&table, i] { table.tapCard(i); };
         table.cards[static_cast<std::size_t>(i)].start(table, o);
     }
 }
@@ -286,9 +283,11 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
     canvas.size = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
     canvas.setPosition({});
 
-    d.picture("", canvas, {SpriteKind::Felt, 0},
-              {static_cast<float>(layout.width) / 2, static_cast<float>(layout.height) / 2},
-              canvas.size);
+    StageObject& felt = d.picture(
+        "", canvas, {SpriteKind::Felt, 0},
+        {static_cast<float>(layout.width) / 2, static_cast<float>(layout.height) / 2}, canvas.size);
+    // A tap that lands on nothing else puts a raised card back down.
+    felt.onTap = [&table] { table.tapFelt(); };
     buildSeats(d, canvas);
     buildScore(d, canvas, table);
 

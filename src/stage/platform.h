@@ -37,6 +37,9 @@ class Platform {
     // Why the last copy of the data folder to lasting storage failed, in the storage's words
     // ("" when it did not, or when there is nothing to copy): a full quota, a refused database.
     virtual std::string persistProblem() const { return {}; }
+    // A short vibration of the device, where it has one to offer (a phone's browser); nothing
+    // elsewhere.
+    virtual void vibrate(float seconds) { static_cast<void>(seconds); }
 };
 
 }  // namespace stage

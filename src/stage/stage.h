@@ -148,6 +148,7 @@ class Stage {
 
     // --- services ---
     void playSound(SoundId clip, float volume) { platform_.playSound(clip, volume); }
+    void vibrate(float seconds) { platform_.vibrate(seconds); }
     bool soundAudible() const { return platform_.soundAudible(); }
     void log(std::string_view line) { platform_.log(line); }
     // Whether log() keeps its line anywhere (Platform::keepsLog).

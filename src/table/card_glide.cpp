@@ -4,6 +4,7 @@
 
 #include "stage/stage_object.h"
 #include "table/game_manager.h"
+#include "table/timing.h"
 
 void CardGlide::setOut(int card, stage::StageObject& object, stage::Vec2 to, float seconds,
                        int state, int takeUpSlot) {
@@ -16,16 +17,14 @@ void CardGlide::setOut(int card, stage::StageObject& object, stage::Vec2 to, flo
     time_ = seconds;
     t_ = 0;
     taken_ = 0;
+    fades_ = table_.reduceMotion && seconds > timing::calmGlideLimit;
+    object.alpha = 1;
 }
 
 bool CardGlide::step(float dt) {
     advance(1, dt);
-    if (t_ < 1) {
-        object_->setPosition(start_ + (end_ - start_) * t_);
-        return false;
-    }
-    object_->setPosition(end_);
-    return true;
+    place(t_);
+    return t_ >= 1;
 }
 
 bool CardGlide::pass(int frames, float dt) {
@@ -34,7 +33,21 @@ bool CardGlide::pass(int frames, float dt) {
 }
 
 void CardGlide::show() {
-    object_->setPosition(start_ + (end_ - start_) * std::min(t_, 1.0f));
+    place(t_);
+}
+
+void CardGlide::place(float t) {
+    if (t >= 1) {
+        object_->setPosition(end_);
+        object_->alpha = 1;
+        return;
+    }
+    if (!fades_) {
+        object_->setPosition(start_ + (end_ - start_) * t);
+        return;
+    }
+    object_->setPosition(t < 0.5f ? start_ : end_);
+    object_->alpha = t < 0.5f ? 1 - 2 * t : 2 * t - 1;
 }
 
 int CardGlide::framesLeft(float dt) const {

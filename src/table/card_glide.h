@@ -13,7 +13,8 @@ class GameManager;
 // moves for the first time one frame after it sets out and its last step lands exactly on the
 // end, however far a slow frame pushed t past 1. On arrival the table is told (and may set it
 // out again) what the card is to show and, for a take-up, which slot of the dealer's hand it
-// joins.
+// joins. With Reduce motion a glide longer than timing::calmGlideLimit is a fade instead, in
+// the same time, so that nothing but the picture changes.
 class CardGlide : public stage::Motion {
   public:
     CardGlide(GameManager& table, GlideSums& sums) : table_(table), sums_(sums) {}
@@ -29,6 +30,8 @@ class CardGlide : public stage::Motion {
     void arrived() override;
 
   private:
+    // Puts the card where the glide stands at t (0..1, or past 1 once landed).
+    void place(float t);
     bool onSums(float s) const { return taken_ == 0 || (taken_ > 0 && s == sumsStep_); }
     GlideSums::Sums sumsFor(float s) const;
     // The same sums, step by step, that the frames make.
@@ -44,6 +47,9 @@ class CardGlide : public stage::Motion {
     stage::Vec2 end_;
     float time_ = 1;
     float t_ = 0;
+    // Reduce motion: the glide is too long to be shown as one, so the card fades out where it
+    // was and in where it goes, in the glide's own time.
+    bool fades_ = false;
     // Frames of one step taken from 0, so that t is the table's sum after as many; -1 once a
     // frame of another length took it off them.
     int taken_ = 0;

@@ -106,6 +106,17 @@ class GameManager {
     bool answer(const UserDecision& decision);
     // The question the table asks of the user now, when one is open.
     UserQuestion openQuestion() const;
+    // A tap on card object i (table/card_tap.cpp). Where a card is to be tapped twice (the
+    // dealer's give-up always, a card to play with tapTwice), the first tap raises it and a
+    // second on it is the answer; otherwise the tap is the answer.
+    void tapCard(int i);
+    // A tap where nothing else takes it: a raised card goes back down.
+    void tapFelt();
+    // The card a first tap raised, if any (kNoCard).
+    int raisedCard() const;
+    // It is the user's turn to play a card (table/your_turn.cpp): the forced card, the
+    // vibration and the words that say so.
+    void userToPlay();
 
     // --- card play, tricks and scoring (tricks/, ai/) ---
     void handleCards(int i);
@@ -283,6 +294,12 @@ class GameManager {
     // The player's settings for the table, set before start().
     timing::Pace pace;         // applied to every wait and glide of table/timing.h
     bool groupTrumps = false;  // the user's row puts its trumps first once trump is made
+    bool tapTwice = false;     // a first tap raises the card to play, a second plays it
+    // The user's only card, or only legal card, plays itself: an answer given for the user,
+    // recorded as any other, so the kept game holds it as it shapes the course.
+    bool playForcedCard = false;
+    bool reduceMotion = false;  // glides fade and nothing shakes: drawing only
+    bool vibrate = false;       // the device vibrates at a refusal and at the turn after a wait
     // Whether anything draws the table. When nothing does (a simulation), what only a picture
     // shows is not kept up: the displays of update(), the floating texts. No rule, tap or
     // decision reads them: they take no taps and draw on the cosmetic stream alone.
@@ -340,6 +357,18 @@ class GameManager {
     // A card the user may not play was tapped: it shakes, and the table says what to follow.
     void refuseCard(int card);
     stage::Routine shake(int card);
+    // With Reduce motion, the refused card's outline in place of the shake.
+    void outlineRefused(int card);
+    // The user's forced card, played after the pause unless the user answered first.
+    stage::Routine playForcedCardAfterPause(std::size_t answersBefore);
+    // The card a first tap raised, and where it stood before.
+    int raised_ = kNoCard;
+    stage::Vec2 raisedFrom_;
+    stage::Vec2 raisedTo_;
+    void raise(int card);
+    void lowerRaised();
+    // Card object i, tapped or chosen by a key, as the answer to the question open now.
+    void chooseCard(int i);
     // The user's cards that may not be played now are drawn dimmed.
     void showPlayable();
     // What showPlayable last shaded: the cards in the user's slots, and which may be played.

@@ -103,6 +103,14 @@ void GameManager::key(stage::Key pressed) {
         case stage::Key::Press: {
             stage::StageObject* chosen = highlighted_;
             highlight(nullptr);
+            // A card is chosen outright: moving the highlight to it was the first step, as a
+            // first tap is where a card is to be tapped twice.
+            for (int index = 0; index < 24; ++index) {
+                if (&card(index).object() == chosen) {
+                    chooseCard(index);
+                    return;
+                }
+            }
             // A copy: what it does may change the choices and the objects that carry them.
             auto action = chosen->onTap;
             action();

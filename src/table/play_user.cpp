@@ -85,7 +85,14 @@ void GameManager::refuseCard(int card) {
     if (const SuitFacts* led = suitFacts(seatView(1).led)) {
         popup(std::string(words::kFollow) + led->symbol, "me");
     }
-    stage_.start(shake(card));
+    if (vibrate) {
+        stage_.vibrate(timing::refusalBuzz);
+    }
+    if (reduceMotion) {
+        outlineRefused(card);
+    } else {
+        stage_.start(shake(card));
+    }
 }
 
 stage::Routine GameManager::shake(int index) {

@@ -18,6 +18,17 @@ inline constexpr float userCardGlide = 0.1f;      // the user's card to its tric
 inline constexpr float trickCollected = 0.1f;     // a trick to the winner's side
 inline constexpr float partnerLeaves = 0.3f;      // the partner's cards when the user goes alone
 inline constexpr float refusalShake = 0.35f;      // a card the user may not play shakes
+// The user's only card, or only legal card, when it plays itself: the pause a computer seat
+// takes before its card.
+inline constexpr float forcedCardPause = computerPlays;
+// With Reduce motion, the longest glide still shown as one; a longer one fades out where the
+// card was and in where it goes, in the same time, so that play keeps its pace.
+inline constexpr float calmGlideLimit = 0.1f;
+// Vibrations: a card refused, and the user's turn come after a wait of at least turnAfterWait
+// since the user's last answer.
+inline constexpr float refusalBuzz = 0.06f;
+inline constexpr float turnBuzz = 0.03f;
+inline constexpr float turnAfterWait = 1.0f;
 
 // How fast the table plays, as the player set it: every wait and glide above is divided by the
 // speed, so that 2 plays twice as fast. 1 is the game's own pace.

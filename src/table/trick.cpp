@@ -66,6 +66,8 @@ void GameManager::clearMeNow() {
         endGameIfOver();
     } else if (turn != 1) {
         stage_.startHoldable(playNow());
+    } else {
+        userToPlay();
     }
 }
 
@@ -73,6 +75,8 @@ void GameManager::startPlay() {
     // The user's tap plays the first card when the user leads.
     if (turn != 1) {
         stage_.startHoldable(playNow());
+    } else {
+        userToPlay();
     }
 }
 

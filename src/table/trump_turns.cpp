@@ -12,6 +12,8 @@ void GameManager::whoNext() {
             // The user's tap plays the user's card.
             if (turn != 1) {
                 stage_.startHoldable(playNow());
+            } else {
+                userToPlay();
             }
             return;
         case rules::Phase::TrickDone:

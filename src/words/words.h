@@ -41,6 +41,9 @@ inline constexpr const char* kDefenderMark = " Defender";
 // A card the user may not play: "Follow ♥".
 inline constexpr const char* kFollow = "Follow ";
 
+// Over a card that a first tap raised, which a second tap plays or gives up.
+inline constexpr const char* kTapAgain = "Tap again";
+
 // Said at the winner while the trick stays on show (index seat - 1).
 inline constexpr std::array<const char*, 4> kTakesTheTrick = {
     "You take the trick", "Left takes the trick", "Partner takes the trick",

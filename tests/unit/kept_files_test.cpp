@@ -37,6 +37,10 @@ PlayerSettings chosenSettings() {
     s.pointsToWin = 5;
     s.allPass = rules::Variant::AllPass::DealerNames;
     s.aloneAllowed = false;
+    s.tapTwice = true;
+    s.playForcedCard = true;
+    s.reduceMotion = true;
+    s.vibrate = true;
     return s;
 }
 
@@ -265,7 +269,7 @@ TEST_F(KeptFiles, ASettingsFileWrittenBeforeASettingExistedReadsItAsItsDefault) 
         nlohmann::json document = nlohmann::json::parse(folder.read("settings.json"));
         ASSERT_EQ(document.erase(row.key), 1u);
         // And one that only a newer game knows.
-        document["reduceMotion"] = true;
+        document["highContrast"] = true;
         folder.write("settings.json", document.dump());
 
         const auto app = open();

@@ -171,11 +171,11 @@ TEST_F(SettingsTest, TheSpeedDividesEveryWaitAndGlideOfTheDeal) {
 // the game's fields, which is all the screen needs of them.
 std::vector<SettingRow> rowsAndMore() {
     std::vector<SettingRow> rows(settingRows().begin(), settingRows().end());
-    rows.push_back(onOff("Reduce motion", "reduceMotion", "motion", &PlayerSettings::largePrint));
+    rows.push_back(onOff("High contrast", "highContrast", "contrast", &PlayerSettings::largePrint));
     rows.push_back(oneOf<float>("Cards in a hand", "handSize", "handSize", &PlayerSettings::speed,
                                 {{1, "5", 5}, {2, "6", 6}, {4, "7", 7}}));
-    rows.push_back(onOff("Tap a card twice to play it, once to choose it", "tapTwice", "twice",
-                         &PlayerSettings::groupTrumps));
+    rows.push_back(onOff("Say every card aloud as it is played, and every trick's winner",
+                         "sayCards", "sayCards", &PlayerSettings::groupTrumps));
     return rows;
 }
 

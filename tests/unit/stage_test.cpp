@@ -102,7 +102,8 @@ TEST_F(StageTest, ATapMissesWhatAScrollingViewHasScrolledOutOfSight) {
         stage::StageObject& b = s.create(ObjectKind::Button, tag, &list);
         b.size = {100, 50};
         b.setLocalPosition({0, y});
-        b.onTap = [taps] { ++*taps; };
+        // Captured by a copy of its own: clang 14 (the browser build's) captures no binding.
+        b.onTap = [counter = taps] { ++*counter; };
     }
     s.setScrollPosition(view, 1);
     tapAt(s.find("lower").position());

@@ -99,6 +99,9 @@ TEST_F(TrumpFlowTest, AComputerOrdersUpAndTheDealerTakesUpTheCard) {
             seconds(2);
             EXPECT_FALSE(t.dealDone);
             const int givenUp = t.myCardsList[1];
+            // The give-up always asks twice: the first tap only raises the card.
+            tapCard(givenUp);
+            EXPECT_TRUE(t.swapOn);
             tapCard(givenUp);
             EXPECT_FALSE(t.swapOn);
             EXPECT_EQ(at("swapCardMsg"), kParked);
@@ -449,6 +452,7 @@ TEST_F(TrumpFlowTest, TheUserAsDealerAndMakerGivesUpACardThenAnswers) {
     GameManager& t = table();
     EXPECT_TRUE(t.swapOn);
     EXPECT_EQ(at("alonePanel"), kParked);  // first the card to give up
+    tapCard(t.myCardsList[4]);
     tapCard(t.myCardsList[4]);
     EXPECT_TRUE(shown("alonePanel"));
     seconds(1);

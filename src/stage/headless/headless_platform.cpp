@@ -45,6 +45,7 @@ void HeadlessPlatform::clear() {
     logLines_.clear();
     openedUrls_.clear();
     persistCalls_ = 0;
+    vibrations_.clear();
 }
 
 }  // namespace stage

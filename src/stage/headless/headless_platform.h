@@ -27,6 +27,7 @@ class HeadlessPlatform : public Platform {
     bool keepsLog() const override { return echoLog_ || logLines_.size() < limit_; }
     bool openUrl(const std::string& address) override;
     void persistFiles() override { ++persistCalls_; }
+    void vibrate(float seconds) override { vibrations_.push_back(seconds); }
     bool soundAudible() const override { return soundAudible_; }
     // As a muted run or one without an audio device, or as one whose device has opened.
     void setSoundAudible(bool audible) { soundAudible_ = audible; }
@@ -37,6 +38,8 @@ class HeadlessPlatform : public Platform {
     // From now on every address is asked for and none opens, as on a system without a browser.
     void failOpeningUrls() { failOpeningUrls_ = true; }
     int persistCalls() const { return persistCalls_; }
+    // The vibrations asked for, each by its length in seconds.
+    const std::vector<float>& vibrations() const { return vibrations_; }
     void clear();
 
   private:
@@ -47,6 +50,7 @@ class HeadlessPlatform : public Platform {
     std::vector<std::string> openedUrls_;
     bool failOpeningUrls_ = false;
     int persistCalls_ = 0;
+    std::vector<float> vibrations_;
     bool soundAudible_ = true;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "stage/log_text.h"
+#include "stage/sdl/haptics.h"
 #include "stage/sdl/saved_files.h"
 #include "stage/sdl/url_opener.h"
 
@@ -69,6 +70,10 @@ bool SdlPlatform::dataFolderHeldElsewhere() const {
 
 std::string SdlPlatform::persistProblem() const {
     return platformPersistProblem();
+}
+
+void SdlPlatform::vibrate(float seconds) {
+    vibrateDevice(seconds);
 }
 
 }  // namespace stage::sdl

@@ -34,6 +34,7 @@ class SdlPlatform : public stage::Platform {
     void persistFiles() override;
     bool dataFolderHeldElsewhere() const override;
     std::string persistProblem() const override;
+    void vibrate(float seconds) override;
 
     // For while the app is in the background: sounding clips hold, new ones are dropped.
     void pause(bool paused);

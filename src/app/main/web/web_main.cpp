@@ -14,6 +14,7 @@
 #include "app/sim/seat_one_player.h"
 #include "stage/sdl/sdl_platform.h"
 #include "stage/sdl/web/browser.h"
+#include "stage/sdl/web/media_queries.h"
 #include "stage/sdl/window.h"
 
 namespace {
@@ -66,6 +67,8 @@ void start() {
         browser::firstFrameShown();
     });
     AppSettings settings;
+    // Before any settings.json: a browser that asks for less motion has it from the start.
+    settings.reduceMotion = browser::prefersReducedMotion();
     settings.helpDocumentAddress = browser::besidePage("help.html");
     // The page's persistent folder, loaded before the start.
     settings.dataFolder = g.platform.dataFolder();
