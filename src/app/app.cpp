@@ -133,7 +133,8 @@ class HelpScreen : public Screen {
   public:
     HelpScreen(const ScreenParts& parts, std::string address)
         : stage_(parts.makeStage()), help_(*stage_, std::move(address)) {
-        buildHelpScreen(*stage_, help_);
+        buildHelpScreen(*stage_, help_,
+                        parts.settings.rulesForRun.value_or(parts.settings.variant()));
         help_.Start();
     }
     stage::Stage& stage() override { return *stage_; }

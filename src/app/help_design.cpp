@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/designer.h"
 #include "app/help_text.h"
 #include "shell/help.h"
 #include "stage/text_fit.h"
 
-void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
+void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help,
+                     const rules::Variant& tableRules) {
     using namespace design;
     using stage::lineHeight;
     PlainScreen screen(stage);
@@ -30,7 +32,10 @@ void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help) {
     const float inset = 24 * l.unit;
     const float width = view.size.x - 2 * inset;
     float y = -inset;
-    for (const HelpSection& section : kHelpSections) {
+    const std::string rulesText = tableRulesText(tableRules);
+    std::vector<HelpSection> sections(kHelpSections.begin(), kHelpSections.end());
+    sections.push_back({"This table's rules", rulesText.c_str()});
+    for (const HelpSection& section : sections) {
         // Each text as tall as its lines, broken to the width of the view where they must be.
         const float headingPx = l.font(28);
         const float headingHeight =

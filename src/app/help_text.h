@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "rules/variant.h"
 
 // The rules as the help screen tells them: a heading and its paragraph, which the screen wraps
 // to the width of its panel.
@@ -43,3 +46,16 @@ inline constexpr std::array<HelpSection, 9> kHelpSections = {{
      "all five alone. If it takes fewer than three, the other team scores 2. The first team to "
      "reach 10 points wins; after fifteen hands the team ahead wins, and equal totals are a draw."},
 }};
+
+// The rules this table plays by, as the Settings screen chose them: said last, after the
+// game's own rules, where they differ from them or not.
+inline std::string tableRulesText(const rules::Variant& v) {
+    std::string text = "This table plays to " + std::to_string(v.pointsToWin) + " points. ";
+    text += v.allPass == rules::Variant::AllPass::DealerNames
+                ? "When everyone passes the turned card, the dealer may not pass in the second "
+                  "round and must name a suit. "
+                : "When everyone passes twice, the same dealer deals again. ";
+    text += v.aloneAllowed ? "A player who makes trump may play alone." : "Nobody plays alone.";
+    text += " Settings change these rules from the next game on.";
+    return text;
+}

@@ -54,7 +54,7 @@ void GameManager::chooseCard(int i) {
     // Down first: the turned card takes the given-up card's place in the row.
     lowerRaised();
     answer(
-        {swapOn ? UserQuestion::GiveUp : UserQuestion::Play, cards::cardName(card(i).cardValue())});
+        {swapOn ? UserQuestion::GiveUp : UserQuestion::Play, rules::cardName(card(i).cardValue())});
 }
 
 void GameManager::raise(int i) {

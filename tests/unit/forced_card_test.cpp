@@ -119,7 +119,7 @@ TEST(ForcedCard, PlaysItselfAfterThePauseAndNoOtherCardDoes) {
                 }
                 ASSERT_GT(game.table().userDecisions.size(), answers);
                 EXPECT_EQ(game.table().userDecisions[answers].answer,
-                          cards::cardName(game.table().card(card).cardValue()));
+                          rules::cardName(game.table().card(card).cardValue()));
             }
             ASSERT_TRUE(game.over());
         }

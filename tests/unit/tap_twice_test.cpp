@@ -143,7 +143,7 @@ TEST_F(PlayTwiceTest, TheFirstTapRaisesTheSecondPlaysATapElsewhereLowers) {
             ASSERT_EQ(table().userDecisions.size(), answers + 1);
             EXPECT_EQ(
                 table().userDecisions.back(),
-                (UserDecision{UserQuestion::Play, cards::cardName(table().card(played).cardValue()),
+                (UserDecision{UserQuestion::Play, rules::cardName(table().card(played).cardValue()),
                               stage().gameDrawn()}));
         }
     }
