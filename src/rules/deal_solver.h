@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "rules/card_set.h"
+#include "rules/trump_order.h"
+
+namespace rules {
+
+// Who takes part in a hand, for the search: the trump suit (0..3), the makers' team (0 for
+// seats 1 and 3, 1 for seats 2 and 4) and the seat index (seat - 1) that sits out, or -1.
+struct HandSetting {
+    int trump = 0;
+    int makersTeam = 0;
+    int sitOut = -1;
+};
+
+// A hand being played with every card known: where each card is, the trick under way and the
+// tricks the makers have taken. Seats are indices 0..3 (seat - 1).
+struct PlayState {
+    std::array<CardSet, 4> hands{};
+    CardSet onTable = 0;  // the cards of the trick under way
+    int leader = 0;
+    int toPlay = 0;
+    int cardsDown = 0;  // cards in the trick under way
+    int ledSuit = kNoSuit;
+    int bestValue = 0;  // the card winning the trick under way, and whose it is
+    int bestSeat = 0;
+    int makersTricks = 0;
+    int tricksLeft = 5;  // tricks not yet complete, the one under way included
+};
+
+inline int teamOf(int seatIndex) {
+    return seatIndex % 2;
+}
+
+// Solves hands whose cards are all known: alpha-beta on one question at a time ("do the makers
+// take at least n tricks?"), with cards that no other seat can split played as one, and a
+// transposition table of trick starts. The table holds exact bounds keyed by the whole
+// position, so what it remembers from earlier questions never changes an answer, only its cost.
+class DealSolver {
+  public:
+    DealSolver();
+
+    // The hand the positions asked about next belong to.
+    void setHand(const HandSetting& setting);
+    const HandSetting& setting() const { return setting_; }
+    const TrumpOrder& order() const { return orderFor(setting_.trump); }
+    const TrumpOrder& orderFor(int trump) const { return orders_[static_cast<std::size_t>(trump)]; }
+
+    // Whether the makers end the hand with at least `target` tricks when every seat plays its
+    // best and sees every card.
+    bool makersReach(const PlayState& state, int target);
+
+    // Plays `value` for the seat in turn, completing the trick when it is the last card.
+    void play(PlayState& state, int value) const;
+
+    // The cards worth trying for the seat in turn: its playable cards, one of each run that no
+    // other seat's card splits, in the order the search tries them. Returns how many.
+    int distinctMoves(const PlayState& state, std::array<int, 5>& moves) const;
+
+    // Positions searched since construction, for measuring.
+    std::uint64_t nodes() const { return nodes_; }
+
+    // Entries of 24 bytes: 384 KiB, allocated once.
+    static constexpr std::size_t kTableEntries = 16384;
+
+  private:
+    struct Entry {
+        std::uint64_t keyA = ~std::uint64_t{0};
+        std::uint64_t keyB = 0;
+        std::int8_t lower = 0;  // bounds on the tricks the makers take from here on
+        std::int8_t upper = 0;
+    };
+
+    bool reach(const PlayState& state, int target);
+    Entry& entryFor(const PlayState& state, std::uint64_t& keyA, std::uint64_t& keyB);
+    int nextSeat(int seat) const;
+
+    std::array<TrumpOrder, 4> orders_;
+    HandSetting setting_;
+    std::unique_ptr<Entry[]> table_;
+    std::uint64_t nodes_ = 0;
+};
+
+}  // namespace rules

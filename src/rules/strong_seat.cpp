@@ -1,0 +1,327 @@
+#include "rules/strong_seat.h"
+
+#include <algorithm>
+
+#include "rules/deal_sampler.h"
+#include "rules/score_rules.h"
+
+namespace rules {
+
+namespace {
+
+// What a decision must expect to gain, in points of the hand per deal, to make trump rather
+// than pass: passing leaves the choice to the other seats, which is worth about nothing.
+constexpr double kOrderUpMargin = 0.0;
+constexpr double kNameSuitMargin = 0.0;
+
+int slotOf(const SeatHand& hand, int value) {
+    for (int slot = 0; slot < 5; ++slot) {
+        if (hand.occupied(slot) && hand.values[static_cast<std::size_t>(slot)] == value) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+// The cards a dealer would think of giving up: the lowest of each plain suit it holds, or its
+// lowest trump when it holds nothing else; cheapest first.
+int discardChoices(CardSet hand, const TrumpOrder& order, std::array<int, 5>& choices) {
+    int n = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const CardSet plain = hand & suitCards(suit) & ~order.trumps();
+        if (plain != 0) {
+            choices[static_cast<std::size_t>(n++)] = firstValue(plain);
+        }
+    }
+    if (n == 0) {
+        int lowest = 0;
+        for (CardSet rest = hand; rest != 0; rest &= rest - 1) {
+            const int v = firstValue(rest);
+            if (lowest == 0 || order.power(v) < order.power(lowest)) {
+                lowest = v;
+            }
+        }
+        choices[static_cast<std::size_t>(n++)] = lowest;
+    }
+    // The suits' lowest cards are each their suit's nine, ten or higher: cheapest first.
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j > 0 && order.power(choices[static_cast<std::size_t>(j)]) <
+                                     order.power(choices[static_cast<std::size_t>(j - 1)]);
+             --j) {
+            std::swap(choices[static_cast<std::size_t>(j)],
+                      choices[static_cast<std::size_t>(j - 1)]);
+        }
+    }
+    return n;
+}
+
+// Another dealer's give-up, as the seat imagines it: its cheapest plain card.
+int likelyDiscard(CardSet hand, const TrumpOrder& order) {
+    std::array<int, 5> choices{};
+    discardChoices(hand, order, choices);
+    return choices[0];
+}
+
+}  // namespace
+
+StrongSeat::StrongSeat(StrongSamples samples) : samples_(samples) {}
+
+StrongSeat::Gains StrongSeat::gainsFor(int myTeam, int maker, bool alone) const {
+    Gains gains{};
+    for (int tricks = 0; tricks <= 5; ++tricks) {
+        const bool teamOneMakes = teamOf(maker) == 0;
+        const int team1 = teamOneMakes ? tricks : 5 - tricks;
+        const HandScore score = pointsOfHand(maker + 1, team1, 5 - team1, alone);
+        const int diff = score.team1 - score.team2;
+        gains[static_cast<std::size_t>(tricks)] = myTeam == 0 ? diff : -diff;
+    }
+    return gains;
+}
+
+StrongSeat::MakerGains StrongSeat::makerGains(int me) const {
+    return {gainsFor(teamOf(me), me, false), gainsFor(teamOf(me), me, true)};
+}
+
+int StrongSeat::outcome(const PlayState& state) {
+    if (!solver_.makersReach(state, 3)) {
+        return 0;
+    }
+    return solver_.makersReach(state, 5) ? 5 : 3;
+}
+
+int StrongSeat::handGain(std::array<CardSet, 4> hands, int dealer, int trump, int maker, bool alone,
+                         const Gains& gains) {
+    const int sitOut = alone ? (maker + 2) % 4 : -1;
+    solver_.setHand({trump, teamOf(maker), sitOut});
+    if (sitOut >= 0) {
+        hands[static_cast<std::size_t>(sitOut)] = 0;
+    }
+    PlayState s;
+    s.hands = hands;
+    s.leader = s.toPlay = firstLeaderIndex(dealer, sitOut);
+    return gains[static_cast<std::size_t>(outcome(s))];
+}
+
+void StrongSeat::addMakerGains(MakerTotals& totals, const std::array<CardSet, 4>& hands, int dealer,
+                               int trump, int me, const MakerGains& gains, bool aloneAllowed) {
+    totals.withPartner += handGain(hands, dealer, trump, me, false, gains.withPartner);
+    if (aloneAllowed) {
+        totals.alone += handGain(hands, dealer, trump, me, true, gains.alone);
+    }
+}
+
+bool StrongSeat::ordersUp(const SeatView& view) {
+    const int trump = suitIndex(view.turnedSuit);
+    if (trump == kNoSuit || view.turnedCard == 0) {
+        return false;
+    }
+    const SeatKnowledge k = knowledgeOf(view);
+    const TrumpOrder& order = solver_.orderFor(trump);
+    const CardSet turned = cardBit(view.turnedCard);
+    const bool aloneAllowed = view.variant.aloneAllowed;
+    const MakerGains gains = makerGains(k.me);
+
+    // As dealer the seat will choose its give-up knowing only its own cards, so each choice is
+    // judged over the same deals; another dealer is imagined giving up its cheapest card.
+    std::array<int, 5> choices{};
+    const int nChoices = k.dealer == k.me ? discardChoices(k.mine, order, choices) : 1;
+    std::array<MakerTotals, 5> totals{};
+    PositionStream stream(positionSeed(view, Question::OrderUp));
+    for (int i = 0; i < samples_.bid; ++i) {
+        const std::array<CardSet, 4> hands = sampleHands(k, stream);
+        for (int c = 0; c < nChoices; ++c) {
+            std::array<CardSet, 4> dealt = hands;
+            CardSet& dealerHand = dealt[static_cast<std::size_t>(k.dealer)];
+            const int given = k.dealer == k.me ? choices[static_cast<std::size_t>(c)]
+                                               : likelyDiscard(dealerHand, order);
+            dealerHand = (dealerHand | turned) & ~cardBit(given);
+            addMakerGains(totals[static_cast<std::size_t>(c)], dealt, k.dealer, trump, k.me, gains,
+                          aloneAllowed);
+        }
+    }
+    long best = totals[0].best(aloneAllowed);
+    for (int c = 1; c < nChoices; ++c) {
+        best = std::max(best, totals[static_cast<std::size_t>(c)].best(aloneAllowed));
+    }
+    return static_cast<double>(best) > kOrderUpMargin * samples_.bid;
+}
+
+std::string StrongSeat::namesSuit(const SeatView& view) {
+    const SeatKnowledge k = knowledgeOf(view);
+    const int turnedDown = suitIndex(view.turnedSuit);
+    const bool aloneAllowed = view.variant.aloneAllowed;
+    const MakerGains gains = makerGains(k.me);
+    std::array<MakerTotals, 4> totals{};
+    PositionStream stream(positionSeed(view, Question::NameSuit));
+    for (int i = 0; i < samples_.bid; ++i) {
+        const std::array<CardSet, 4> hands = sampleHands(k, stream);
+        for (int suit = 0; suit < 4; ++suit) {
+            if (suit != turnedDown) {
+                addMakerGains(totals[static_cast<std::size_t>(suit)], hands, k.dealer, suit, k.me,
+                              gains, aloneAllowed);
+            }
+        }
+    }
+    int bestSuit = kNoSuit;
+    for (int suit = 0; suit < 4; ++suit) {
+        if (suit != turnedDown &&
+            (bestSuit == kNoSuit ||
+             totals[static_cast<std::size_t>(suit)].best(aloneAllowed) >
+                 totals[static_cast<std::size_t>(bestSuit)].best(aloneAllowed))) {
+            bestSuit = suit;
+        }
+    }
+    if (bestSuit == kNoSuit) {
+        return "";
+    }
+    // The dealer passing last deals the hand again, worth nothing to either side, unless the
+    // table's rules make it name a suit.
+    const bool dealerLast = k.me == k.dealer && view.passes >= 7;
+    if (dealerLast && view.variant.allPass == Variant::AllPass::DealerNames) {
+        return std::string(suitLetter(bestSuit).letters());
+    }
+    const double margin = dealerLast ? 0.0 : kNameSuitMargin;
+    const long best = totals[static_cast<std::size_t>(bestSuit)].best(aloneAllowed);
+    return static_cast<double>(best) > margin * samples_.bid
+               ? std::string(suitLetter(bestSuit).letters())
+               : std::string();
+}
+
+int StrongSeat::givesUp(const SeatView& view) {
+    const int trump = suitIndex(view.trump.empty() ? view.turnedSuit : view.trump);
+    const SeatKnowledge k = knowledgeOf(view);
+    if (trump == kNoSuit || view.turnedCard == 0 || k.mine == 0) {
+        return 0;
+    }
+    const TrumpOrder& order = solver_.orderFor(trump);
+    const CardSet turned = cardBit(view.turnedCard);
+    const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
+    const bool aloneAllowed = view.variant.aloneAllowed && maker == k.me;
+    const MakerGains mine = makerGains(k.me);
+    const Gains others = gainsFor(teamOf(k.me), maker, false);
+
+    std::array<int, 5> choices{};
+    const int nChoices = discardChoices(k.mine, order, choices);
+    std::array<MakerTotals, 5> totals{};
+    PositionStream stream(positionSeed(view, Question::GiveUp));
+    for (int i = 0; i < samples_.bid; ++i) {
+        const std::array<CardSet, 4> hands = sampleHands(k, stream);
+        for (int c = 0; c < nChoices; ++c) {
+            std::array<CardSet, 4> dealt = hands;
+            dealt[static_cast<std::size_t>(k.me)] =
+                (k.mine | turned) & ~cardBit(choices[static_cast<std::size_t>(c)]);
+            MakerTotals& t = totals[static_cast<std::size_t>(c)];
+            if (maker == k.me) {
+                addMakerGains(t, dealt, k.dealer, trump, k.me, mine, aloneAllowed);
+            } else {
+                t.withPartner += handGain(dealt, k.dealer, trump, maker, false, others);
+            }
+        }
+    }
+    int best = 0;
+    for (int c = 1; c < nChoices; ++c) {
+        if (totals[static_cast<std::size_t>(c)].best(aloneAllowed) >
+            totals[static_cast<std::size_t>(best)].best(aloneAllowed)) {
+            best = c;
+        }
+    }
+    const int slot = slotOf(view.hand, choices[static_cast<std::size_t>(best)]);
+    return slot >= 0 ? slot : 0;
+}
+
+bool StrongSeat::goesAlone(const SeatView& view) {
+    if (!view.variant.aloneAllowed) {
+        return false;
+    }
+    const SeatKnowledge k = knowledgeOf(view);
+    // Once the first card is down the question comes too late to be worth the risk.
+    if (!k.trumpMade || k.tricksLeft < 5 || k.trickSize > 0) {
+        return false;
+    }
+    const MakerGains gains = makerGains(k.me);
+    MakerTotals totals;
+    PositionStream stream(positionSeed(view, Question::GoAlone));
+    for (int i = 0; i < samples_.bid; ++i) {
+        addMakerGains(totals, sampleHands(k, stream), k.dealer, k.setting.trump, k.me, gains, true);
+    }
+    return totals.alone > totals.withPartner;
+}
+
+int StrongSeat::plays(const SeatView& view) {
+    if (view.legal.empty()) {
+        return pick::firstCard(view.hand);
+    }
+    if (view.legal.size() == 1) {
+        return view.legal[0];
+    }
+    const SeatKnowledge k = knowledgeOf(view);
+    if (!k.trumpMade) {
+        return view.legal[0];
+    }
+    solver_.setHand(k.setting);
+    const TrumpOrder& order = solver_.order();
+
+    // The cards worth telling apart: those that no card out of the seat's sight splits.
+    std::array<CardSet, 4> lumped{};
+    lumped[static_cast<std::size_t>(k.me)] = k.mine;
+    lumped[static_cast<std::size_t>((k.me + 1) % 4)] |= k.unseen;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat != k.me) {
+            lumped[static_cast<std::size_t>((k.me + 1) % 4)] |=
+                k.known[static_cast<std::size_t>(seat)];
+        }
+    }
+    const PlayState root = positionOf(k, lumped, solver_);
+    std::array<int, 5> moves{};
+    const int n = root.toPlay == k.me ? solver_.distinctMoves(root, moves) : 0;
+    if (n == 0) {
+        return view.legal[0];
+    }
+    // On equal averages: a leader plays its strongest card, a follower its cheapest, a plain
+    // card before a trump.
+    const bool leading = k.trickSize == 0;
+    auto preferred = [&](int a, int b) {
+        if (leading) {
+            return order.power(a) > order.power(b);
+        }
+        if (order.isTrump(a) != order.isTrump(b)) {
+            return !order.isTrump(a);
+        }
+        return order.power(a) < order.power(b);
+    };
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j > 0 && preferred(moves[static_cast<std::size_t>(j)],
+                                           moves[static_cast<std::size_t>(j - 1)]);
+             --j) {
+            std::swap(moves[static_cast<std::size_t>(j)], moves[static_cast<std::size_t>(j - 1)]);
+        }
+    }
+    int chosen = moves[0];
+    if (n > 1) {
+        const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
+        const Gains gains = gainsFor(teamOf(k.me), maker, view.aloneSeat >= 1);
+        std::array<long, 5> totals{};
+        PositionStream stream(positionSeed(view, Question::Play));
+        for (int i = 0; i < samples_.play; ++i) {
+            const PlayState s = positionOf(k, sampleHands(k, stream), solver_);
+            for (int m = 0; m < n; ++m) {
+                PlayState next = s;
+                solver_.play(next, moves[static_cast<std::size_t>(m)]);
+                totals[static_cast<std::size_t>(m)] +=
+                    gains[static_cast<std::size_t>(outcome(next))];
+            }
+        }
+        int best = 0;
+        for (int m = 1; m < n; ++m) {
+            if (totals[static_cast<std::size_t>(m)] > totals[static_cast<std::size_t>(best)]) {
+                best = m;
+            }
+        }
+        chosen = moves[static_cast<std::size_t>(best)];
+    }
+    const int slot = slotOf(view.hand, chosen);
+    const bool legal = std::find(view.legal.begin(), view.legal.end(), slot) != view.legal.end();
+    return legal ? slot : view.legal[0];
+}
+
+}  // namespace rules
