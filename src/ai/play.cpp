@@ -6,7 +6,7 @@
 #include "table/game_manager.h"
 
 void GameManager::playAI() {
-    if (turn < 2 || turn > 4) {
+    if (course_.phase() != rules::Phase::Playing || turn < 2 || turn > 4) {
         return;
     }
     std::vector<std::string> lines;

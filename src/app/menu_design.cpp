@@ -22,9 +22,9 @@ void buildNewGameQuestion(Designer& d, MenuBehaviourScript& menu) {
     q.label("", question, "The game in progress will be lost.", {0, q.u(30)},
             {question.size.x - q.ux(40), q.u(60)}, 22, kSoftWhite);
     using Menu = MenuBehaviourScript;
-    q.button("", question, "New game", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
+    q.button("newGameBtn", question, "New game", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
              [&menu] { menu.triggerButton(Menu::kNewGame); });
-    q.button("", question, "Cancel", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
+    q.button("cancelNewGameBtn", question, "Cancel", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
              [&menu] { menu.triggerButton(Menu::kKeepGame); });
 }
 

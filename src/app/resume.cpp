@@ -3,56 +3,14 @@
 #include <algorithm>
 
 #include "app/saved_game.h"
-#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "trump/suits.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 // Far more game time than any game takes, so that a save that never comes to its moment ends.
 constexpr long kFrameLimit = 60L * 60 * 60 * 4;
-
-// Gives the answer through the handler the table's button or card would call.
-void give(GameManager& t, const UserDecision& d) {
-    switch (d.question) {
-        case UserQuestion::Offer:
-            t.adShown = t.adShown || d.answer == "watched";
-            t.closeAdPanel();
-            break;
-        case UserQuestion::NextHand:
-            t.handleLO();
-            break;
-        case UserQuestion::DealAgain:
-            t.dealAgain();
-            break;
-        case UserQuestion::OrderUp:
-            t.setTrump(d.answer == "order" ? 5 : 6);
-            break;
-        case UserQuestion::NameSuit: {
-            const SuitFacts* suit = suitFacts(d.answer);
-            t.setTrump(suit != nullptr ? suit->code : 6);
-            break;
-        }
-        case UserQuestion::GiveUp:
-        case UserQuestion::Play: {
-            const int value = cards::cardNamed(d.answer);
-            for (int i = 0; i < 24; ++i) {
-                if (t.card(i).cardValue() == value) {
-                    t.handleCards(i);
-                    break;
-                }
-            }
-            break;
-        }
-        case UserQuestion::Alone:
-            t.playAlone(d.answer == "alone");
-            break;
-        case UserQuestion::None:
-            break;
-    }
-}
 
 }  // namespace
 
@@ -67,7 +25,7 @@ std::string replaySavedGame(stage::Stage& stage, GameManager& table, const Saved
         auto which = [&next] { return "answer " + std::to_string(next + 1); };
         if (next < game.decisions.size()) {
             const UserDecision& d = game.decisions[next];
-            const UserQuestion asked = openQuestion(table);
+            const UserQuestion asked = table.openQuestion();
             if (asked != UserQuestion::None) {
                 if (stage.gameDrawn() > d.drawn) {
                     return "the random stream has gone past " + which();
@@ -77,8 +35,8 @@ std::string replaySavedGame(stage::Stage& stage, GameManager& table, const Saved
                            "\") is not to the question the table asks";
                 }
                 stage.skipGameDrawsTo(d.drawn);
-                give(table, d);
-                if (table.userDecisions.size() != next + 1 || !(table.userDecisions.back() == d)) {
+                if (!table.answer(d) || table.userDecisions.size() != next + 1 ||
+                    !(table.userDecisions.back() == d)) {
                     return which() + " (\"" + d.answer + "\") is not one the table takes";
                 }
                 ++next;

@@ -58,9 +58,9 @@ void buildResetQuestion(Designer& d, StatisticsController& statistics) {
         q.panel("resetPanel", stage.root(), {560, 300}, "Reset the statistics?");
     q.label("", question, "Every count goes back to zero.", {0, q.u(30)},
             {question.size.x - q.ux(40), q.u(60)}, 22, kSoftWhite);
-    q.button("", question, "Reset", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
+    q.button("resetYesBtn", question, "Reset", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
              [&statistics] { statistics.reset(); });
-    q.button("", question, "Keep", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
+    q.button("keepBtn", question, "Keep", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
              [&statistics] { statistics.keep(); });
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "stage/text_fit.h"
 #include "table/game_manager.h"
@@ -110,7 +111,11 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
         StageObject& o = d.stage().create(ObjectKind::Card, "card" + std::to_string(i), &layer);
         o.size = l.cardSize;
         o.setPosition(l.cardSlots[static_cast<std::size_t>(i)]);
-        o.onTap = [&table, i] { table.handleCards(i); };
+        // A tap on a card names it: the card to play, or to give up as dealer.
+        o.onTap = [&table, i] {
+            table.answer({table.swapOn ? UserQuestion::GiveUp : UserQuestion::Play,
+                          cards::cardName(table.card(i).cardValue())});
+        };
         table.cards[static_cast<std::size_t>(i)].start(table, o);
     }
 }
@@ -121,43 +126,44 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     Designer m = d.forDialog({560, 320});
     // The turned card's suit picture shows at the centre of the offer.
     StageObject& msg = m.panel("msgPanel", canvas, {560, 320}, "Order up the turned card?");
-    m.button("", msg, "Order up", {-m.ux(120), -m.u(80)}, 210, kButtonColour,
-             [&table] { table.setTrump(5); });
-    m.button("", msg, "Pass", {m.ux(120), -m.u(80)}, 210, kQuietButtonColour,
-             [&table] { table.setTrump(6); });
+    m.button("orderUpBtn", msg, "Order up", {-m.ux(120), -m.u(80)}, 210, kButtonColour,
+             [&table] { table.answer({UserQuestion::OrderUp, "order"}); });
+    m.button("orderPassBtn", msg, "Pass", {m.ux(120), -m.u(80)}, 210, kQuietButtonColour,
+             [&table] { table.answer({UserQuestion::OrderUp, "pass"}); });
 
     Designer t = d.forDialog({640, 340});
     StageObject& trumpPanel = t.panel("trumpPanel", canvas, {640, 340}, "Name a suit");
     struct SuitButton {
         const char* tag;
         int sprite;  // clubs, diamonds, hearts, spades
-        int code;    // setTrump's code for naming it
+        const char* letter;
     };
     const std::array<SuitButton, 4> suits = {
-        {{"hBtn", 2, 1}, {"dBtn", 1, 2}, {"sBtn", 3, 4}, {"cBtn", 0, 3}}};
+        {{"hBtn", 2, "h"}, {"dBtn", 1, "d"}, {"sBtn", 3, "s"}, {"cBtn", 0, "c"}}};
     for (std::size_t i = 0; i < 4; ++i) {
         const float x = t.ux(-210 + 140 * static_cast<float>(i));
-        const int code = suits[i].code;
-        StageObject& b = t.button(suits[i].tag, trumpPanel, "", {x, t.u(20)}, 110, kWhite,
-                                  [&table, code] { table.setTrump(code); });
+        const std::string letter = suits[i].letter;
+        StageObject& b =
+            t.button(suits[i].tag, trumpPanel, "", {x, t.u(20)}, 110, kWhite,
+                     [&table, letter] { table.answer({UserQuestion::NameSuit, letter}); });
         b.size = {std::max(t.ux(110), t.layout().tapSize), std::max(t.u(110), t.layout().tapSize)};
         t.picture("", b, {SpriteKind::Suit, suits[i].sprite}, {},
                   {std::min(t.u(76), t.ux(76)), std::min(t.u(76), t.ux(76))})
             .setLocalPosition({});
     }
-    t.button("", trumpPanel, "Pass", {0, -t.u(110)}, 210, kQuietButtonColour,
-             [&table] { table.setTrump(6); });
+    t.button("namePassBtn", trumpPanel, "Pass", {0, -t.u(110)}, 210, kQuietButtonColour,
+             [&table] { table.answer({UserQuestion::NameSuit, "pass"}); });
 
     Designer a = d.forDialog({560, 260});
     StageObject& alone = a.panel("alonePanel", canvas, {560, 260}, "Play alone?");
-    a.button("", alone, "Alone", {-a.ux(130), -a.u(40)}, 220, kButtonColour,
-             [&table] { table.playAlone(true); });
-    a.button("", alone, "With partner", {a.ux(130), -a.u(40)}, 220, kQuietButtonColour,
-             [&table] { table.playAlone(false); });
+    a.button("aloneBtn", alone, "Alone", {-a.ux(130), -a.u(40)}, 220, kButtonColour,
+             [&table] { table.answer({UserQuestion::Alone, "alone"}); });
+    a.button("withPartnerBtn", alone, "With partner", {a.ux(130), -a.u(40)}, 220,
+             kQuietButtonColour, [&table] { table.answer({UserQuestion::Alone, "with partner"}); });
 
     StageObject& none = a.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
-    a.button("", none, "Deal again", {0, -a.u(40)}, 240, kButtonColour,
-             [&table] { table.dealAgain(); });
+    a.button("dealAgainBtn", none, "Deal again", {0, -a.u(40)}, 240, kButtonColour,
+             [&table] { table.answer({UserQuestion::DealAgain, ""}); });
 
     Designer g = d.forDialog({520, 90});
     StageObject& swap = g.panel("swapCardMsg", canvas, {520, 90}, "");
@@ -173,7 +179,7 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
         if (!table.GameOver) {
             ads.PlayAds();
         }
-        table.handleLO();
+        table.answer({UserQuestion::NextHand, ""});
     };
     const float rowH = sd.u(38);
     // The rows start below the title, however large its print.
@@ -205,12 +211,12 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     Designer o = d.forDialog({600, 320});
     StageObject& over = o.panel("goPanel", canvas, {600, 320}, "");
     over.color.a = 255;
-    over.onTap = [&table] { table.handleLO(); };
+    over.onTap = [&table] { table.answer({UserQuestion::NextHand, ""}); };
     o.label("goText1", over, "", {0, o.u(80)}, {over.size.x, o.u(50)}, 34, kWhite, true);
     o.label("goText2", over, "", {0, o.u(20)}, {over.size.x, o.u(50)}, 30, kButtonColour, true);
-    o.button("", over, "Play again", {-o.ux(140), -o.u(90)}, 240, kButtonColour,
+    o.button("playAgainBtn", over, "Play again", {-o.ux(140), -o.u(90)}, 240, kButtonColour,
              [&table] { table.playAgain(); });
-    o.button("", over, "Menu", {o.ux(140), -o.u(90)}, 240, kQuietButtonColour,
+    o.button("goMenuBtn", over, "Menu", {o.ux(140), -o.u(90)}, 240, kQuietButtonColour,
              [&table] { table.handleGO(); });
 }
 
@@ -225,9 +231,9 @@ void buildLeaveQuestion(Designer& d, StageObject& canvas, GameManager& table) {
     leave.color.a = 255;
     q.label("", leave, "Leave this game?", {0, q.u(60)}, {q.ux(560), q.layout().font(40)}, 34,
             kWhite, true);
-    q.button("", leave, "Leave", {-q.ux(130), -q.u(40)}, 220, kQuietButtonColour,
+    q.button("leaveBtn", leave, "Leave", {-q.ux(130), -q.u(40)}, 220, kQuietButtonColour,
              [&table] { table.leaveGame(); });
-    q.button("", leave, "Stay", {q.ux(130), -q.u(40)}, 220, kButtonColour,
+    q.button("stayBtn", leave, "Stay", {q.ux(130), -q.u(40)}, 220, kButtonColour,
              [&table] { table.stayInGame(); });
 }
 
@@ -236,10 +242,10 @@ void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     StageObject& ad = a.panel("adPanel", canvas, {620, 330}, "Enjoying the game?");
     a.label("", ad, "Watch a short video and play on without ads.", {0, a.u(50)},
             {ad.size.x - a.ux(40), a.u(80)}, 22, kSoftWhite);
-    a.button("", ad, "Watch a short video", {0, -a.u(30)}, 340, kButtonColour,
+    a.button("watchBtn", ad, "Watch a short video", {0, -a.u(30)}, 340, kButtonColour,
              [&ads] { ads.ShowRewardedAd(); });
-    a.button("", ad, "No thanks", {0, -a.u(110)}, 340, kQuietButtonColour,
-             [&table] { table.closeAdPanel(); });
+    a.button("noThanksBtn", ad, "No thanks", {0, -a.u(110)}, 340, kQuietButtonColour,
+             [&table] { table.answer({UserQuestion::Offer, "no thanks"}); });
 }
 
 }  // namespace

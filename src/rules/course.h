@@ -103,6 +103,9 @@ struct CourseState {
     int tot1 = 0;
     int tot2 = 0;
     int discard = kNoCard;  // the card the dealer gave up this hand
+    // The dealer's slot that the turned card is on its way to, -1 when none: it has given up
+    // the card in that slot, which stays there until the turned card arrives (takeUp).
+    int takeUpSlot = -1;
     // The tricks of this hand: those played, and the one under way at tricksPlayed.
     std::array<TrickRecord, 5> tricks{};
     int tricksPlayed = 0;
@@ -178,8 +181,11 @@ class Course {
     // Whether the seat in turn may pass now (the dealer may not, last in the second round, when
     // the variant says so).
     bool mayPass(int seat) const;
-    // The dealer gives up `card` of its hand for the turned card, which takes its slot.
+    // The dealer gives up `card` of its hand for the turned card, which is then on its way to
+    // that slot: play may begin, but the dealer plays only once it has arrived.
     void giveUp(int card);
+    // The turned card arrives in the dealer's hand (unless the dealer now sits out).
+    void takeUp();
     // The maker plays alone (its partner sitting out) or with its partner.
     void goAlone(int seat, bool alone);
 

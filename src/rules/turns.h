@@ -2,17 +2,25 @@
 
 #include <string>
 
+#include "rules/variant.h"
+
 // Who acts next, and when a hand or a game is over. Seats are 1..4 (1 the user, 3 the partner).
 namespace rules {
 
-// The partner of a user playing alone plays no card this hand.
-inline bool sitsOut(int seat, bool userAlone) {
-    return userAlone && seat == 3;
+// The partner of a seat: 1 and 3 play together, 2 and 4.
+inline int partnerOf(int seat) {
+    return (seat + 1) % 4 + 1;
+}
+
+// Whether the seat plays no card this hand: `sittingOut` is the partner of the seat that plays
+// alone, 0 when nobody does.
+inline bool sitsOut(int seat, int sittingOut) {
+    return sittingOut != 0 && seat == sittingOut;
 }
 
 // The seat that leads the first trick of a hand dealt by `dealer`: the seat after the dealer,
 // or the one after that when it sits out.
-int firstLeader(int dealer, bool userAlone);
+int firstLeader(int dealer, int sittingOut);
 
 // Trump making goes round the table twice at most: every seat may order up the turned card,
 // then every seat may name a suit; eight passes and the hand is dealt again.
@@ -29,19 +37,16 @@ inline bool nobodyMadeTrump(int passes) {
 
 // The seat to play after `turn` in a trick led by `turner`, skipping a seat that sits out; 0
 // when the card of `turn` completed the trick. This is the one place that decides that.
-int nextToPlay(int turner, int turn, bool userAlone);
+int nextToPlay(int turner, int turn, int sittingOut);
 
-// The cards a complete trick holds: four, or three while the partner sits out.
-inline int cardsInTrick(bool userAlone) {
-    return userAlone ? 3 : 4;
+// The cards a complete trick holds: four, or three while a seat sits out.
+inline int cardsInTrick(int sittingOut) {
+    return sittingOut != 0 ? 3 : 4;
 }
 
-// The score sheet has fifteen rows; `round` counts hands from 0.
-inline constexpr int kLastRound = 14;
-
-// After the hand of `round`: the game ends when a team has passed nine points, or after the
-// fifteenth hand.
-bool gameOver(int round, int total1, int total2);
+// After the hand of `round` (counted from 0): the game ends when a team has the points that
+// win, or after the last hand the variant allows.
+bool gameOver(const Variant& variant, int round, int total1, int total2);
 
 // "win", "loss" or "draw", from team 1's side.
 std::string gameResult(int total1, int total2);

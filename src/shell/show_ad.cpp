@@ -32,8 +32,7 @@ void ShowAd::HandleShowResult(stage::ShowResult result) {
         case stage::ShowResult::Finished:
             stage_.log("The ad was successfully shown.");
             // The reward: the offer closes and no plain advertisement follows on this visit.
-            table_.adShown = true;
-            table_.closeAdPanel();
+            table_.answer({UserQuestion::Offer, "watched"});
             break;
     }
 }

@@ -1,6 +1,3 @@
-#include <algorithm>
-
-#include "rules/hand_order.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
@@ -8,10 +5,7 @@
 void GameManager::sortMe() {
     // Printed suit and rank; trump plays no part in the order of the row unless the player
     // asked for the trumps grouped, which then come first, highest first.
-    const std::string grouped = groupTrumps ? trump : "";
-    std::sort(myCardsList.begin(), myCardsList.begin() + 5, [&](int a, int b) {
-        return rules::standsBefore(card(a).cardValue(), card(b).cardValue(), grouped);
-    });
+    course_.sortHand(groupTrumps);
     for (std::size_t l = 0; l < 5; ++l) {
         card(myCardsList[l]).object().setPosition(fixPositions[l]);
     }
@@ -34,7 +28,7 @@ void GameManager::rearrangeMine() {
 
 void GameManager::rearrangeComputerSeat(int seat) {
     const SeatFields& f = seatFields(seat);
-    const std::vector<int>& hand = seatState(f.seat).cardsList;
+    const rules::HandList& hand = seatState(f.seat).cardsList;
     const int n = seatState(f.seat).cardCtr;
     const stage::Vec2 base = fixPositions[static_cast<std::size_t>(f.firstSlot)];
     const int spacing = (15 * scrW) / 1280;

@@ -36,8 +36,8 @@ void GameManager::showMarkers() {
     dealerMark_->setPosition(dealerPos[static_cast<std::size_t>(dealer - 1)]);
 }
 
-void GameManager::shuffle() {
-    sDeck = oDeck;
+std::array<int, 24> GameManager::shuffle() {
+    std::array<int, 24> shuffled = oDeck;
     std::array<int, 24> scratch = oDeck;
     for (std::size_t i = 0; i < 24; ++i) {
         // Card values are never 0, so 0 marks an entry already drawn.
@@ -45,16 +45,21 @@ void GameManager::shuffle() {
         do {
             r = stage_.randomRange(0, 24);
         } while (scratch[static_cast<std::size_t>(r)] == 0);
-        sDeck[i] = scratch[static_cast<std::size_t>(r)];
+        shuffled[i] = scratch[static_cast<std::size_t>(r)];
         scratch[static_cast<std::size_t>(r)] = 0;
     }
+    return shuffled;
 }
 
 void GameManager::initializeCards() {
-    shuffle();
-    if (observer != nullptr) {
-        observer->deal(round + 1, dealerSeat(), sDeck);
-    }
+    const std::array<int, 24> shuffled = shuffle();
+    course_.deal(stackedDeck_.value_or(shuffled));
+    stackedDeck_.reset();
+    showDeal();
+}
+
+void GameManager::showDeal() {
+    tell().deal(round + 1, dealerSeat(), sDeck);
 
     for (int k = 0; k < 20; ++k) {
         const SeatFields& seat = seatFields(dealSeat(turner, k));
@@ -76,10 +81,6 @@ void GameManager::initializeCards() {
         c.state = Card::kFaceDown;
         xList.push_back(j);
         c.object().setPosition(pile);
-    }
-
-    for (int i = 0; i < 24; ++i) {
-        seatState(dealSeat(turner, i)).cardsList.push_back(i);
     }
     init = true;
 
@@ -119,8 +120,4 @@ stage::Routine GameManager::FixTimeToRun() {
             co_await stage::waitSeconds(pace(timing::dealStep));
         }
     }
-    // The undealt card 21 stands for "nothing played yet" in the computer seats' fields.
-    ai1Throw = 21;
-    ai2Throw = 21;
-    ai3Throw = 21;
 }

@@ -3,13 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "rules/legal.h"
-#include "rules/turns.h"
-
 #include "shell/floating_text.h"
 #include "stage/stage.h"
 #include "table/parking.h"
 #include "table/seats.h"
+#include "table/table_observer.h"
 
 GameManager::GameManager(stage::Stage& stage, FloatingTextController& floatingText)
     : stage_(stage), floatingText_(floatingText) {
@@ -26,24 +24,6 @@ stage::Sprite GameManager::getCardFace(int i) const {
         throw std::out_of_range("no face picture for card value " + std::to_string(i));
     }
     return cardFace[static_cast<std::size_t>(i - 1)];
-}
-
-int GameManager::dealerSeat() const {
-    for (int seat = 2; seat <= 4; ++seat) {
-        if (seatState(seat).dealing) {
-            return seat;
-        }
-    }
-    return 1;
-}
-
-int GameManager::trickWinner() const {
-    for (int seat : {2, 3, 4, 1}) {
-        if (seatState(seat).wonTrick) {
-            return seat;
-        }
-    }
-    return 0;
 }
 
 void GameManager::play(stage::SoundId clip) {
@@ -97,41 +77,6 @@ void GameManager::popupOver(const std::string& text, const stage::StageObject& o
     }
 }
 
-rules::SeatView GameManager::seatView(int seat) {
-    rules::SeatView view;
-    view.seat = seat;
-    const std::vector<int>& list = seatState(seat).cardsList;
-    for (std::size_t slot = 0; slot < 5; ++slot) {
-        const int index = list.at(slot);
-        view.hand.entries[slot] = index;
-        if (index != kPlayed) {
-            view.hand.suits[slot] = card(index).suit();
-            view.hand.franks[slot] = card(index).frank;
-        }
-    }
-    view.turnedSuit = card(23).suit();
-    view.trump = trump;
-    view.turner = turner;
-    if (dealDone && turner >= 1 && turner <= 4) {
-        std::array<ThrownCard, 4> onTable;
-        std::array<const ThrownCard*, 4> played{};
-        for (std::size_t at = 0; at < 4; ++at) {
-            const int thrown = seats[at].thrown;
-            if (thrown != kNoCard) {
-                onTable[at] = {card(thrown).suit(), card(thrown).frank};
-                played[at] = &onTable[at];
-            }
-        }
-        view.trick = trickSoFar(played, turner, seat, meAlone);
-        const int led = seatState(turner).thrown;
-        if (turner != seat && led != kNoCard && !rules::sitsOut(turner, meAlone)) {
-            view.led = card(led).suit();
-        }
-    }
-    view.legal = rules::legalSlots(view.hand, view.led);
-    return view;
-}
-
 rules::SeatDecisions& GameManager::seatDecisions(int seat) {
     seatFields(seat);  // refuses a seat outside 1..4
     return *seatPlayers_[static_cast<std::size_t>(seat - 1)];
@@ -147,4 +92,25 @@ void GameManager::decided(UserQuestion question, std::string answer) {
     // On the table's own clock: the time it stood still under the offer or an advertisement
     // is no time of the game, and a replay of it shows no advertisement.
     decidedAt = stage_.playTime();
+}
+
+TableObserver& GameManager::tell() {
+    static TableObserver nobody;
+    return observer != nullptr ? *observer : nobody;
+}
+
+void GameManager::setUp(const rules::CourseState& state) {
+    course_ = rules::Course(course_.variant(), state);
+    showCardValues();
+}
+
+void GameManager::showCardValues() {
+    for (int i = 0; i < 24; ++i) {
+        Card& c = card(i);
+        if (sDeck[static_cast<std::size_t>(i)] != 0) {
+            c.setCardValue(sDeck[static_cast<std::size_t>(i)]);
+            c.setupGraphics();
+        }
+        c.frank = state_.franks[static_cast<std::size_t>(i)];
+    }
 }

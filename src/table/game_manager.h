@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/card.h"
+#include "rules/course.h"
 #include "rules/seat_decisions.h"
 #include "stage/geometry.h"
 #include "stage/routine.h"
@@ -18,6 +20,7 @@
 #include "table/glide_sums.h"
 #include "table/seats.h"
 #include "table/timing.h"
+#include "table/trump_call.h"
 #include "table/user_decision.h"
 
 namespace stage {
@@ -28,19 +31,19 @@ enum class Key : std::uint8_t;
 class FloatingTextController;
 class TableObserver;
 
-// The table: the one record that holds the whole state of a game, and the operations on it.
-// The record is built with its start values when the table screen is entered and dropped when
-// the screen is left. Each operation is defined in the folder of the subsystem that owns it:
-// table/ (layout, deal, motion, hand order), trump/ (turns and trump making), shell/ (panels
-// of the app around the table).
+// The table: the course of a game (rules::Course) as it shows on the stage. It keeps the
+// record's names for the course's facts, as read-only references into it; each operation asks
+// the course, tells the observers and shows the result: positions, glides, sounds, texts. What
+// it owns itself is the picture and the player's settings. Built when the table screen is
+// entered and dropped when the screen is left.
 //
 // Seats: 1 the user (bottom, "me"), 2 left ("p1", the ai1 fields), 3 the partner (top, "p2",
 // the ai2 fields), 4 right ("p3", the ai3 fields). Team 1 is seats 1 and 3, team 2 seats 2
 // and 4. Card index 0..23 names a card object; card value 1..24 the card it shows this hand.
 class GameManager {
   public:
-    static constexpr int kNoCard = -1;   // a card-on-table field before any card was played
-    static constexpr int kPlayed = -10;  // a hand slot whose card has been played
+    static constexpr int kNoCard = rules::kNoCard;  // a thrown field before any card was played
+    static constexpr int kPlayed = rules::kPlayed;  // a hand slot whose card has been played
     static constexpr float kVolume = 0.7f;
 
     GameManager(stage::Stage& stage, FloatingTextController& floatingText);
@@ -55,16 +58,18 @@ class GameManager {
     void update();
 
     // --- deal (table/deal.cpp) ---
+    // The first deal of the table.
     void initializeCards();
-    void shuffle();
+    // A shuffled deck, from the game's random stream: entry i is card index i's value.
+    std::array<int, 24> shuffle();
     stage::Routine FixTimeToRun();
 
     // --- card motion (table/motion.cpp) ---
     // Glides the card from where it stands to `position` in `time` seconds, from the next frame
     // on; on arrival it shows the side `state` says. The glide stands still while play is held.
     void MoveTo(int card, stage::Vec2 position, float time, int state);
-    // The same for the turned-up card taken up by the dealer: on arrival it joins the dealer's
-    // hand in slot `no`.
+    // The same for the turned-up card taken up by the dealer into slot `no` of its hand, where
+    // it shows on arrival.
     void MoveToDiscard(int card, stage::Vec2 position, float time, int state, int no);
 
     // --- hand ordering (table/arrange.cpp) ---
@@ -83,16 +88,24 @@ class GameManager {
     void startPlay();
     stage::Routine playNow();
     stage::Routine hangOnforFewSeconds();
-    void resetTurn();
 
     // --- trump making (trump/) ---
     void showTrumpSelectionMsg();
-    void setTrump(int i);
+    void setTrump(TrumpCall call);
     stage::Routine aiToChooseTrump();
     void dealerSwapsTrump();
-    void displayTrumpInPos(const std::string& str);
+    void displayTrumpInPos(Suit suit);
     void playAlone(bool sel);
     void pseudoMsg(int i);
+
+    // --- the user's answers (table/answer.cpp) ---
+    // The one way in for the user's answers, whoever gives them: a tap, a key, the built-in
+    // player, a saved game's replay. Carries the answer out through the operation it names
+    // (setTrump, handleCards, playAlone, ...), which records it in userDecisions when taken;
+    // true when it was.
+    bool answer(const UserDecision& decision);
+    // The question the table asks of the user now, when one is open.
+    UserQuestion openQuestion() const;
 
     // --- card play, tricks and scoring (tricks/, ai/) ---
     void handleCards(int i);
@@ -146,12 +159,11 @@ class GameManager {
         return {static_cast<float>(scrW / 2), static_cast<float>(scrH / 2)};
     }
     // The seat that deals this hand: 2, 3 or 4 by its flag, else the user.
-    int dealerSeat() const;
+    int dealerSeat() const { return course_.dealer(); }
     // The seat that won the trick on the table and waits for it to be collected; 0 for none.
-    int trickWinner() const;
-    // What seat 1..4 sees now, for its decisions: its hand, the turned card, trump, the trick so
-    // far and its legal cards.
-    rules::SeatView seatView(int seat);
+    int trickWinner() const { return course_.trickWinner(); }
+    // What seat 1..4 knows now, for its decisions.
+    rules::SeatView seatView(int seat) const { return course_.seatView(seat); }
     // Who decides for seat 2..4 (the computer seats' rules unless another player was seated).
     rules::SeatDecisions& seatDecisions(int seat);
     void seatPlayer(int seat, rules::SeatDecisions& decisions);
@@ -159,66 +171,81 @@ class GameManager {
     void play(stage::SoundId clip);
     stage::Stage& stageRef() { return stage_; }
 
-    // ---------------------------------------------------------------- the record
-    // What each seat has of its own, once per seat (index seat - 1). The record's names for
-    // these facts follow as references, so that rules read seat by seat and the names stay.
-    struct SeatState {
-        std::vector<int> cardsList;  // hand list: slots 0..4 the hand, kPlayed once played
-        int thrown = kNoCard;        // the card object last played or given up
-        bool wonTrick = false;       // won the trick on the table, until it is collected
-        int handCtr = 0;             // tricks won this hand
-        int cardCtr = 5;             // cards left in the hand
-        bool dealing = false;        // deals this hand; never set for the user (the default)
-        bool alone = false;          // plays alone this hand
-    };
-    std::array<SeatState, 4> seats{};
-    // Seat 1..4's state; any other seat is a programming error and throws.
-    SeatState& seatState(int seat) { return seats[seatIndex(seat)]; }
-    const SeatState& seatState(int seat) const { return seats[seatIndex(seat)]; }
+    // ---------------------------------------------------------------- the course
+    // The course of the game: what the table shows. Only its transitions change it, called by
+    // the table's operations; the names below are the record's names for its facts.
+    const rules::Course& course() const { return course_; }
+    // Sets the table up at a moment of a game, for tests and tools: the course is replaced by
+    // one built from `state` (refused, and the table unchanged, when its parts do not fit), and
+    // the cards show it. Before the first deal, `deck` (when given) is dealt in place of the
+    // shuffled values, the shuffle's draws still taken.
+    void setUp(const rules::CourseState& state);
+    void stackFirstDeal(const std::array<int, 24>& deck) { stackedDeck_ = deck; }
 
-    std::vector<int>& myCardsList = seats[0].cardsList;
-    std::vector<int>& ai1CardsList = seats[1].cardsList;
-    std::vector<int>& ai2CardsList = seats[2].cardsList;
-    std::vector<int>& ai3CardsList = seats[3].cardsList;
-    int& myThrow = seats[0].thrown;
-    int& ai1Throw = seats[1].thrown;
-    int& ai2Throw = seats[2].thrown;
-    int& ai3Throw = seats[3].thrown;
-    bool& isMyHand = seats[0].wonTrick;
-    bool& isAi1Hand = seats[1].wonTrick;
-    bool& isAi2Hand = seats[2].wonTrick;
-    bool& isAi3Hand = seats[3].wonTrick;
-    int& myHandCtr = seats[0].handCtr;
-    int& ai1HandCtr = seats[1].handCtr;
-    int& ai2HandCtr = seats[2].handCtr;
-    int& ai3HandCtr = seats[3].handCtr;
-    int& myCardCtr = seats[0].cardCtr;
-    int& ai1CardCtr = seats[1].cardCtr;
-    int& ai2CardCtr = seats[2].cardCtr;
-    int& ai3CardCtr = seats[3].cardCtr;
-    bool& ai1Dealing = seats[1].dealing;
-    bool& ai2Dealing = seats[2].dealing;
-    bool& ai3Dealing = seats[3].dealing;
-    bool& meAlone = seats[0].alone;
-    bool& ai1Alone = seats[1].alone;
-    bool& ai2Alone = seats[2].alone;
-    bool& ai3Alone = seats[3].alone;
+  private:
+    rules::Course course_;
+    const rules::CourseState& state_ = course_.state();
+
+  public:
+    using SeatState = rules::CourseSeat;
+    // Seat 1..4's part of the course; any other seat is a programming error and throws.
+    const SeatState& seatState(int seat) const { return state_.seats[seatIndex(seat)]; }
+
+    const rules::HandList& myCardsList = state_.seats[0].cardsList;
+    const rules::HandList& ai1CardsList = state_.seats[1].cardsList;
+    const rules::HandList& ai2CardsList = state_.seats[2].cardsList;
+    const rules::HandList& ai3CardsList = state_.seats[3].cardsList;
+    const int& myThrow = state_.seats[0].thrown;
+    const int& ai1Throw = state_.seats[1].thrown;
+    const int& ai2Throw = state_.seats[2].thrown;
+    const int& ai3Throw = state_.seats[3].thrown;
+    const bool& isMyHand = state_.seats[0].wonTrick;
+    const bool& isAi1Hand = state_.seats[1].wonTrick;
+    const bool& isAi2Hand = state_.seats[2].wonTrick;
+    const bool& isAi3Hand = state_.seats[3].wonTrick;
+    const int& myHandCtr = state_.seats[0].handCtr;
+    const int& ai1HandCtr = state_.seats[1].handCtr;
+    const int& ai2HandCtr = state_.seats[2].handCtr;
+    const int& ai3HandCtr = state_.seats[3].handCtr;
+    const int& myCardCtr = state_.seats[0].cardCtr;
+    const int& ai1CardCtr = state_.seats[1].cardCtr;
+    const int& ai2CardCtr = state_.seats[2].cardCtr;
+    const int& ai3CardCtr = state_.seats[3].cardCtr;
+    const bool& ai1Dealing = state_.seats[1].dealing;
+    const bool& ai2Dealing = state_.seats[2].dealing;
+    const bool& ai3Dealing = state_.seats[3].dealing;
+    const bool& meAlone = state_.seats[0].alone;
+    const bool& ai1Alone = state_.seats[1].alone;
+    const bool& ai2Alone = state_.seats[2].alone;
+    const bool& ai3Alone = state_.seats[3].alone;
+    const std::array<int, 24>& sDeck = state_.values;  // card index to card value this hand
+    const bool& dealDone = state_.dealDone;            // the tricks of this hand have begun
+    const Suit& trump = state_.trump;                  // none until trump is made
+    const bool& GameOver = state_.GameOver;
+    const bool& LevelOver = state_.LevelOver;
+    const int& turn = state_.turn;      // the seat that acts now (or has just acted)
+    const int& turner = state_.turner;  // the seat after the dealer; during tricks, the leader
+    const int& round = state_.round;    // hand of this game, from 0; indexes the score arrays
+    const std::array<int, rules::Variant::kMaxHands>& team1Scores = state_.team1Scores;
+    const std::array<int, rules::Variant::kMaxHands>& team2Scores = state_.team2Scores;
+    const int& tot1 = state_.tot1;
+    const int& tot2 = state_.tot2;
+    const bool& faceupSwapped = state_.faceupSwapped;  // the dealer's exchange is over
+    const int& maker = state_.maker;  // the seat that made trump; 0 (-1 before any) for none
+    const bool& faceupRound = state_.faceupRound;
+    const int& passCtr = state_.passCtr;
+    const bool& choiceAlone = state_.choiceAlone;
+    const bool& swapOn = state_.swapOn;
 
     std::array<stage::Sprite, 24> cardFace{};
     stage::Sprite cardBack;
     std::array<Card, 24> cards{};
     bool init = false;
     std::array<int, 24> oDeck{};
-    std::array<int, 24> sDeck{};
     std::array<stage::Vec2, 24> endPositions{};
     std::array<stage::Vec2, 24> fixPositions{};
     int dealt = 0;
     bool pauseDeal = false;
-    bool suitSelected = false;
-    bool dealDone = false;  // the tricks of this hand have begun
-    std::string trump;      // "" until trump is made
-    bool GameOver = false;
-    bool LevelOver = false;
     stage::SoundId table = stage::SoundId::table;
     stage::SoundId error = stage::SoundId::error;
     stage::SoundId suitSel = stage::SoundId::suitSel;
@@ -233,29 +260,15 @@ class GameManager {
     int scrW = 0;
     int scrH = 0;
     stage::Vec2 endPos;
-    int turn = 2;            // the seat that acts now (or has just acted)
-    int turner = 2;          // the seat after the dealer; during tricks, the seat that led
     std::vector<int> xList;  // card indices in deal order: entry s is card object s
     std::array<stage::Vec2, 4> waitPos{};    // turn marker spot per seat (index seat - 1)
     std::array<stage::Vec2, 4> stackPos{};   // where each seat lays its card in a trick
     std::array<stage::Vec2, 4> dealerPos{};  // the dealer's disc per seat (index seat - 1)
     bool isSoundOn = true;
-    bool trumpSelected = false;
-    int round = 0;  // hand of this game, from 0; indexes the score arrays
-    std::array<int, 15> team1Scores{};
-    std::array<int, 15> team2Scores{};
-    int tot1 = 0;
-    int tot2 = 0;
     int adCtr = 0;
     bool adShown = false;
     bool optShown = false;
     stage::Vec2 trumpPos;
-    bool faceupSwapped = false;  // the dealer's exchange is over or was not needed
-    int maker = -1;              // the seat that made trump; 0 (or -1 before any reset) for none
-    bool faceupRound = true;
-    int passCtr = 0;
-    bool choiceAlone = false;
-    bool swapOn = false;
     stage::StageObject* m1 = nullptr;  // maker and defender badges
     stage::StageObject* m2 = nullptr;
     stage::StageObject* d1 = nullptr;
@@ -283,6 +296,19 @@ class GameManager {
     void rearrangeComputerSeat(int seat);
     // Adds the user's answer to `userDecisions`.
     void decided(UserQuestion question, std::string answer);
+    // What hears the table: the observer attached, or one that hears nothing.
+    TableObserver& tell();
+    // Lays the deal just made in the course out on the table and starts dealing it.
+    void showDeal();
+    // Cards show the values and trump ranks of the course.
+    void showCardValues();
+    // The maker has made trump; when it may play alone and has not said, the course waits for
+    // its answer: the user's dialog opens, a computer maker answers at once. True when play can
+    // start.
+    bool askAlone();
+    // The cards of the partner of a seat that goes alone leave the table.
+    void partnerLeaves(const rules::HandList& hand);
+
     // A card's straight glide; on arrival it shows the side `state` says and, for a take-up
     // (takeUpSlot 0..4), joins the dealer's hand in that slot.
     void glide(int card, stage::Vec2 position, float time, int state, int takeUpSlot);
@@ -293,14 +319,15 @@ class GameManager {
     // scheduler, which moves them, goes before the table (TableScreen).
     std::vector<std::unique_ptr<CardGlide>> glides_;
     std::vector<CardGlide*> landedGlides_;  // those of glides_ not under way
-    void takenUp(int no);
+    // The turned card has arrived in the dealer's hand.
+    void takenUp();
     void park(const char* tag);
     // A floating text over the object of this tag, or over this object.
     void popup(const std::string& text, const char* tag);
     void popupOver(const std::string& text, const stage::StageObject& object);
     // The maker's team shows "Maker", the other team "Defender".
     void showBadges(int makerSeat);
-    // The per-hand part of a new deal, shared by the redeal and the next hand.
+    // The per-hand part of a new deal on the table, shared by the redeal and the next hand.
     void resetHand();
     // The dealer's card given up for the turned card, face down onto the undealt pile.
     void layDiscardOnPile(int seat, int no);
@@ -324,8 +351,6 @@ class GameManager {
     void showMarkers();
     static constexpr stage::Color kBright{255, 255, 255, 255};
     static constexpr stage::Color kDimmed{120, 120, 120, 255};
-    // After a card of a trick: the next seat plays, or the trick is complete.
-    void nextInTrick();
     // A trick is down and waits to be collected.
     bool trickOnTable() const { return trickWinner() != 0; }
     // After the fifth trick: the points, the score sheet, and the end of the game.
@@ -349,4 +374,5 @@ class GameManager {
     stage::StageObject* trumpChip_ = nullptr;
     const char* chipText_ = nullptr;              // the text last put on the chip
     stage::StageObject* soundSpeaker_ = nullptr;  // the picture on "soundOff"
+    std::optional<std::array<int, 24>> stackedDeck_;  // dealt in place of the first shuffle
 };

@@ -1,7 +1,6 @@
 #include <memory>
 #include <vector>
 
-#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/card_glide.h"
 #include "table/game_manager.h"
@@ -34,20 +33,19 @@ void GameManager::landed(CardGlide& glide, int card, int state, int takeUpSlot) 
     c.state = state;
     c.flipCard();
     if (takeUpSlot >= 0) {
-        takenUp(takeUpSlot);
+        takenUp();
     }
 }
 
-void GameManager::takenUp(int no) {
-    // The turned-up card joins the dealer's hand in the slot of the card given up.
+void GameManager::takenUp() {
+    course_.takeUp();
     const int dealer = dealerSeat();
-    if (rules::sitsOut(dealer, meAlone)) {
+    if (course_.sitsOut(dealer)) {
         // The partner went out while the card was on its way: it follows the partner's cards.
-        MoveTo(23, card(22).object().position(), pace(timing::partnerLeaves), Card::kFaceDown);
+        MoveTo(rules::kTurnedCard, card(22).object().position(), pace(timing::partnerLeaves),
+               Card::kFaceDown);
         return;
     }
-    std::vector<int>& hand = seatState(dealer).cardsList;
-    hand.at(static_cast<std::size_t>(no)) = 23;
     if (dealer != 1) {
         rearrangeComputerSeat(dealer);
         if (maker == 1 && !choiceAlone) {
@@ -58,9 +56,8 @@ void GameManager::takenUp(int no) {
     }
     sortMe();
     rearrangeMine();
-    faceupSwapped = true;
     // When the user made trump, play starts with the answer about playing alone.
-    if (turner != 1 && maker != 1) {
+    if (maker != 1) {
         startPlay();
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-class GameManager;
-
 // What the table waits for the user to answer now. When two are open at once, the first in
 // this order is the one to answer (the offer stands over everything).
 enum class UserQuestion {
@@ -15,7 +13,3 @@ enum class UserQuestion {
     Alone,      // the user made trump: alone or with partner
     Play,       // the user's card in a trick
 };
-
-// The one answer to "what does the table ask of seat 1?", for the built-in player and for a
-// saved game's replay alike, so that both answer at the same frame.
-UserQuestion openQuestion(const GameManager& table);

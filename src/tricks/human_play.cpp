@@ -23,19 +23,16 @@ void GameManager::handleCards(int i) {
                 continue;
             }
             decided(UserQuestion::GiveUp, cards::cardName(card(i).cardValue()));
-            if (observer != nullptr) {
-                observer->discard(1, i);
-            }
-            myThrow = i;
+            tell().discard(1, i);
             play(table);
-            MoveToDiscard(23, card(i).object().position(), pace(timing::userTakeUp), Card::kFaceUp,
-                          static_cast<int>(k));
+            MoveToDiscard(rules::kTurnedCard, card(i).object().position(),
+                          pace(timing::userTakeUp), Card::kFaceUp, static_cast<int>(k));
             MoveTo(i, card(22).object().position(), pace(timing::discardGlide), Card::kFaceUp);
-            swapOn = false;
+            course_.giveUp(i);
             hide(Dialog::GiveUp);
-            if (maker == 1 && !choiceAlone) {
-                show(Dialog::Alone);
-            }
+            // The user as maker says first whether to play alone; a computer maker answers at
+            // once, and play starts when the turned card has joined the hand.
+            askAlone();
             break;
         }
     }
@@ -60,15 +57,11 @@ void GameManager::handleCards(int i) {
         return;
     }
     decided(UserQuestion::Play, cards::cardName(card(i).cardValue()));
-    if (observer != nullptr) {
-        observer->play(1, i);
-    }
-    myThrow = i;
+    tell().play(1, i);
     play(table);
     MoveTo(i, stackPos[0], pace(timing::userCardGlide), Card::kFaceUp);
-    myCardsList[slot] = kPlayed;
-    nextInTrick();
-    --myCardCtr;
+    course_.play(1, i);
+    whoNext();
     rearrangeMine();
 }
 
@@ -77,18 +70,11 @@ bool GameManager::checkMyDeck(int sel) {
         play(error);
         return false;
     }
-    const rules::SeatView view = seatView(1);
-    if (view.led.empty()) {
-        return true;  // nothing to follow: the partner of a user playing alone never leads
-    }
     if (!meAlone && stage_.keepsLog()) {
         stage_.log("3333333333333333333333333333333 " + std::to_string(turner));
     }
-    for (int slot = 0; slot < 5; ++slot) {
-        if (view.hand.entries[static_cast<std::size_t>(slot)] == sel &&
-            rules::mayPlay(view.hand, view.led, slot)) {
-            return true;
-        }
+    if (course_.mayPlay(1, sel)) {
+        return true;
     }
     play(error);
     return false;

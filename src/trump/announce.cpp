@@ -1,38 +1,27 @@
 #include <array>
 #include <string>
 
-#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
+#include "rules/turns.h"
 #include "table/timing.h"
 #include "trump/suits.h"
 
-void GameManager::displayTrumpInPos(const std::string& str) {
-    if (const SuitFacts* suit = suitFacts(str)) {
-        stage_.find(suit->picture).setPosition(trumpPos);
+void GameManager::displayTrumpInPos(Suit suit) {
+    if (const SuitFacts* facts = suitFacts(suit)) {
+        stage_.find(facts->picture).setPosition(trumpPos);
     }
-    auto rank = [this](int index) {
-        Card& c = card(index);
-        c.frank = cards::trumpRank(c.suit(), c.rank(), trump);
-    };
-    for (int seat = 1; seat <= 4; ++seat) {
-        const std::vector<int>& hand = seatState(seat).cardsList;
-        for (std::size_t slot = 0; slot < 5; ++slot) {
-            rank(hand.at(slot));
-        }
+    // Every card in a hand and the turned card show their trump rank.
+    for (int i = 0; i < 24; ++i) {
+        card(i).frank = state_.franks[static_cast<std::size_t>(i)];
     }
-    rank(23);
     // A row that groups its trumps takes its new order as soon as trump is known.
     if (groupTrumps) {
         sortMe();
         rearrangeMine();
-    }
-    // Named by the user in the second round: there is no exchange to ask during.
-    if (maker == 1 && !choiceAlone && passCtr >= 4) {
-        show(Dialog::Alone);
     }
 }
 
@@ -42,30 +31,48 @@ void GameManager::showBadges(int makerSeat) {
     (teamOne ? d2 : d1)->active = true;
 }
 
-void GameManager::playAlone(bool sel) {
-    decided(UserQuestion::Alone, sel ? "alone" : "with partner");
-    if (observer != nullptr) {
-        observer->alone(sel);
+bool GameManager::askAlone() {
+    if (course_.phase() != rules::Phase::Alone) {
+        return course_.phase() == rules::Phase::Playing;
     }
-    if (sel) {
-        meAlone = true;
-        const stage::Vec2 pile = card(22).object().position();
-        // The partner's slots are played out, so that nothing lays them out again.
-        for (std::size_t slot = 0; slot < 5; ++slot) {
-            const int index = ai2CardsList.at(slot);
-            if (index != kPlayed) {
-                MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown);
-                ai2CardsList[slot] = kPlayed;
-            }
+    if (maker == 1) {
+        show(Dialog::Alone);
+        return false;
+    }
+    const int seat = maker;
+    const bool alone = seatDecisions(seat).goesAlone(seatView(seat));
+    const rules::HandList partnerHand = seatState(rules::partnerOf(seat)).cardsList;
+    course_.goAlone(seat, alone);
+    if (alone) {
+        partnerLeaves(partnerHand);
+    }
+    return true;
+}
+
+void GameManager::partnerLeaves(const rules::HandList& hand) {
+    const stage::Vec2 pile = card(22).object().position();
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const int index = hand.at(slot);
+        if (index != kPlayed) {
+            MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown);
         }
-        ai2CardCtr = 0;
     }
-    choiceAlone = true;
+}
+
+void GameManager::playAlone(bool sel) {
+    if (course_.phase() != rules::Phase::Alone || maker != 1) {
+        return;
+    }
+    decided(UserQuestion::Alone, sel ? "alone" : "with partner");
+    tell().alone(sel);
+    const rules::HandList partnerHand = ai2CardsList;
+    course_.goAlone(1, sel);
+    if (sel) {
+        partnerLeaves(partnerHand);
+    }
     stage_.find("darkPanel").setPosition(kDarkParked);
     hide(Dialog::Alone);
-    if (!dealDone) {
-        startPlay();
-    }
+    startPlay();
 }
 
 void GameManager::pseudoMsg(int i) {

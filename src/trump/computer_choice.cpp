@@ -7,7 +7,7 @@
 
 stage::Routine GameManager::aiToChooseTrump() {
     co_await stage::waitSeconds(pace(timing::computerThinks));
-    if (turn < 2 || turn > 4) {
+    if (course_.phase() != rules::Phase::Bidding || turn < 2 || turn > 4) {
         co_return;
     }
     const int seat = turn;
@@ -16,39 +16,29 @@ stage::Routine GameManager::aiToChooseTrump() {
     const rules::SeatView view = seatView(seat);
 
     if (faceupRound && decisions.ordersUp(view)) {
-        if (observer != nullptr) {
-            observer->bid(seat, 1, "order", card(23).suit());
-        }
-        trump = card(23).suit();
-        maker = seat;
-        trumpSelected = true;
+        tell().bid(seat, 1, "order", std::string(view.turnedSuit.letters()));
+        course_.orderUp(seat);
         popup("I Order it Up", f.marker);
         showBadges(seat);
         displayTrumpInPos(trump);
         play(openSnd);
-        if (dealerSeat() != 1) {
-            dealerSwapsTrump();
-        } else {
-            askUserToGiveUpACard();
-        }
+        dealerSwapsTrump();
         co_return;
     }
     const std::string named = faceupRound ? "" : decisions.namesSuit(view);
-    if (observer != nullptr) {
-        observer->bid(seat, faceupRound ? 1 : 2, named.empty() ? "pass" : "name", named);
-    }
+    tell().bid(seat, faceupRound ? 1 : 2, named.empty() ? "pass" : "name", named);
     if (!named.empty()) {
-        trump = named;
-        trumpSelected = true;
+        course_.nameSuit(seat, named);
         popup(std::string("I Set ") + suitFacts(named)->name, f.marker);
         play(openSnd);
-        maker = seat;
         showBadges(seat);
         displayTrumpInPos(trump);
-        startPlay();
+        if (askAlone()) {
+            startPlay();
+        }
         co_return;
     }
-    ++passCtr;
+    course_.pass(seat);
     popup("Pass", f.marker);
     whoNext();
 }

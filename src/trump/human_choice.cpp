@@ -6,60 +6,60 @@
 
 void GameManager::showTrumpSelectionMsg() {
     show(Dialog::OrderUp);
-    if (const SuitFacts* suit = suitFacts(card(23).suit())) {
+    if (const SuitFacts* suit = suitFacts(card(rules::kTurnedCard).suit())) {
         stage_.find(suit->picture).setPosition(centre());
     }
 }
 
-void GameManager::setTrump(int i) {
-    if (observer != nullptr && i >= 1 && i <= 6) {
-        const bool pass = i == 6;
-        observer->bid(1, faceupRound ? 1 : 2,
-                      pass     ? "pass"
-                      : i == 5 ? "order"
-                               : "name",
-                      pass     ? ""
-                      : i == 5 ? card(23).suit()
-                               : suitByCode(i)->letter);
+void GameManager::setTrump(TrumpCall call) {
+    const SuitFacts* named = suitByCall(call);
+    const bool firstRound = faceupRound;
+    // Only what the course takes now is an answer.
+    const bool takes = call == TrumpCall::Pass        ? course_.mayPass(1)
+                       : call == TrumpCall::OrderUp   ? firstRound
+                       : named != nullptr && !firstRound ? Suit(named->letter) != card(rules::kTurnedCard).suit()
+                                                       : false;
+    if (course_.phase() != rules::Phase::Bidding || turn != 1 || !takes) {
+        return;
     }
-    if (i >= 1 && i <= 6) {
-        if (faceupRound) {
-            decided(UserQuestion::OrderUp, i == 6 ? "pass" : "order");
-        } else {
-            decided(UserQuestion::NameSuit, i == 6 ? "pass" : suitByCode(i)->letter);
-        }
+    const bool pass = call == TrumpCall::Pass;
+    const bool order = call == TrumpCall::OrderUp;
+    tell().bid(1, firstRound ? 1 : 2, pass ? "pass" : order ? "order" : "name",
+               pass    ? ""
+               : order ? std::string(card(rules::kTurnedCard).suit())
+                       : named->letter);
+    if (firstRound) {
+        decided(UserQuestion::OrderUp, pass ? "pass" : "order");
+    } else {
+        decided(UserQuestion::NameSuit, pass ? "pass" : named->letter);
     }
-    if (i >= 1 && i <= 4) {
-        trump = suitByCode(i)->letter;
-        trumpSelected = true;
+    if (named != nullptr) {
+        course_.nameSuit(1, named->letter);
         stage_.find("darkPanel").setPosition(kDarkParked);
         hide(Dialog::NameSuit);
-        maker = 1;
         play(openSnd);
         showBadges(1);
-        // Asks whether to play alone; the answer starts play, so that no card is played while
-        // the question is open.
         displayTrumpInPos(trump);
+        // The answer about playing alone starts play, so that no card is played while the
+        // question is open.
+        askAlone();
         sortMe();
         rearrangeMine();
-        faceupSwapped = true;
-    } else if (i == 5) {
-        trump = card(23).suit();
-        trumpSelected = true;
+    } else if (order) {
+        course_.orderUp(1);
         displayTrumpInPos(trump);
         play(openSnd);
         stage_.find("darkPanel").setPosition(kDarkParked);
         hide(Dialog::OrderUp);
-        maker = 1;
         showBadges(1);
         dealerSwapsTrump();
         sortMe();
         rearrangeMine();
-    } else if (i == 6) {
-        ++passCtr;
+    } else {
+        course_.pass(1);
         popup("Pass", "me");
         stage_.find("darkPanel").setPosition(kDarkParked);
-        if (faceupRound) {
+        if (firstRound) {
             hide(Dialog::OrderUp);
             for (const char* tag : {"heart", "spade", "diamond", "club"}) {
                 park(tag);

@@ -3,23 +3,25 @@
 #include <array>
 #include <string_view>
 
+#include "table/trump_call.h"
+
 // What the table knows of each suit, in one place: its letter, its name in the calls at the
-// table, the tags of its picture and of its button on the second-round panel, and the code that
-// button passes to setTrump.
+// table, the tags of its picture and of its button on the second-round panel, and what that
+// button says to setTrump.
 struct SuitFacts {
     const char* letter;
     const char* name;
     const char* symbol;  // the suit's sign in the table's own words ("Follow ♥")
     const char* picture;
     const char* button;
-    int code;
+    TrumpCall call;
 };
 
 inline constexpr std::array<SuitFacts, 4> kSuitFacts = {{
-    {"h", "Heart", "\u2665", "heart", "hBtn", 1},
-    {"d", "Diamond", "\u2666", "diamond", "dBtn", 2},
-    {"c", "Club", "\u2663", "club", "cBtn", 3},
-    {"s", "Spade", "\u2660", "spade", "sBtn", 4},
+    {"h", "Heart", "\u2665", "heart", "hBtn", TrumpCall::Hearts},
+    {"d", "Diamond", "\u2666", "diamond", "dBtn", TrumpCall::Diamonds},
+    {"c", "Club", "\u2663", "club", "cBtn", TrumpCall::Clubs},
+    {"s", "Spade", "\u2660", "spade", "sBtn", TrumpCall::Spades},
 }};
 
 // The facts of a suit letter, or null for anything but "h", "d", "c", "s".
@@ -32,10 +34,10 @@ inline const SuitFacts* suitFacts(std::string_view letter) {
     return nullptr;
 }
 
-// The suit that setTrump's code 1..4 names, or null for any other code.
-inline const SuitFacts* suitByCode(int code) {
+// The suit that a call names, or null for a call that names none.
+inline const SuitFacts* suitByCall(TrumpCall call) {
     for (const SuitFacts& s : kSuitFacts) {
-        if (code == s.code) {
+        if (call == s.call) {
             return &s;
         }
     }

@@ -7,16 +7,16 @@ namespace {
 TEST(FirstLeader, IsTheSeatAfterTheDealerPassingOverOneThatSitsOut) {
     struct Case {
         int dealer;
-        bool userAlone;
+        int sittingOut;  // the partner of the seat alone, 0 for none
         int leader;
     };
     const Case cases[] = {
-        {1, false, 2}, {2, false, 3}, {3, false, 4}, {4, false, 1},
-        {1, true, 2},  {2, true, 4},  {3, true, 4},  {4, true, 1},
+        {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, {4, 0, 1},
+        {1, 3, 2},  {2, 3, 4},  {3, 3, 4},  {4, 3, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(rules::firstLeader(c.dealer, c.userAlone), c.leader)
-            << "dealer " << c.dealer << (c.userAlone ? " alone" : "");
+        EXPECT_EQ(rules::firstLeader(c.dealer, c.sittingOut), c.leader)
+            << "dealer " << c.dealer << (c.sittingOut != 0 ? " alone" : "");
     }
 }
 
@@ -24,37 +24,37 @@ TEST(NextToPlay, GoesRoundTheTableAndSaysWhenTheTrickIsComplete) {
     struct Case {
         int turner;
         int turn;
-        bool userAlone;
+        int sittingOut;  // the partner of the seat alone, 0 for none
         int next;  // 0: the trick is complete
     };
     const Case cases[] = {
         // Four seats: each trick ends with the seat before its leader.
-        {1, 1, false, 2},
-        {1, 2, false, 3},
-        {1, 3, false, 4},
-        {1, 4, false, 0},
-        {2, 2, false, 3},
-        {2, 4, false, 1},
-        {2, 1, false, 0},
-        {3, 3, false, 4},
-        {3, 1, false, 2},
-        {3, 2, false, 0},
-        {4, 4, false, 1},
-        {4, 2, false, 3},
-        {4, 3, false, 0},
+        {1, 1, 0, 2},
+        {1, 2, 0, 3},
+        {1, 3, 0, 4},
+        {1, 4, 0, 0},
+        {2, 2, 0, 3},
+        {2, 4, 0, 1},
+        {2, 1, 0, 0},
+        {3, 3, 0, 4},
+        {3, 1, 0, 2},
+        {3, 2, 0, 0},
+        {4, 4, 0, 1},
+        {4, 2, 0, 3},
+        {4, 3, 0, 0},
         // The user alone: the partner is passed over, and three cards end the trick.
-        {1, 2, true, 4},
-        {1, 4, true, 0},
-        {2, 2, true, 4},
-        {2, 4, true, 1},
-        {2, 1, true, 0},
-        {4, 4, true, 1},
-        {4, 1, true, 2},
-        {4, 2, true, 0},
+        {1, 2, 3, 4},
+        {1, 4, 3, 0},
+        {2, 2, 3, 4},
+        {2, 4, 3, 1},
+        {2, 1, 3, 0},
+        {4, 4, 3, 1},
+        {4, 1, 3, 2},
+        {4, 2, 3, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(rules::nextToPlay(c.turner, c.turn, c.userAlone), c.next)
-            << "led by " << c.turner << ", after " << c.turn << (c.userAlone ? " alone" : "");
+        EXPECT_EQ(rules::nextToPlay(c.turner, c.turn, c.sittingOut), c.next)
+            << "led by " << c.turner << ", after " << c.turn << (c.sittingOut != 0 ? " alone" : "");
     }
 }
 
@@ -74,14 +74,18 @@ TEST(Bidding, GoesRoundTwiceThenTheHandIsDealtAgain) {
 }
 
 TEST(TrickSize, IsThreeOnlyWhileThePartnerSitsOut) {
-    EXPECT_EQ(rules::cardsInTrick(false), 4);
-    EXPECT_EQ(rules::cardsInTrick(true), 3);
-    EXPECT_TRUE(rules::sitsOut(3, true));
-    EXPECT_FALSE(rules::sitsOut(3, false));
-    EXPECT_FALSE(rules::sitsOut(1, true));
+    EXPECT_EQ(rules::cardsInTrick(0), 4);
+    EXPECT_EQ(rules::cardsInTrick(3), 3);
+    EXPECT_TRUE(rules::sitsOut(3, 3));
+    EXPECT_FALSE(rules::sitsOut(3, 0));
+    EXPECT_FALSE(rules::sitsOut(1, 3));
+    EXPECT_EQ(rules::partnerOf(1), 3);
+    EXPECT_EQ(rules::partnerOf(2), 4);
+    EXPECT_EQ(rules::partnerOf(3), 1);
+    EXPECT_EQ(rules::partnerOf(4), 2);
 }
 
-TEST(GameEnd, ComesPastNinePointsOrAfterTheFifteenthHand) {
+TEST(GameEnd, ComesAtThePointsThatWinOrAfterTheLastHand) {
     struct Case {
         int round;
         int total1;
@@ -95,10 +99,16 @@ TEST(GameEnd, ComesPastNinePointsOrAfterTheFifteenthHand) {
         {0, 0, 0, false, "draw"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(rules::gameOver(c.round, c.total1, c.total2), c.over)
+        EXPECT_EQ(rules::gameOver(rules::Variant{}, c.round, c.total1, c.total2), c.over)
             << "round " << c.round << " " << c.total1 << ":" << c.total2;
         EXPECT_EQ(rules::gameResult(c.total1, c.total2), c.result);
     }
+    // A shorter game: five points win, and seven hands at most.
+    const rules::Variant short_{.pointsToWin = 5, .handCap = 7};
+    EXPECT_TRUE(rules::gameOver(short_, 2, 5, 0));
+    EXPECT_FALSE(rules::gameOver(short_, 2, 4, 2));
+    EXPECT_TRUE(rules::gameOver(short_, 6, 3, 2));
+    EXPECT_TRUE(rules::gameOver(short_, 6, 2, 2));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "rules/card_value.h"
+#include "rules/course.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
@@ -73,8 +75,51 @@ class TableTest : public ::testing::Test {
     // Lets the first trump decision lapse: a decision that comes due while the turn is the
     // user's does nothing. For tests that then set the table up by hand.
     void quiet() {
-        table().turn = 1;
+        arrange([](rules::CourseState& s) { s.turn = 1; });
         seconds(1.1);
+    }
+    // Sets the table up at a moment of a game: `change` edits a copy of the course as it
+    // stands, which the table then takes as a whole (refusing one whose parts do not fit).
+    template <class Change>
+    void arrange(Change change) {
+        rules::CourseState s = table().course().state();
+        change(s);
+        table().setUp(s);
+    }
+    // Card index `card` shows `value` this hand, ranked for the course's trump; the card that
+    // showed it takes the old value, so the deck stays whole.
+    static void give(rules::CourseState& s, int card, int value) {
+        for (std::size_t j = 0; j < 24; ++j) {
+            if (s.values[j] == value) {
+                s.values[j] = s.values[static_cast<std::size_t>(card)];
+            }
+        }
+        s.values[static_cast<std::size_t>(card)] = value;
+        if (!s.trump.empty()) {
+            for (std::size_t j = 0; j < 24; ++j) {
+                if (s.franks[j] != 0 || static_cast<int>(j) == card) {
+                    s.franks[j] = cards::trumpRank(cards::suitOf(s.values[j]),
+                                                   cards::rankOf(s.values[j]), s.trump.letters());
+                }
+            }
+        }
+    }
+    // Ranks every card of the hands and the turned card for trump `letter`, as making trump does.
+    static void rankFor(rules::CourseState& s, const char* letter) {
+        s.trump = letter;
+        auto rank = [&](int card) {
+            const int v = s.values[static_cast<std::size_t>(card)];
+            s.franks[static_cast<std::size_t>(card)] =
+                cards::trumpRank(cards::suitOf(v), cards::rankOf(v), letter);
+        };
+        for (const rules::CourseSeat& seat : s.seats) {
+            for (std::size_t slot = 0; slot < 5; ++slot) {
+                if (seat.cardsList.at(slot) != rules::kPlayed) {
+                    rank(seat.cardsList.at(slot));
+                }
+            }
+        }
+        rank(rules::kTurnedCard);
     }
     // A tap at the centre of the tagged object, through the same path as a real touch.
     void tap(const std::string& tag) {
@@ -83,11 +128,12 @@ class TableTest : public ::testing::Test {
     }
     // Makes seat 1..4 the dealer of the coming first deal.
     void dealerIs(int seat) {
-        GameManager& t = table();
-        t.ai1Dealing = seat == 2;
-        t.ai2Dealing = seat == 3;
-        t.ai3Dealing = seat == 4;
-        t.turn = t.turner = seat % 4 + 1;
+        arrange([seat](rules::CourseState& s) {
+            for (int each = 2; each <= 4; ++each) {
+                s.seats[static_cast<std::size_t>(each - 1)].dealing = each == seat;
+            }
+            s.turn = s.turner = seat % 4 + 1;
+        });
     }
 
     // Runs game time, frame by frame.
@@ -106,20 +152,18 @@ class TableTest : public ::testing::Test {
     }
     void tapCard(int index) { tap("card" + std::to_string(index)); }
 
-    // Opens a table that `dealer` deals from the stacked deck; the deck replaces the shuffled
-    // one after the first tick, before any card has left the pile.
+    // Opens a table that `dealer` deals from the stacked deck, dealt in place of the shuffled
+    // one.
     void startStacked(int dealer, const StackedDeck& deck) {
         openWithOffer();
         dealerIs(dealer);
-        // The advertisement offer opens over the table: decline it in the first frame.
-        tapButton("adPanel", "No thanks");
-        GameManager& t = table();
+        std::array<int, 24> values{};
         for (int k = 0; k < 24; ++k) {
-            const int value = deck.valueOf(t.turner, k);
-            t.sDeck[static_cast<std::size_t>(k)] = value;
-            t.card(k).setCardValue(value);
-            t.card(k).setupGraphics();
+            values[static_cast<std::size_t>(k)] = deck.valueOf(table().turner, k);
         }
+        table().stackFirstDeal(values);
+        // The advertisement offer opens over the table: decline it in the first frame.
+        tap("noThanksBtn");
     }
     // The same, and runs the deal.
     void dealStacked(int dealer, const StackedDeck& deck) {

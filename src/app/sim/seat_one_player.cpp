@@ -4,27 +4,10 @@
 #include "app/sim/built_in_player.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "rules/card_value.h"
 #include "table/parking.h"
 #include "table/user_question.h"
 #include "trump/suits.h"
-
-namespace {
-
-// The button on a panel that carries this label.
-const stage::StageObject* button(const stage::Stage& s, const char* panel,
-                                 const std::string& label) {
-    for (const stage::StageObject* child : s.find(panel).children()) {
-        if (child->text == label) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-const stage::StageObject* button(GameManager& t, const char* panel, const std::string& label) {
-    return button(t.stageRef(), panel, label);
-}
-
-}  // namespace
 
 bool SeatOnePlayer::act(App& app) {
     const auto decision = decide(app);
@@ -51,7 +34,7 @@ std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
         stage::Stage& s = app.stage();
         if (s.has("newGamePanel") && s.find("newGamePanel").position() != kParked &&
             !s.tapsPending()) {
-            const stage::StageObject* yes = button(s, "newGamePanel", "New game");
+            const stage::StageObject* yes = &s.find("newGameBtn");
             return Decision{[&s, yes] { s.queueTap(yes->position()); }, yes};
         }
         for (const char* tag : {"playBtn", "backBtn"}) {
@@ -70,45 +53,48 @@ std::optional<SeatOnePlayer::Decision> SeatOnePlayer::decide(App& app) {
         player_.emplace([stage](int n) { return stage->randomRange(0, n); });
     }
     BuiltInPlayer& me = *player_;
-    switch (openQuestion(t)) {
+    stage::Stage& s = t.stageRef();
+    // The answer, given through the table's one way in, and what a finger would tap for it.
+    auto answer = [&t](UserQuestion q, std::string a, const stage::StageObject* target) {
+        return Decision{[&t, d = UserDecision{q, std::move(a)}] { t.answer(d); }, target};
+    };
+    auto cardAnswer = [&](UserQuestion q, int slot) {
+        const int card = t.myCardsList.at(static_cast<std::size_t>(slot));
+        return answer(q, cards::cardName(t.card(card).cardValue()), &t.card(card).object());
+    };
+    switch (t.openQuestion()) {
         case UserQuestion::None:
             break;
         case UserQuestion::Offer:
-            return Decision{[&t] { t.closeAdPanel(); }, button(t, "adPanel", "No thanks")};
-        case UserQuestion::NextHand: {
-            const stage::StageObject* panel =
-                &t.stageRef().find(factsOf(t.GameOver ? Dialog::GameOver : Dialog::HandOver).tag);
-            return Decision{[&t] { t.handleLO(); }, panel};
-        }
+            return answer(UserQuestion::Offer, "no thanks", &s.find("noThanksBtn"));
+        case UserQuestion::NextHand:
+            return answer(UserQuestion::NextHand, "",
+                          &s.find(factsOf(t.GameOver ? Dialog::GameOver : Dialog::HandOver).tag));
         case UserQuestion::DealAgain:
-            return Decision{[&t] { t.dealAgain(); }, button(t, "noTrumpPanel", "Deal again")};
+            return answer(UserQuestion::DealAgain, "", &s.find("dealAgainBtn"));
         case UserQuestion::OrderUp: {
             const bool order = me.ordersUp(t.seatView(1));
-            return Decision{[&t, order] { t.setTrump(order ? 5 : 6); },
-                            button(t, "msgPanel", order ? "Order up" : "Pass")};
+            return answer(UserQuestion::OrderUp, order ? "order" : "pass",
+                          &s.find(order ? "orderUpBtn" : "orderPassBtn"));
         }
         case UserQuestion::NameSuit: {
             const std::string named = me.namesSuit(t.seatView(1));
             if (const SuitFacts* suit = suitFacts(named)) {
-                const int code = suit->code;
-                return Decision{[&t, code] { t.setTrump(code); }, &t.stageRef().find(suit->button)};
+                return answer(UserQuestion::NameSuit, named, &s.find(suit->button));
             }
-            return Decision{[&t] { t.setTrump(6); }, button(t, "trumpPanel", "Pass")};
+            return answer(UserQuestion::NameSuit, "pass", &s.find("namePassBtn"));
         }
-        case UserQuestion::GiveUp: {
-            const int card = t.myCardsList.at(static_cast<std::size_t>(me.givesUp(t.seatView(1))));
-            return Decision{[&t, card] { t.handleCards(card); }, &t.card(card).object()};
-        }
+        case UserQuestion::GiveUp:
+            return cardAnswer(UserQuestion::GiveUp, me.givesUp(t.seatView(1)));
         case UserQuestion::Alone: {
             const bool alone = me.goesAlone(t.seatView(1));
-            return Decision{[&t, alone] { t.playAlone(alone); },
-                            button(t, "alonePanel", alone ? "Alone" : "With partner")};
+            return answer(UserQuestion::Alone, alone ? "alone" : "with partner",
+                          &s.find(alone ? "aloneBtn" : "withPartnerBtn"));
         }
         case UserQuestion::Play: {
             const int slot = me.plays(t.seatView(1));
             if (slot >= 0) {
-                const int card = t.myCardsList.at(static_cast<std::size_t>(slot));
-                return Decision{[&t, card] { t.handleCards(card); }, &t.card(card).object()};
+                return cardAnswer(UserQuestion::Play, slot);
             }
             break;
         }
