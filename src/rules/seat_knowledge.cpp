@@ -63,6 +63,11 @@ SeatKnowledge knowledgeOf(const SeatView& view) {
         }
     }
 
+    // A dealer whose give-up still shows in its hand has the turned card on its way there.
+    if (k.me == k.dealer && view.discard != 0 && holds(k.mine, view.discard) &&
+        view.turnedCard != 0 && !holds(played, view.turnedCard)) {
+        k.mine = (k.mine & ~cardBit(view.discard)) | cardBit(view.turnedCard);
+    }
     CardSet seen = k.mine | played;
     if (view.turnedCard != 0) {
         seen |= cardBit(view.turnedCard);
