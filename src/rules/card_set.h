@@ -27,6 +27,17 @@ inline bool holds(CardSet set, int value) {
     return (set & cardBit(value)) != 0;
 }
 
+// The search keeps its sets by rank (TrumpOrder) rather than by value: bit r for rank r.
+inline constexpr CardSet rankBit(int rank) {
+    return CardSet{1} << rank;
+}
+inline int lowestRank(CardSet ranks) {
+    return std::countr_zero(ranks);
+}
+inline int highestRank(CardSet ranks) {
+    return 31 - std::countl_zero(ranks);
+}
+
 // The printed suits as numbers 0..3 in the deck's order (clubs, diamonds, hearts, spades), so
 // that suit n holds card values 6n + 1 .. 6n + 6.
 inline constexpr int kNoSuit = -1;

@@ -20,16 +20,16 @@ int DealSolver::nextSeat(int seat) const {
     return next;
 }
 
-void DealSolver::play(PlayState& s, int value) const {
+void DealSolver::play(PlayState& s, int rank) const {
     const TrumpOrder& o = order();
-    s.hands[static_cast<std::size_t>(s.toPlay)] &= ~cardBit(value);
-    s.onTable |= cardBit(value);
+    s.hands[static_cast<std::size_t>(s.toPlay)] &= ~rankBit(rank);
+    s.onTable |= rankBit(rank);
     if (s.cardsDown == 0) {
-        s.ledSuit = printedSuit(value);
-        s.bestValue = value;
+        s.ledSuit = o.printedSuitOf(rank);
+        s.bestRank = rank;
         s.bestSeat = s.toPlay;
-    } else if (o.beats(value, s.bestValue, s.ledSuit)) {
-        s.bestValue = value;
+    } else if (o.beats(rank, s.bestRank)) {
+        s.bestRank = rank;
         s.bestSeat = s.toPlay;
     }
     ++s.cardsDown;
@@ -51,53 +51,103 @@ void DealSolver::play(PlayState& s, int value) const {
 int DealSolver::distinctMoves(const PlayState& s, std::array<int, 5>& moves) const {
     const TrumpOrder& o = order();
     const CardSet mine = s.hands[static_cast<std::size_t>(s.toPlay)];
-    const CardSet legal = TrumpOrder::playable(mine, s.ledSuit);
     const CardSet alive = s.hands[0] | s.hands[1] | s.hands[2] | s.hands[3] | s.onTable;
+    CardSet distinct = 0;
+    for (CardSet legal = o.playable(mine, s.ledSuit); legal != 0; legal &= legal - 1) {
+        const int r = lowestRank(legal);
+        // The next card up that is still out decides: another seat's (or the table's) splits
+        // the two, one of the seat's own of the same printed suit plays the same. Only the
+        // trumps mix printed suits (the other jack of trump's colour), and a card of the seat's
+        // own in another suit splits nothing, so one more step up settles it.
+        int next = nextOut(o.above(r), alive);
+        if (next >= 0 && (mine & rankBit(next)) != 0 &&
+            o.printedSuitOf(next) != o.printedSuitOf(r)) {
+            next = nextOut(o.above(next), alive);
+        }
+        const bool same =
+            next >= 0 && (mine & rankBit(next)) != 0 && o.printedSuitOf(next) == o.printedSuitOf(r);
+        if (!same) {
+            distinct |= rankBit(r);
+        }
+    }
+    // Good moves first make the cut-offs: a leader tries its strongest cards (the top trumps
+    // first); a follower whose partner is winning tries its cheapest; otherwise the cheapest
+    // card that takes the trick, then the cheapest that does not.
     int n = 0;
-    for (const TrumpOrder::Group& g : o.groups()) {
-        // A run is broken only by a card another seat still holds or has on the table; the
-        // cards of one run and one printed suit do the same in every trick to come.
-        unsigned runSuits = 0;
-        for (int i = 0; i < g.size; ++i) {
-            const int v = g.values[static_cast<std::size_t>(i)];
-            if (!holds(alive, v)) {
-                continue;
-            }
-            if (!holds(mine, v)) {
-                runSuits = 0;
-                continue;
-            }
-            const unsigned suitBit = 1U << printedSuit(v);
-            if (holds(legal, v) && (runSuits & suitBit) == 0) {
-                moves[static_cast<std::size_t>(n++)] = v;
-            }
-            runSuits |= suitBit;
+    auto downFrom = [&](CardSet set) {
+        for (; set != 0; set &= ~rankBit(highestRank(set))) {
+            moves[static_cast<std::size_t>(n++)] = highestRank(set);
         }
+    };
+    if (s.cardsDown == 0) {
+        CardSet tops = 0;
+        for (int suit = 0; suit < 4; ++suit) {
+            const CardSet plain = distinct & o.suitRanks(suit) & ~TrumpOrder::kTrumps;
+            tops |= plain != 0 ? rankBit(highestRank(plain)) : 0;
+        }
+        downFrom(distinct & TrumpOrder::kTrumps);
+        downFrom(tops);
+        downFrom(distinct & ~TrumpOrder::kTrumps & ~tops);
+        return n;
     }
-    // Good moves first make the cut-offs: a leader tries its strongest cards; a follower
-    // whose partner is winning tries its cheapest; otherwise the cheapest card that takes the
-    // trick, then the cheapest that does not.
-    std::array<int, 5> keys{};
-    const bool partnerWinning = s.cardsDown > 0 && teamOf(s.bestSeat) == teamOf(s.toPlay);
-    for (int i = 0; i < n; ++i) {
-        const int v = moves[static_cast<std::size_t>(i)];
-        int key = o.power(v);
-        if (s.cardsDown == 0) {
-            key = -key;
-        } else if (!partnerWinning && !o.beats(v, s.bestValue, s.ledSuit)) {
-            key += 1000;
-        }
-        keys[static_cast<std::size_t>(i)] = key;
+    CardSet first = 0;
+    if (teamOf(s.bestSeat) != teamOf(s.toPlay)) {
+        const CardSet higher = kWholeDeck & ~((rankBit(s.bestRank) << 1) - 1);
+        first =
+            distinct &
+            (TrumpOrder::isTrump(s.bestRank) ? higher : o.above(s.bestRank) | TrumpOrder::kTrumps);
     }
-    for (int i = 1; i < n; ++i) {
-        for (int j = i;
-             j > 0 && keys[static_cast<std::size_t>(j)] < keys[static_cast<std::size_t>(j - 1)];
-             --j) {
-            std::swap(keys[static_cast<std::size_t>(j)], keys[static_cast<std::size_t>(j - 1)]);
-            std::swap(moves[static_cast<std::size_t>(j)], moves[static_cast<std::size_t>(j - 1)]);
-        }
+    for (CardSet rest = first; rest != 0; rest &= rest - 1) {
+        moves[static_cast<std::size_t>(n++)] = lowestRank(rest);
+    }
+    for (CardSet rest = distinct & ~first; rest != 0; rest &= rest - 1) {
+        moves[static_cast<std::size_t>(n++)] = lowestRank(rest);
     }
     return n;
+}
+
+CardSet DealSolver::sameAs(const PlayState& s, int rank) const {
+    const TrumpOrder& o = order();
+    const CardSet mine = s.hands[static_cast<std::size_t>(s.toPlay)];
+    const CardSet alive = s.hands[0] | s.hands[1] | s.hands[2] | s.hands[3] | s.onTable;
+    CardSet run = rankBit(rank);
+    // Up and down the group, over the cards gone and the seat's own, until another seat's.
+    for (int r = rank + 1; r < 24 && (o.above(rank) & rankBit(r)) != 0; ++r) {
+        if ((alive & ~mine & rankBit(r)) != 0) {
+            break;
+        }
+        run |= mine & rankBit(r);
+    }
+    for (int r = rank - 1; r >= 0 && (o.above(r) & rankBit(rank)) != 0; --r) {
+        if ((alive & ~mine & rankBit(r)) != 0) {
+            break;
+        }
+        run |= mine & rankBit(r);
+    }
+    return run & o.suitRanks(o.printedSuitOf(rank));
+}
+
+int DealSolver::sureTricks(const PlayState& s) const {
+    const TrumpOrder& o = order();
+    const CardSet leader = s.hands[static_cast<std::size_t>(s.leader)];
+    const CardSet alive = s.hands[0] | s.hands[1] | s.hands[2] | s.hands[3];
+    // The top cards still out of a group, led one after another, each the highest left.
+    auto topRun = [&](CardSet group) {
+        int run = 0;
+        for (CardSet out = alive & group; out != 0 && (leader & rankBit(highestRank(out))) != 0;
+             out &= ~rankBit(highestRank(out))) {
+            ++run;
+        }
+        return run;
+    };
+    int sure = topRun(TrumpOrder::kTrumps);
+    // With every trump out in the leader's hand, nobody can ruff its top plain cards either.
+    if ((alive & TrumpOrder::kTrumps & ~leader) == 0) {
+        for (int suit = 0; suit < 4; ++suit) {
+            sure += topRun(o.suitRanks(suit) & ~TrumpOrder::kTrumps);
+        }
+    }
+    return std::min(sure, s.tricksLeft);
 }
 
 DealSolver::Entry& DealSolver::entryFor(const PlayState& s, std::uint64_t& keyA,
@@ -129,19 +179,34 @@ bool DealSolver::reach(const PlayState& s, int target) {
         if (s.makersTricks + s.tricksLeft < target) {
             return false;
         }
-        if (s.tricksLeft >= 2) {
-            entry = &entryFor(s, keyA, keyB);
-            if (entry->keyA == keyA && entry->keyB == keyB) {
-                const int need = target - s.makersTricks;
-                if (entry->lower >= need) {
-                    return true;
-                }
-                if (entry->upper < need) {
-                    return false;
-                }
-            } else {
-                *entry = {keyA, keyB, 0, static_cast<std::int8_t>(s.tricksLeft)};
+        if (s.tricksLeft == 1) {
+            // One card each: the trick plays itself.
+            PlayState last = s;
+            while (last.tricksLeft == 1) {
+                play(last, lowestRank(last.hands[static_cast<std::size_t>(last.toPlay)]));
             }
+            return last.makersTricks >= target;
+        }
+        // Tricks the leader cannot be stopped from taking settle many questions at once.
+        const int sure = sureTricks(s);
+        if (teamOf(s.leader) == setting_.makersTeam) {
+            if (s.makersTricks + sure >= target) {
+                return true;
+            }
+        } else if (s.makersTricks + s.tricksLeft - sure < target) {
+            return false;
+        }
+        entry = &entryFor(s, keyA, keyB);
+        if (entry->keyA == keyA && entry->keyB == keyB) {
+            const int need = target - s.makersTricks;
+            if (entry->lower >= need) {
+                return true;
+            }
+            if (entry->upper < need) {
+                return false;
+            }
+        } else {
+            *entry = {keyA, keyB, 0, static_cast<std::int8_t>(s.tricksLeft)};
         }
     }
     std::array<int, 5> moves{};

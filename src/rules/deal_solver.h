@@ -18,7 +18,8 @@ struct HandSetting {
 };
 
 // A hand being played with every card known: where each card is, the trick under way and the
-// tricks the makers have taken. Seats are indices 0..3 (seat - 1).
+// tricks the makers have taken. Seats are indices 0..3 (seat - 1); cards are ranks of the
+// hand's TrumpOrder.
 struct PlayState {
     std::array<CardSet, 4> hands{};
     CardSet onTable = 0;  // the cards of the trick under way
@@ -26,7 +27,7 @@ struct PlayState {
     int toPlay = 0;
     int cardsDown = 0;  // cards in the trick under way
     int ledSuit = kNoSuit;
-    int bestValue = 0;  // the card winning the trick under way, and whose it is
+    int bestRank = 0;  // the card winning the trick under way, and whose it is
     int bestSeat = 0;
     int makersTricks = 0;
     int tricksLeft = 5;  // tricks not yet complete, the one under way included
@@ -54,12 +55,15 @@ class DealSolver {
     // best and sees every card.
     bool makersReach(const PlayState& state, int target);
 
-    // Plays `value` for the seat in turn, completing the trick when it is the last card.
-    void play(PlayState& state, int value) const;
+    // Plays the card `rank` for the seat in turn, completing the trick when it is the last.
+    void play(PlayState& state, int rank) const;
 
-    // The cards worth trying for the seat in turn: its playable cards, one of each run that no
-    // other seat's card splits, in the order the search tries them. Returns how many.
+    // The cards worth trying for the seat in turn: its playable cards, the highest of each run
+    // of one printed suit that no other seat's card splits, in the order the search tries
+    // them. Returns how many.
     int distinctMoves(const PlayState& state, std::array<int, 5>& moves) const;
+    // The seat in turn's cards that play exactly as `rank` does: its run, in its printed suit.
+    CardSet sameAs(const PlayState& state, int rank) const;
 
     // Positions searched since construction, for measuring.
     std::uint64_t nodes() const { return nodes_; }
@@ -78,6 +82,14 @@ class DealSolver {
     bool reach(const PlayState& state, int target);
     Entry& entryFor(const PlayState& state, std::uint64_t& keyA, std::uint64_t& keyB);
     int nextSeat(int seat) const;
+    // At a trick start: tricks the leader takes whatever the others do, by leading its top
+    // cards one after another.
+    int sureTricks(const PlayState& state) const;
+    // The next card up that matters: the lowest still out among `above`.
+    static int nextOut(CardSet above, CardSet alive) {
+        const CardSet out = above & alive;
+        return out != 0 ? lowestRank(out) : -1;
+    }
 
     std::array<TrumpOrder, 4> orders_;
     HandSetting setting_;

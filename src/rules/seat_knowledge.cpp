@@ -112,13 +112,16 @@ SeatKnowledge knowledgeOf(const SeatView& view) {
 
 PlayState positionOf(const SeatKnowledge& k, const std::array<CardSet, 4>& hands,
                      const DealSolver& solver) {
+    const TrumpOrder& order = solver.order();
     PlayState s;
-    s.hands = hands;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        s.hands[seat] = order.ranksOf(hands[seat]);
+    }
     s.makersTricks = k.makersTricks;
     s.tricksLeft = k.tricksLeft;
     s.leader = s.toPlay = k.leader;
     for (int i = 0; i < k.trickSize; ++i) {
-        solver.play(s, k.trickCards[static_cast<std::size_t>(i)]);
+        solver.play(s, order.rankOf(k.trickCards[static_cast<std::size_t>(i)]));
     }
     return s;
 }

@@ -37,9 +37,9 @@ int firstLeaderIndex(int dealer, int sitOut);
 
 SeatKnowledge knowledgeOf(const SeatView& view);
 
-// The position of the hand with `hands` as every seat's cards now (the trick under way played
-// out of them already): the trick under way replayed on `solver`, which must be set to the
-// knowledge's hand.
+// The position of the hand with `hands` (card values) as every seat's cards now, the trick
+// under way played out of them already: the trick replayed on `solver`, which must be set to
+// the knowledge's hand.
 PlayState positionOf(const SeatKnowledge& k, const std::array<CardSet, 4>& hands,
                      const DealSolver& solver);
 

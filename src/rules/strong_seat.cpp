@@ -14,6 +14,18 @@ namespace {
 constexpr double kOrderUpMargin = 0.0;
 constexpr double kNameSuitMargin = 0.0;
 
+// Insertion sort of the first n entries: a hand's few cards, without the general sort's code.
+template <class Less>
+void sortFirst(std::array<int, 5>& items, int n, Less less) {
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j > 0 && less(items[static_cast<std::size_t>(j)],
+                                      items[static_cast<std::size_t>(j - 1)]);
+             --j) {
+            std::swap(items[static_cast<std::size_t>(j)], items[static_cast<std::size_t>(j - 1)]);
+        }
+    }
+}
+
 int slotOf(const SeatHand& hand, int value) {
     for (int slot = 0; slot < 5; ++slot) {
         if (hand.occupied(slot) && hand.values[static_cast<std::size_t>(slot)] == value) {
@@ -24,33 +36,23 @@ int slotOf(const SeatHand& hand, int value) {
 }
 
 // The cards a dealer would think of giving up: the lowest of each plain suit it holds, or its
-// lowest trump when it holds nothing else; cheapest first.
+// lowest trump when it holds nothing else; cheapest first. Values in, values out.
 int discardChoices(CardSet hand, const TrumpOrder& order, std::array<int, 5>& choices) {
+    const CardSet ranks = order.ranksOf(hand);
+    std::array<int, 5> found{};
     int n = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        const CardSet plain = hand & suitCards(suit) & ~order.trumps();
+        const CardSet plain = ranks & order.suitRanks(suit) & ~TrumpOrder::kTrumps;
         if (plain != 0) {
-            choices[static_cast<std::size_t>(n++)] = firstValue(plain);
+            found[static_cast<std::size_t>(n++)] = lowestRank(plain);
         }
     }
-    if (n == 0) {
-        int lowest = 0;
-        for (CardSet rest = hand; rest != 0; rest &= rest - 1) {
-            const int v = firstValue(rest);
-            if (lowest == 0 || order.power(v) < order.power(lowest)) {
-                lowest = v;
-            }
-        }
-        choices[static_cast<std::size_t>(n++)] = lowest;
+    if (n == 0 && ranks != 0) {
+        found[static_cast<std::size_t>(n++)] = lowestRank(ranks);
     }
-    // The suits' lowest cards are each their suit's nine, ten or higher: cheapest first.
-    for (int i = 1; i < n; ++i) {
-        for (int j = i; j > 0 && order.power(choices[static_cast<std::size_t>(j)]) <
-                                     order.power(choices[static_cast<std::size_t>(j - 1)]);
-             --j) {
-            std::swap(choices[static_cast<std::size_t>(j)],
-                      choices[static_cast<std::size_t>(j - 1)]);
-        }
+    sortFirst(found, n, [&](int a, int b) { return order.strength(a) < order.strength(b); });
+    for (int i = 0; i < n; ++i) {
+        choices[static_cast<std::size_t>(i)] = order.valueOf(found[static_cast<std::size_t>(i)]);
     }
     return n;
 }
@@ -96,8 +98,11 @@ int StrongSeat::handGain(std::array<CardSet, 4> hands, int dealer, int trump, in
     if (sitOut >= 0) {
         hands[static_cast<std::size_t>(sitOut)] = 0;
     }
+    const TrumpOrder& order = solver_.order();
     PlayState s;
-    s.hands = hands;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        s.hands[seat] = order.ranksOf(hands[seat]);
+    }
     s.leader = s.toPlay = firstLeaderIndex(dealer, sitOut);
     return gains[static_cast<std::size_t>(outcome(s))];
 }
@@ -282,21 +287,15 @@ int StrongSeat::plays(const SeatView& view) {
     const bool leading = k.trickSize == 0;
     auto preferred = [&](int a, int b) {
         if (leading) {
-            return order.power(a) > order.power(b);
+            return order.strength(a) > order.strength(b);
         }
-        if (order.isTrump(a) != order.isTrump(b)) {
-            return !order.isTrump(a);
+        if (TrumpOrder::isTrump(a) != TrumpOrder::isTrump(b)) {
+            return !TrumpOrder::isTrump(a);
         }
-        return order.power(a) < order.power(b);
+        return order.strength(a) < order.strength(b);
     };
-    for (int i = 1; i < n; ++i) {
-        for (int j = i; j > 0 && preferred(moves[static_cast<std::size_t>(j)],
-                                           moves[static_cast<std::size_t>(j - 1)]);
-             --j) {
-            std::swap(moves[static_cast<std::size_t>(j)], moves[static_cast<std::size_t>(j - 1)]);
-        }
-    }
-    int chosen = moves[0];
+    sortFirst(moves, n, preferred);
+    int best = 0;
     if (n > 1) {
         const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
         const Gains gains = gainsFor(teamOf(k.me), maker, view.aloneSeat >= 1);
@@ -311,14 +310,16 @@ int StrongSeat::plays(const SeatView& view) {
                     gains[static_cast<std::size_t>(outcome(next))];
             }
         }
-        int best = 0;
         for (int m = 1; m < n; ++m) {
             if (totals[static_cast<std::size_t>(m)] > totals[static_cast<std::size_t>(best)]) {
                 best = m;
             }
         }
-        chosen = moves[static_cast<std::size_t>(best)];
     }
+    // The cards that play the same as the one chosen: the leader shows its top one, a
+    // follower keeps its higher ones.
+    const CardSet same = solver_.sameAs(root, moves[static_cast<std::size_t>(best)]);
+    const int chosen = order.valueOf(leading ? highestRank(same) : lowestRank(same));
     const int slot = slotOf(view.hand, chosen);
     const bool legal = std::find(view.legal.begin(), view.legal.end(), slot) != view.legal.end();
     return legal ? slot : view.legal[0];

@@ -9,31 +9,50 @@ namespace rules {
 TrumpOrder::TrumpOrder(int trump) : trump_(trump) {
     const Suit trumpSuit = suitLetter(trump);  // the letter lives in the Suit
     const std::string_view trumpLetter = trumpSuit.letters();
+    struct Card {
+        int value;
+        int group;  // 0..2 the plain suits in suit order, 3 the trumps
+        int rank;   // trump rank
+    };
+    std::array<Card, 24> deck{};
     for (int value = 1; value <= cards::kDeckSize; ++value) {
         const int rank = cards::trumpRank(cards::suitOf(value), cards::rankOf(value), trumpLetter);
-        const bool isTrumpCard = printedSuit(value) == trump || rank > cards::kAce;
-        if (isTrumpCard) {
-            trumps_ |= cardBit(value);
+        const int suit = printedSuit(value);
+        const bool isTrumpCard = suit == trump || rank > cards::kAce;
+        const int group = isTrumpCard ? 3 : suit < trump ? suit : suit - 1;
+        deck[static_cast<std::size_t>(value - 1)] = {value, group, rank};
+    }
+    std::sort(deck.begin(), deck.end(), [](const Card& a, const Card& b) {
+        return a.group != b.group ? a.group < b.group : a.rank < b.rank;
+    });
+    for (int r = 0; r < 24; ++r) {
+        const Card& c = deck[static_cast<std::size_t>(r)];
+        const auto at = static_cast<std::size_t>(r);
+        rankOf_[static_cast<std::size_t>(c.value - 1)] = static_cast<std::uint8_t>(r);
+        valueOf_[at] = static_cast<std::uint8_t>(c.value);
+        suitOf_[at] = static_cast<std::int8_t>(printedSuit(c.value));
+        suitRanks_[static_cast<std::size_t>(printedSuit(c.value))] |= rankBit(r);
+        strength_[at] = c.group == 3 ? 100 + c.rank : c.rank;
+        for (int s = r + 1; s < 24 && deck[static_cast<std::size_t>(s)].group == c.group; ++s) {
+            above_[at] |= rankBit(s);
         }
-        // Any trump outranks every plain card; the search never compares plain cards of
-        // different suits, since only the led suit can win without a trump.
-        power_[static_cast<std::size_t>(value - 1)] = isTrumpCard ? 100 + rank : rank;
     }
-    for (int value = 1; value <= cards::kDeckSize; ++value) {
-        // Group 0 is the trumps; the plain cards of suit s make group s + 1 with the trump's
-        // own suit skipped.
-        int group = 0;
-        if (!isTrump(value)) {
-            const int suit = printedSuit(value);
-            group = suit < trump ? suit + 1 : suit;
-        }
-        Group& g = groups_[static_cast<std::size_t>(group)];
-        g.values[static_cast<std::size_t>(g.size++)] = static_cast<std::uint8_t>(value);
+}
+
+CardSet TrumpOrder::ranksOf(CardSet values) const {
+    CardSet ranks = 0;
+    for (; values != 0; values &= values - 1) {
+        ranks |= rankBit(rankOf(firstValue(values)));
     }
-    for (Group& g : groups_) {
-        std::sort(g.values.begin(), g.values.begin() + g.size,
-                  [&](int a, int b) { return power(a) < power(b); });
+    return ranks;
+}
+
+CardSet TrumpOrder::valuesOf(CardSet ranks) const {
+    CardSet values = 0;
+    for (; ranks != 0; ranks &= ranks - 1) {
+        values |= cardBit(valueOf(lowestRank(ranks)));
     }
+    return values;
 }
 
 }  // namespace rules

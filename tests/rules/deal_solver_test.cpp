@@ -76,7 +76,7 @@ TEST(SearchRules, JudgeTricksAndFollowSuitsAsTheGameDoes) {
                 }
                 const int value = deck[static_cast<std::size_t>(i)];
                 played.push_back({seat + 1, playedCard(value, letter)});
-                if (best == 0 || order.beats(value, best, rules::printedSuit(deck[0]))) {
+                if (best == 0 || order.beats(order.rankOf(value), order.rankOf(best))) {
                     best = value;
                     bestSeat = seat;
                 }
@@ -95,7 +95,8 @@ TEST(SearchRules, JudgeTricksAndFollowSuitsAsTheGameDoes) {
             for (int v : hand) {
                 held |= cardBit(v);
             }
-            ASSERT_EQ(rules::TrumpOrder::playable(held, rules::suitIndex(led)), expected)
+            ASSERT_EQ(order.valuesOf(order.playable(order.ranksOf(held), rules::suitIndex(led))),
+                      expected)
                 << "trump " << letter << " led " << led;
         }
     }
@@ -160,7 +161,8 @@ TEST(DealSolver, AnswersAsPlainMinimaxOnTheGamesRules) {
             for (int i = 0; i < tricks; ++i) {
                 const int value = deck[static_cast<std::size_t>(next++)];
                 hands[static_cast<std::size_t>(seat)].push_back(value);
-                s.hands[static_cast<std::size_t>(seat)] |= cardBit(value);
+                s.hands[static_cast<std::size_t>(seat)] |=
+                    rules::rankBit(solver.order().rankOf(value));
             }
         }
         s.tricksLeft = tricks;
@@ -176,7 +178,7 @@ TEST(DealSolver, AnswersAsPlainMinimaxOnTheGamesRules) {
             auto& lead = hands[static_cast<std::size_t>(s.leader)];
             const int value = lead.front();
             trick.push_back({s.leader + 1, playedCard(value, letterOf(setting.trump))});
-            solver.play(s, value);
+            solver.play(s, solver.order().rankOf(value));
             lead.erase(lead.begin());
         }
         const int expected = plainMinimax(hands, s.toPlay, trick, letterOf(setting.trump),
@@ -188,7 +190,7 @@ TEST(DealSolver, AnswersAsPlainMinimaxOnTheGamesRules) {
     }
 }
 
-TEST(DealSolver, TriesOneCardOfEachRunThatNoOtherSeatSplits) {
+TEST(DealSolver, TriesTheHighestCardOfEachRunThatNoOtherSeatSplits) {
     struct Case {
         const char* what;
         int trump;
@@ -200,30 +202,32 @@ TEST(DealSolver, TriesOneCardOfEachRunThatNoOtherSeatSplits) {
     const Case cases[] = {
         // Trump hearts: the jack of diamonds ranks between the ace and the jack of hearts, so
         // the ace and the jack of hearts are one run only while the seat holds it too.
-        {"left jack held between ace and jack", 2, "Ah Jd Jh 9c", "Qh", "", "Jd Ah 9c"},
+        {"left jack held between ace and jack", 2, "Ah Jd Jh 9c", "Qh", "", "Jh Jd 9c"},
         {"left jack held elsewhere", 2, "Ah Jh 9c", "Jd", "", "Jh Ah 9c"},
-        {"king and ace with nothing between", 0, "Kd Ad 9s", "Qd 10s", "", "Kd 9s"},
+        {"king and ace with nothing between", 0, "Kd Ad 9s", "Qd 10s", "", "Ad 9s"},
         {"a card held elsewhere splits the run", 0, "Qd Ad 9s", "Kd 10s", "", "Ad Qd 9s"},
         {"a card on the table splits it too", 0, "Qd Ad 9s", "10s", "Kd", "Ad Qd"},
     };
     rules::DealSolver solver;
     for (const Case& c : cases) {
         solver.setHand({c.trump, 0, -1});
+        const rules::TrumpOrder& order = solver.order();
         rules::PlayState s;
-        s.hands[0] = setOf(c.mine);
-        s.hands[1] = setOf(c.others);
+        s.hands[0] = order.ranksOf(setOf(c.mine));
+        s.hands[1] = order.ranksOf(setOf(c.others));
         s.tricksLeft = 4;
-        const CardSet table = setOf(c.onTable);
+        const CardSet table = order.ranksOf(setOf(c.onTable));
         if (table != 0) {
             s.leader = s.toPlay = 3;
             s.hands[3] = table;
-            solver.play(s, rules::firstValue(table));
+            solver.play(s, rules::lowestRank(table));
         }
         std::array<int, 5> moves{};
         const int n = solver.distinctMoves(s, moves);
         std::string names;
         for (int i = 0; i < n; ++i) {
-            names += (i > 0 ? " " : "") + cards::cardName(moves[static_cast<std::size_t>(i)]);
+            names += (i > 0 ? " " : "") +
+                     cards::cardName(order.valueOf(moves[static_cast<std::size_t>(i)]));
         }
         EXPECT_EQ(names, c.moves) << c.what;
     }
