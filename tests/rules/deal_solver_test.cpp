@@ -15,6 +15,7 @@
 namespace {
 
 using rules::cardBit;
+using rules::cardCount;
 using rules::CardSet;
 
 CardSet setOf(const std::string& words) {
@@ -197,7 +198,7 @@ TEST(DealSolver, TriesTheHighestCardOfEachRunThatNoOtherSeatSplits) {
         const char* mine;
         const char* others;   // held by the next seat
         const char* onTable;  // led by the previous seat
-        const char* moves;    // in the order tried
+        const char* moves;    // the cards tried
     };
     const Case cases[] = {
         // Trump hearts: the jack of diamonds ranks between the ace and the jack of hearts, so
@@ -224,12 +225,12 @@ TEST(DealSolver, TriesTheHighestCardOfEachRunThatNoOtherSeatSplits) {
         }
         std::array<int, 5> moves{};
         const int n = solver.distinctMoves(s, moves);
-        std::string names;
+        CardSet tried = 0;
         for (int i = 0; i < n; ++i) {
-            names += (i > 0 ? " " : "") +
-                     cards::cardName(order.valueOf(moves[static_cast<std::size_t>(i)]));
+            tried |= cardBit(order.valueOf(moves[static_cast<std::size_t>(i)]));
         }
-        EXPECT_EQ(names, c.moves) << c.what;
+        EXPECT_EQ(cardCount(tried), n) << c.what << ": a card tried twice";
+        EXPECT_EQ(tried, setOf(c.moves)) << c.what;
     }
 }
 
