@@ -127,27 +127,45 @@ CardSet DealSolver::sameAs(const PlayState& s, int rank) const {
     return run & o.suitRanks(o.printedSuitOf(rank));
 }
 
-int DealSolver::sureTricks(const PlayState& s) const {
+DealSolver::SureTricks DealSolver::sureTricks(const PlayState& s) const {
     const TrumpOrder& o = order();
     const CardSet leader = s.hands[static_cast<std::size_t>(s.leader)];
     const CardSet alive = s.hands[0] | s.hands[1] | s.hands[2] | s.hands[3];
-    // The top cards still out of a group, led one after another, each the highest left.
-    auto topRun = [&](CardSet group) {
+    // The top cards still out of a group that one hand holds: each, played at any time, is the
+    // highest of its group left.
+    auto topRun = [&](CardSet hand, CardSet group) {
         int run = 0;
-        for (CardSet out = alive & group; out != 0 && (leader & rankBit(highestRank(out))) != 0;
+        for (CardSet out = alive & group; out != 0 && (hand & rankBit(highestRank(out))) != 0;
              out &= ~rankBit(highestRank(out))) {
             ++run;
         }
         return run;
     };
-    int sure = topRun(TrumpOrder::kTrumps);
-    // With every trump out in the leader's hand, nobody can ruff its top plain cards either.
-    if ((alive & TrumpOrder::kTrumps & ~leader) == 0) {
-        for (int suit = 0; suit < 4; ++suit) {
-            sure += topRun(o.suitRanks(suit) & ~TrumpOrder::kTrumps);
+    SureTricks sure;
+    const CardSet trumps = alive & TrumpOrder::kTrumps;
+    if (trumps != 0) {
+        // Whoever holds the top trumps takes a trick with each of them.
+        const int top = highestRank(trumps);
+        for (int seat = 0; seat < 4; ++seat) {
+            const CardSet hand = s.hands[static_cast<std::size_t>(seat)];
+            if ((hand & rankBit(top)) != 0) {
+                sure.byTeam[static_cast<std::size_t>(teamOf(seat))] = topRun(hand, trumps);
+            }
         }
     }
-    return std::min(sure, s.tricksLeft);
+    // The leader can also lead its top plain cards once nobody else holds a trump to ruff them.
+    if ((trumps & ~leader) == 0) {
+        int led = topRun(leader, trumps);
+        for (int suit = 0; suit < 4; ++suit) {
+            led += topRun(leader, o.suitRanks(suit) & ~TrumpOrder::kTrumps);
+        }
+        int& team = sure.byTeam[static_cast<std::size_t>(teamOf(s.leader))];
+        team = std::max(team, led);
+    }
+    for (int& n : sure.byTeam) {
+        n = std::min(n, s.tricksLeft);
+    }
+    return sure;
 }
 
 DealSolver::Entry& DealSolver::entryFor(const PlayState& s, std::uint64_t& keyA,
@@ -187,13 +205,14 @@ bool DealSolver::reach(const PlayState& s, int target) {
             }
             return last.makersTricks >= target;
         }
-        // Tricks the leader cannot be stopped from taking settle many questions at once.
-        const int sure = sureTricks(s);
-        if (teamOf(s.leader) == setting_.makersTeam) {
-            if (s.makersTricks + sure >= target) {
-                return true;
-            }
-        } else if (s.makersTricks + s.tricksLeft - sure < target) {
+        // Tricks a side cannot be stopped from taking settle many questions at once.
+        const SureTricks sure = sureTricks(s);
+        const int makers = setting_.makersTeam;
+        if (s.makersTricks + sure.byTeam[static_cast<std::size_t>(makers)] >= target) {
+            return true;
+        }
+        if (s.makersTricks + s.tricksLeft - sure.byTeam[static_cast<std::size_t>(1 - makers)] <
+            target) {
             return false;
         }
         entry = &entryFor(s, keyA, keyB);

@@ -68,8 +68,9 @@ class DealSolver {
     // Positions searched since construction, for measuring.
     std::uint64_t nodes() const { return nodes_; }
 
-    // Entries of 24 bytes: 384 KiB, allocated once.
-    static constexpr std::size_t kTableEntries = 16384;
+    // Entries of 24 bytes: 96 KiB, allocated once. A search needs only its own few hundred
+    // trick starts, and a table that stays in the cache is worth more than a larger one.
+    static constexpr std::size_t kTableEntries = 4096;
 
   private:
     struct Entry {
@@ -82,9 +83,12 @@ class DealSolver {
     bool reach(const PlayState& state, int target);
     Entry& entryFor(const PlayState& state, std::uint64_t& keyA, std::uint64_t& keyB);
     int nextSeat(int seat) const;
-    // At a trick start: tricks the leader takes whatever the others do, by leading its top
-    // cards one after another.
-    int sureTricks(const PlayState& state) const;
+    // At a trick start: tricks each team takes whatever the others do (a hand's top trumps,
+    // and the leader's top cards when nobody else can ruff them).
+    struct SureTricks {
+        std::array<int, 2> byTeam{};
+    };
+    SureTricks sureTricks(const PlayState& state) const;
     // The next card up that matters: the lowest still out among `above`.
     static int nextOut(CardSet above, CardSet alive) {
         const CardSet out = above & alive;

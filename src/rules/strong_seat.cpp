@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/candidate_race.h"
 #include "rules/deal_sampler.h"
 #include "rules/score_rules.h"
 
@@ -299,22 +300,22 @@ int StrongSeat::plays(const SeatView& view) {
     if (n > 1) {
         const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
         const Gains gains = gainsFor(teamOf(k.me), maker, view.aloneSeat >= 1);
-        std::array<long, 5> totals{};
+        CandidateRace race(n);
         PositionStream stream(positionSeed(view, Question::Play));
-        for (int i = 0; i < samples_.play; ++i) {
+        for (int i = 0; i < samples_.play && race.runners() > 1; ++i) {
             const PlayState s = positionOf(k, sampleHands(k, stream), solver_);
+            std::array<int, CandidateRace::kMax> dealGains{};
             for (int m = 0; m < n; ++m) {
-                PlayState next = s;
-                solver_.play(next, moves[static_cast<std::size_t>(m)]);
-                totals[static_cast<std::size_t>(m)] +=
-                    gains[static_cast<std::size_t>(outcome(next))];
+                if (race.running(m)) {
+                    PlayState next = s;
+                    solver_.play(next, moves[static_cast<std::size_t>(m)]);
+                    dealGains[static_cast<std::size_t>(m)] =
+                        gains[static_cast<std::size_t>(outcome(next))];
+                }
             }
+            race.add(dealGains);
         }
-        for (int m = 1; m < n; ++m) {
-            if (totals[static_cast<std::size_t>(m)] > totals[static_cast<std::size_t>(best)]) {
-                best = m;
-            }
-        }
+        best = race.leader();
     }
     // The cards that play the same as the one chosen: the leader shows its top one, a
     // follower keeps its higher ones.
