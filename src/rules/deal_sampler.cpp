@@ -95,4 +95,20 @@ std::array<CardSet, 4> sampleHands(const SeatKnowledge& k, PositionStream& strea
     return hands;
 }
 
+std::array<CardSet, 4> samplePlausibleHands(const SeatKnowledge& k, PositionStream& stream) {
+    constexpr int kTries = 8;
+    std::array<CardSet, 4> hands = sampleHands(k, stream);
+    if (k.maker < 0 || k.maker == k.me || k.maker == k.setting.sitOut) {
+        return hands;
+    }
+    for (int tried = 1; tried < kTries; ++tried) {
+        const CardSet held = hands[static_cast<std::size_t>(k.maker)] | k.makerShown;
+        if (cardCount(held & k.trumps) >= 2) {
+            break;
+        }
+        hands = sampleHands(k, stream);
+    }
+    return hands;
+}
+
 }  // namespace rules

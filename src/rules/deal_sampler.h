@@ -14,4 +14,8 @@ namespace rules {
 // contradict itself (a hand-built one may), the voids are dropped rather than the deal.
 std::array<CardSet, 4> sampleHands(const SeatKnowledge& k, PositionStream& stream);
 
+// As sampleHands, preferring deals in which another seat that made trump held two trumps or
+// more: the first of a few deals that does, or the last one tried.
+std::array<CardSet, 4> samplePlausibleHands(const SeatKnowledge& k, PositionStream& stream);
+
 }  // namespace rules

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/trump_order.h"
+
 namespace rules {
 
 int firstLeaderIndex(int dealer, int sitOut) {
@@ -38,6 +40,9 @@ SeatKnowledge knowledgeOf(const SeatView& view) {
         k.setting.trump = suitIndex(view.trump);
         k.setting.makersTeam = view.maker >= 1 ? teamOf(view.maker - 1) : teamOf(k.me);
         k.setting.sitOut = view.aloneSeat >= 1 ? (view.aloneSeat + 1) % 4 : -1;
+        k.maker = view.maker - 1;
+        const TrumpOrder order(k.setting.trump);
+        k.trumps = order.valuesOf(TrumpOrder::kTrumps);
     }
 
     CardSet played = 0;
@@ -57,6 +62,9 @@ SeatKnowledge knowledgeOf(const SeatView& view) {
             }
             played |= cardBit(value);
             ++playedBy[static_cast<std::size_t>(seat)];
+            if (seat == k.maker) {
+                k.makerShown |= cardBit(value);
+            }
             if (led != 0 && printedSuit(value) != printedSuit(led)) {
                 lacking[static_cast<std::size_t>(seat)] |= suitCards(printedSuit(led));
             }

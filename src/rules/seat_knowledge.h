@@ -25,6 +25,12 @@ struct SeatKnowledge {
     // Once trump is made: who plays, the tricks so far, and the trick under way in the order
     // its cards were played.
     HandSetting setting;
+    // What making trump suggests: a maker other than the seat held at least two trumps (the
+    // turned card a dealer took up among them). A guess, not a fact: players do make trump on
+    // less, so the sampler prefers such deals rather than insists on them.
+    int maker = -1;
+    CardSet trumps = 0;      // the trumps, as card values
+    CardSet makerShown = 0;  // the maker's cards already played
     int makersTricks = 0;
     int tricksLeft = 5;
     int leader = 0;

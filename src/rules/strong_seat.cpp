@@ -1,6 +1,7 @@
 #include "rules/strong_seat.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "rules/candidate_race.h"
 #include "rules/deal_sampler.h"
@@ -9,11 +10,6 @@
 namespace rules {
 
 namespace {
-
-// What a decision must expect to gain, in points of the hand per deal, to make trump rather
-// than pass: passing leaves the choice to the other seats, which is worth about nothing.
-constexpr double kOrderUpMargin = 0.0;
-constexpr double kNameSuitMargin = 0.0;
 
 // Insertion sort of the first n entries: a hand's few cards, without the general sort's code.
 template <class Less>
@@ -26,6 +22,10 @@ void sortFirst(std::array<int, 5>& items, int n, Less less) {
         }
     }
 }
+
+// Gains are changes of the chance to win the game, in ten-thousandths, so that totals over
+// deals stay whole numbers and equal totals are truly equal.
+constexpr double kGainScale = 10000.0;
 
 int slotOf(const SeatHand& hand, int value) {
     for (int slot = 0; slot < 5; ++slot) {
@@ -69,31 +69,41 @@ int likelyDiscard(CardSet hand, const TrumpOrder& order) {
 
 StrongSeat::StrongSeat(StrongSamples samples) : samples_(samples) {}
 
-StrongSeat::Gains StrongSeat::gainsFor(int myTeam, int maker, bool alone) const {
+StrongSeat::Gains StrongSeat::gainsFor(const SeatView& view, int myTeam, int maker, bool alone) {
+    if (odds_.target() != view.variant.pointsToWin) {
+        odds_ = GameOdds(view.variant.pointsToWin);
+    }
+    const int us = view.score[static_cast<std::size_t>(myTeam)];
+    const int them = view.score[static_cast<std::size_t>(1 - myTeam)];
+    const double now = odds_.winChance(us, them);
     Gains gains{};
     for (int tricks = 0; tricks <= 5; ++tricks) {
         const bool teamOneMakes = teamOf(maker) == 0;
         const int team1 = teamOneMakes ? tricks : 5 - tricks;
         const HandScore score = pointsOfHand(maker + 1, team1, 5 - team1, alone);
-        const int diff = score.team1 - score.team2;
-        gains[static_cast<std::size_t>(tricks)] = myTeam == 0 ? diff : -diff;
+        const int mine = myTeam == 0 ? score.team1 : score.team2;
+        const int theirs = myTeam == 0 ? score.team2 : score.team1;
+        const double after = odds_.winChance(us + mine, them + theirs);
+        gains[static_cast<std::size_t>(tricks)] =
+            std::getenv("PTS") ? mine - theirs
+                               : static_cast<int>(std::lround(kGainScale * (after - now)));
     }
     return gains;
 }
 
-StrongSeat::MakerGains StrongSeat::makerGains(int me) const {
-    return {gainsFor(teamOf(me), me, false), gainsFor(teamOf(me), me, true)};
+StrongSeat::MakerGains StrongSeat::makerGains(const SeatView& view, int me) {
+    return {gainsFor(view, teamOf(me), me, false), gainsFor(view, teamOf(me), me, true)};
 }
 
-int StrongSeat::outcome(const PlayState& state) {
-    if (!solver_.makersReach(state, 3)) {
+int StrongSeat::outcome(const PlayState& state, int atMost) {
+    if (atMost < 3 || !solver_.makersReach(state, 3)) {
         return 0;
     }
-    return solver_.makersReach(state, 5) ? 5 : 3;
+    return atMost == 5 && solver_.makersReach(state, 5) ? 5 : 3;
 }
 
-int StrongSeat::handGain(std::array<CardSet, 4> hands, int dealer, int trump, int maker, bool alone,
-                         const Gains& gains) {
+int StrongSeat::handOutcome(std::array<CardSet, 4> hands, int dealer, int trump, int maker,
+                            bool alone, int atMost) {
     const int sitOut = alone ? (maker + 2) % 4 : -1;
     solver_.setHand({trump, teamOf(maker), sitOut});
     if (sitOut >= 0) {
@@ -105,14 +115,18 @@ int StrongSeat::handGain(std::array<CardSet, 4> hands, int dealer, int trump, in
         s.hands[seat] = order.ranksOf(hands[seat]);
     }
     s.leader = s.toPlay = firstLeaderIndex(dealer, sitOut);
-    return gains[static_cast<std::size_t>(outcome(s))];
+    return outcome(s, atMost);
 }
 
 void StrongSeat::addMakerGains(MakerTotals& totals, const std::array<CardSet, 4>& hands, int dealer,
                                int trump, int me, const MakerGains& gains, bool aloneAllowed) {
-    totals.withPartner += handGain(hands, dealer, trump, me, false, gains.withPartner);
+    const int withPartner = handOutcome(hands, dealer, trump, me, false, 5);
+    totals.withPartner += gains.withPartner[static_cast<std::size_t>(withPartner)];
     if (aloneAllowed) {
-        totals.alone += handGain(hands, dealer, trump, me, true, gains.alone);
+        // Without the partner's cards the maker takes no more than with them, so only what
+        // the partner's hand reached is asked again.
+        const int alone = handOutcome(hands, dealer, trump, me, true, withPartner);
+        totals.alone += gains.alone[static_cast<std::size_t>(alone)];
     }
 }
 
@@ -125,7 +139,7 @@ bool StrongSeat::ordersUp(const SeatView& view) {
     const TrumpOrder& order = solver_.orderFor(trump);
     const CardSet turned = cardBit(view.turnedCard);
     const bool aloneAllowed = view.variant.aloneAllowed;
-    const MakerGains gains = makerGains(k.me);
+    const MakerGains gains = makerGains(view, k.me);
 
     // As dealer the seat will choose its give-up knowing only its own cards, so each choice is
     // judged over the same deals; another dealer is imagined giving up its cheapest card.
@@ -149,14 +163,16 @@ bool StrongSeat::ordersUp(const SeatView& view) {
     for (int c = 1; c < nChoices; ++c) {
         best = std::max(best, totals[static_cast<std::size_t>(c)].best(aloneAllowed));
     }
-    return static_cast<double>(best) > kOrderUpMargin * samples_.bid;
+    // Passing leaves the choice to the other seats, worth about nothing to either side (tried
+    // in whole games: asking for more, or settling for less, did no better).
+    return best > 0;
 }
 
 std::string StrongSeat::namesSuit(const SeatView& view) {
     const SeatKnowledge k = knowledgeOf(view);
     const int turnedDown = suitIndex(view.turnedSuit);
     const bool aloneAllowed = view.variant.aloneAllowed;
-    const MakerGains gains = makerGains(k.me);
+    const MakerGains gains = makerGains(view, k.me);
     std::array<MakerTotals, 4> totals{};
     PositionStream stream(positionSeed(view, Question::NameSuit));
     for (int i = 0; i < samples_.bid; ++i) {
@@ -180,17 +196,12 @@ std::string StrongSeat::namesSuit(const SeatView& view) {
     if (bestSuit == kNoSuit) {
         return "";
     }
-    // The dealer passing last deals the hand again, worth nothing to either side, unless the
-    // table's rules make it name a suit.
-    const bool dealerLast = k.me == k.dealer && view.passes >= 7;
-    if (dealerLast && view.variant.allPass == Variant::AllPass::DealerNames) {
-        return std::string(suitLetter(bestSuit).letters());
-    }
-    const double margin = dealerLast ? 0.0 : kNameSuitMargin;
+    // Passing is worth about nothing, as in the first round; the dealer passing last has the
+    // hand dealt again, unless the table's rules make it name a suit.
+    const bool mustName = k.me == k.dealer && view.passes >= 7 &&
+                          view.variant.allPass == Variant::AllPass::DealerNames;
     const long best = totals[static_cast<std::size_t>(bestSuit)].best(aloneAllowed);
-    return static_cast<double>(best) > margin * samples_.bid
-               ? std::string(suitLetter(bestSuit).letters())
-               : std::string();
+    return mustName || best > 0 ? std::string(suitLetter(bestSuit).letters()) : std::string();
 }
 
 int StrongSeat::givesUp(const SeatView& view) {
@@ -203,8 +214,8 @@ int StrongSeat::givesUp(const SeatView& view) {
     const CardSet turned = cardBit(view.turnedCard);
     const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
     const bool aloneAllowed = view.variant.aloneAllowed && maker == k.me;
-    const MakerGains mine = makerGains(k.me);
-    const Gains others = gainsFor(teamOf(k.me), maker, false);
+    const MakerGains mine = makerGains(view, k.me);
+    const Gains others = gainsFor(view, teamOf(k.me), maker, false);
 
     std::array<int, 5> choices{};
     const int nChoices = discardChoices(k.mine, order, choices);
@@ -220,7 +231,8 @@ int StrongSeat::givesUp(const SeatView& view) {
             if (maker == k.me) {
                 addMakerGains(t, dealt, k.dealer, trump, k.me, mine, aloneAllowed);
             } else {
-                t.withPartner += handGain(dealt, k.dealer, trump, maker, false, others);
+                t.withPartner += others[static_cast<std::size_t>(
+                    handOutcome(dealt, k.dealer, trump, maker, false, 5))];
             }
         }
     }
@@ -244,7 +256,7 @@ bool StrongSeat::goesAlone(const SeatView& view) {
     if (!k.trumpMade || k.tricksLeft < 5 || k.trickSize > 0) {
         return false;
     }
-    const MakerGains gains = makerGains(k.me);
+    const MakerGains gains = makerGains(view, k.me);
     MakerTotals totals;
     PositionStream stream(positionSeed(view, Question::GoAlone));
     for (int i = 0; i < samples_.bid; ++i) {
@@ -299,18 +311,18 @@ int StrongSeat::plays(const SeatView& view) {
     int best = 0;
     if (n > 1) {
         const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
-        const Gains gains = gainsFor(teamOf(k.me), maker, view.aloneSeat >= 1);
+        const Gains gains = gainsFor(view, teamOf(k.me), maker, view.aloneSeat >= 1);
         CandidateRace race(n);
         PositionStream stream(positionSeed(view, Question::Play));
         for (int i = 0; i < samples_.play && race.runners() > 1; ++i) {
-            const PlayState s = positionOf(k, sampleHands(k, stream), solver_);
+            const PlayState s = positionOf(k, samplePlausibleHands(k, stream), solver_);
             std::array<int, CandidateRace::kMax> dealGains{};
             for (int m = 0; m < n; ++m) {
                 if (race.running(m)) {
                     PlayState next = s;
                     solver_.play(next, moves[static_cast<std::size_t>(m)]);
                     dealGains[static_cast<std::size_t>(m)] =
-                        gains[static_cast<std::size_t>(outcome(next))];
+                        gains[static_cast<std::size_t>(outcome(next, 5))];
                 }
             }
             race.add(dealGains);
