@@ -7,7 +7,7 @@ namespace rules {
 // Up to five choices judged over the same deals, one deal at a time. Every `kBlock` deals the
 // choices clearly behind the leader are dropped, so that the deals still to come are spent on
 // the choices still in doubt: a choice goes when the leader's gain over it, deal by deal, is
-// more than three standard errors above nothing. The deals are the same for every choice, so
+// more than two standard errors above nothing. The deals are the same for every choice, so
 // the differences are measured pair by pair.
 class CandidateRace {
   public:
