@@ -22,13 +22,15 @@ void BM_OneDeal(benchmark::State& state) {
     do {
         app.frame(1.0f / 60);
     } while (!dealt());
-    table.turn = 1;
+    rules::CourseState undealt = table.course().state();
+    undealt.phase = rules::Phase::Undealt;
+    undealt.turn = 1;
+    for (rules::CourseSeat& seat : undealt.seats) {
+        seat.cardsList.clear();
+    }
     int frames = 0;
     for (auto _ : state) {
-        for (auto* list :
-             {&table.myCardsList, &table.ai1CardsList, &table.ai2CardsList, &table.ai3CardsList}) {
-            list->clear();
-        }
+        table.setUp(undealt);
         table.dealt = 0;
         table.initializeCards();
         do {

@@ -1,109 +1,269 @@
-// The browser build's figures, in headless chromium against the page served at loopback:
-//   the whole download gzipped (every file the service worker caches),
-//   the time from navigation to the first frame, on a first visit (median of RUNS), and
-//   the main thread's busy time while the table waits 10 s for the user (DevTools' TaskDuration).
+// The browser build's figures on a phone-class browser, each the game's beside a bare SDL2
+// program's, the two taken in turn, medians of RUNS:
+//   first and second visit, navigation to the first frame, over a slow link, CPU as it is;
+//   the deal's longest frame callback and its 95th percentile, CPU slowed 4 times;
+//   the tricks' frame callback 95th percentile, CPU slowed 4 times;
+//   the main thread's busy share while the table waits 10 s, CPU slowed 4 times;
+//   the bytes a first visit fetches, gzipped.
+// The slow link is this script's own server: every response waits 150 ms, then all bytes of
+// every response go through one shared pipe of 200,000 bytes a second, gzipped as a server
+// would send them. (DevTools' throttling does not reach a service worker's fetches.)
 //
-// usage: node bench/web_figures.mjs URL SITE_DIR      (bench/web_figures.sh serves and runs it)
+// usage: node bench/web_figures.mjs SITE_DIR BARE_DIR RUNS      (bench/web_figures.sh runs it)
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { launchChromium } from '../tests/web/chromium.mjs';
 
-const [url, site] = process.argv.slice(2);
-if (!url || !site) {
-  console.error('usage: node bench/web_figures.mjs URL SITE_DIR');
+const [siteDir, bareDir, runsArg] = process.argv.slice(2);
+if (!siteDir || !bareDir || !(Number(runsArg) > 0)) {
+  console.error('usage: node bench/web_figures.mjs SITE_DIR BARE_DIR RUNS');
   process.exit(2);
 }
-const RUNS = 11;
-const WAIT_SECONDS = 10;
+const RUNS = Number(runsArg);
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const LATENCY_MS = 150;
+const BYTES_PER_SECOND = 200000;
+const SLOWDOWN = 4;
+const WAIT_SECONDS = 10;
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json' };
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+// --- the slow link ---------------------------------------------------------------------------
+let slow = false;
+let pipeFreeAt = 0;
 
-function downloadGzipped() {
-  let total = 0;
-  for (const name of fs.readdirSync(site)) {
-    total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length;
+function gzipped(dir) {
+  const files = new Map();
+  for (const name of fs.readdirSync(dir)) {
+    const file = path.join(dir, name);
+    if (fs.statSync(file).isFile()) {
+      files.set(name, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+    }
   }
-  return total;
+  return files;
 }
 
-async function openPage(browser, query = '') {
-  // A context of its own is a first visit: no HTTP cache, no service worker yet.
+function serve(files) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname.slice(1)) ||
+      'index.html';
+    const body = files.get(name);
+    if (!body) {
+      response.writeHead(404).end();
+      return;
+    }
+    const headers = { 'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream',
+      'Content-Encoding': 'gzip', 'Content-Length': body.length, 'Cache-Control': 'max-age=3600' };
+    if (!slow) {
+      response.writeHead(200, headers).end(body);
+      return;
+    }
+    setTimeout(() => {
+      response.writeHead(200, headers);
+      const chunk = 16384;
+      let at = 0;
+      const next = () => {
+        if (at >= body.length) {
+          response.end();
+          return;
+        }
+        const part = body.subarray(at, at + chunk);
+        at += part.length;
+        // The shared pipe: this chunk leaves once everything queued before it has.
+        const now = performance.now();
+        pipeFreeAt = Math.max(pipeFreeAt, now) + part.length / BYTES_PER_SECOND * 1000;
+        setTimeout(() => {
+          response.write(part);
+          next();
+        }, pipeFreeAt - now);
+      };
+      next();
+    }, LATENCY_MS);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// --- helpers ---------------------------------------------------------------------------------
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Every frame callback's duration, from the page's first script on.
+function timeFrameCallbacks() {
+  window.frameCosts = [];
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((t) => {
+    const start = performance.now();
+    callback(t);
+    window.frameCosts.push([start, performance.now() - start]);
+  });
+}
+
+async function newPage(browser) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(PHONE);
-  await page.goto(url + query, { waitUntil: 'load' });
-  await page.waitForFunction(
-    () => performance.getEntriesByName('partners-first-frame').length > 0, { timeout: 30000 });
-  return { context, page };
+  await page.evaluateOnNewDocument(timeFrameCallbacks);
+  const cdp = await page.createCDPSession();
+  return { context, page, cdp };
 }
 
-async function firstFrameMs(browser) {
-  const { context, page } = await openPage(browser);
-  // Marks count from the navigation's start.
-  const ms = await page.evaluate(
-    () => performance.getEntriesByName('partners-first-frame')[0].startTime);
-  await context.close();
-  return ms;
+async function firstFrameMs(page, url, markName) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0,
+    { timeout: 120000 }, markName);
+  return page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, markName);
 }
 
-async function waitFor(page, test, what) {
-  const until = Date.now() + 30000;
+async function framesBetween(page, from, to) {
+  return page.evaluate((a, b) => window.frameCosts.filter(([t]) => t >= a && t <= b)
+    .map(([, d]) => d), from, to);
+}
+
+async function busyShare(cdp) {
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const before = await busy();
+  const started = Date.now();
+  await sleep(WAIT_SECONDS * 1000);
+  return (await busy() - before) / ((Date.now() - started) / 1000);
+}
+
+const slowDown = (cdp, rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate });
+
+// --- the game --------------------------------------------------------------------------------
+async function gameState(page, test, what, timeout = 120000) {
+  const until = Date.now() + timeout;
   for (;;) {
     const s = await page.evaluate(() => window.partnersState());
     if (s && test(s)) {
       return s;
     }
     if (Date.now() > until) {
-      throw new Error(`timed out waiting for ${what}`);
+      throw new Error(`the game: timed out waiting for ${what}`);
     }
-    await new Promise((r) => setTimeout(r, 50));
+    await sleep(50);
   }
 }
 
-async function tap(page, r) {
-  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-}
+const tapAt = (page, x, y) => page.touchscreen.tap(x, y);
+const tapBox = (page, r) => tapAt(page, r.x + r.width / 2, r.y + r.height / 2);
+const now = (page) => page.evaluate(() => performance.now());
 
-// Play, decline the offer, and let the deal end: the table then waits for your call (the seed
-// is fixed, so it is the same moment of the same deal every time).
-async function waitingTableBusyShare(browser) {
-  const { context, page } = await openPage(browser, '?seed=3');
-  const menu = await waitFor(page, (s) => s.tappable.some((t) => t.tag === 'playBtn'), 'Play');
-  await tap(page, menu.tappable.find((t) => t.tag === 'playBtn'));
-  const offer = await waitFor(page, (s) => s.tappable.some((t) => t.text === 'No thanks'), 'offer');
-  await tap(page, offer.tappable.find((t) => t.text === 'No thanks'));
-  await waitFor(page, (s) => s.next && s.next.tag !== 'adPanel' && s.idle,
-    'the table waiting for you with nothing due');
-  // The last sounds play out.
-  await new Promise((r) => setTimeout(r, 2000));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
-  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
-    .find((m) => m.name === 'TaskDuration').value;
-  const before = await busy();
-  const started = Date.now();
-  await new Promise((r) => setTimeout(r, WAIT_SECONDS * 1000));
-  const share = (await busy() - before) / ((Date.now() - started) / 1000);
+async function gameRun(browser, url) {
+  const { context, page, cdp } = await newPage(browser);
+  slow = true;
+  const first = await firstFrameMs(page, url + '?seed=3', 'partners-first-frame');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+    { timeout: 120000 });
+  const second = await firstFrameMs(page, url + '?seed=3', 'partners-first-frame');
+  slow = false;
+  const menu = await gameState(page, (s) => s.tappable.some((t) => t.tag === 'playBtn'), 'Play');
+  await tapBox(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+  const offer = await gameState(page, (s) => s.tappable.some((t) => t.text === 'No thanks'),
+    'the offer');
+  // The offer waits while the deck is drawn ahead, as it would for a player reading it.
+  await gameState(page, (s) => s.idle, 'the offer with nothing due');
+  await sleep(1000);
+  await slowDown(cdp, SLOWDOWN);
+  const dealFrom = await now(page);
+  await tapBox(page, offer.tappable.find((t) => t.text === 'No thanks'));
+  await gameState(page, (s) => s.next && s.next.tag !== 'adPanel', 'the deal dealt');
+  const dealTo = await now(page);
+  const deal = await framesBetween(page, dealFrom, dealTo);
+  // The hand played by touch where the built-in player would tap: its frames are the tricks'.
+  const trickFrom = await now(page);
+  for (;;) {
+    const s = await page.evaluate(() => window.partnersState());
+    if (s.next && (s.next.tag === 'loPanel' || s.next.tag === 'goPanel')) {
+      break;
+    }
+    if (s.next && s.next.tag !== 'adPanel') {
+      await tapAt(page, s.next.x, s.next.y);
+      await gameState(page, (t) => !t.next || t.next.x !== s.next.x || t.next.y !== s.next.y ||
+        t.next.tag !== s.next.tag, 'the tap taken');
+    }
+    await sleep(50);
+  }
+  const trickTo = await now(page);
+  const tricks = await framesBetween(page, trickFrom, trickTo);
+  await gameState(page, (s) => s.idle, 'the score sheet with nothing due');
+  await sleep(2000);
+  const waiting = await busyShare(cdp);
   await context.close();
-  return share;
+  return { first, second, dealLongest: Math.max(...deal), dealP95: percentile(deal, 0.95),
+    trickP95: percentile(tricks, 0.95), waiting };
 }
 
+// --- the bare program ------------------------------------------------------------------------
+async function bareRun(browser, url) {
+  const { context, page, cdp } = await newPage(browser);
+  slow = true;
+  const first = await firstFrameMs(page, url, 'bare-first-frame');
+  const second = await firstFrameMs(page, url, 'bare-first-frame');
+  slow = false;
+  await sleep(1000);
+  await slowDown(cdp, SLOWDOWN);
+  await tapAt(page, PHONE.width / 2, PHONE.height / 2);
+  await page.waitForFunction(() => performance.getEntriesByName('bare-done').length > 0,
+    { timeout: 120000 });
+  const marks = await page.evaluate(() => Object.fromEntries(['bare-deal', 'bare-tricks',
+    'bare-done'].map((m) => [m, performance.getEntriesByName(m)[0].startTime])));
+  const deal = await framesBetween(page, marks['bare-deal'], marks['bare-tricks']);
+  const tricks = await framesBetween(page, marks['bare-tricks'], marks['bare-done']);
+  await sleep(2000);
+  const waiting = await busyShare(cdp);
+  await context.close();
+  return { first, second, dealLongest: Math.max(...deal), dealP95: percentile(deal, 0.95),
+    trickP95: percentile(tricks, 0.95), waiting };
+}
+
+// --- the run ---------------------------------------------------------------------------------
+const gameFiles = gzipped(siteDir);
+const bareFiles = gzipped(bareDir);
+const gameServer = await serve(gameFiles);
+const bareServer = await serve(bareFiles);
+const gameUrl = `http://127.0.0.1:${gameServer.address().port}/`;
+const bareUrl = `http://127.0.0.1:${bareServer.address().port}/`;
 const browser = await launchChromium();
+const results = { game: [], bare: [] };
 try {
-  const bytes = downloadGzipped();
-  const firstFrames = [];
   for (let i = 0; i < RUNS; ++i) {
-    firstFrames.push(await firstFrameMs(browser));
+    results.game.push(await gameRun(browser, gameUrl));
+    results.bare.push(await bareRun(browser, bareUrl));
+    console.error(`run ${i + 1} of ${RUNS}: game ${JSON.stringify(results.game[i])}, ` +
+      `bare ${JSON.stringify(results.bare[i])}`);
   }
-  const share = await waitingTableBusyShare(browser);
-  console.log(`download, every file gzipped: ${(bytes / 1e6).toFixed(3)} MB (goal <= 1.0 MB)`);
-  console.log(`navigation to first frame, first visit, median of ${RUNS}: ` +
-    `${(median(firstFrames) / 1000).toFixed(3)} s (goal <= 0.5 s; ` +
-    `range ${(Math.min(...firstFrames) / 1000).toFixed(3)}-${(Math.max(...firstFrames) / 1000).toFixed(3)} s)`);
-  console.log(`main thread busy while the table waits ${WAIT_SECONDS} s: ` +
-    `${(share * 100).toFixed(2)} % (goal <= 1 %)`);
 } finally {
   await browser.close();
+  gameServer.close();
+  bareServer.close();
 }
+
+// Everything the first visit fetches: the game's service worker takes every file of the site.
+const sum = (files) => [...files.values()].reduce((n, b) => n + b.length, 0);
+const bytes = { game: sum(gameFiles), bare: sum(bareFiles) };
+const figure = (name, unit, key, scale, digits) => {
+  const g = median(results.game.map((r) => r[key])) * scale;
+  const b = median(results.bare.map((r) => r[key])) * scale;
+  console.log(`| ${name} | ${g.toFixed(digits)} ${unit} | ${b.toFixed(digits)} ${unit} | ` +
+    `${(g / b).toFixed(b > 0 ? 1 : 0)} |`);
+};
+console.log(`Medians of ${RUNS}, game and bare program taken in turn; CPU x${SLOWDOWN} where said.`);
+console.log('| Figure | Game | Bare | Ratio |');
+console.log('|---|---|---|---|');
+figure('First visit, navigation to the first frame, slow link, CPU x1', 's', 'first', 1e-3, 2);
+figure('Second visit, the same', 's', 'second', 1e-3, 2);
+figure(`The deal's longest frame callback, CPU x${SLOWDOWN}`, 'ms', 'dealLongest', 1, 1);
+figure(`The deal's frame callback p95, CPU x${SLOWDOWN}`, 'ms', 'dealP95', 1, 1);
+figure(`The tricks' frame callback p95, CPU x${SLOWDOWN}`, 'ms', 'trickP95', 1, 1);
+figure(`Waiting table, main thread busy, CPU x${SLOWDOWN}`, '%', 'waiting', 100, 3);
+console.log(`| Bytes a first visit fetches, gzip -9 | ${(bytes.game / 1e6).toFixed(3)} MB | ` +
+  `${(bytes.bare / 1e6).toFixed(3)} MB | ${(bytes.game / bytes.bare).toFixed(1)} |`);

@@ -15,12 +15,15 @@ endfunction()
 
 partners_web_library(SDL2::SDL2 INCLUDES "${deps}/include/SDL2;${deps}/include"
   ARCHIVES "${deps}/lib/libSDL2.a")
-# FreeType and libpng link the one zlib, so that no second copy of inflate clashes.
-partners_web_library(SDL2_ttf::SDL2_ttf INCLUDES "${deps}/include/SDL2"
-  ARCHIVES "${deps}/lib/libSDL2_ttf.a;${deps}/lib/libfreetype.a;${deps}/lib/libz.a")
 partners_web_library(PNG::PNG INCLUDES "${deps}/include"
   ARCHIVES "${deps}/lib/libpng16.a;${deps}/lib/libz.a")
-partners_web_library(partners_text ARCHIVES "SDL2_ttf::SDL2_ttf;PNG::PNG")
+# Texts are drawn with stb_truetype, one header from Debian's libstb-dev (its folder holds
+# nothing else, so emcc sees no other system header).
+set(PARTNERS_STB_INCLUDE /usr/include/stb)
+if(NOT EXISTS "${PARTNERS_STB_INCLUDE}/stb_truetype.h")
+  message(FATAL_ERROR "stb_truetype.h not found in /usr/include/stb: install libstb-dev")
+endif()
+partners_web_library(partners_text INCLUDES "${PARTNERS_STB_INCLUDE}" ARCHIVES "PNG::PNG")
 partners_web_library(nlohmann_json::nlohmann_json INCLUDES "${deps}/include")
 partners_web_library(GTest::gtest INCLUDES "${deps}/include" ARCHIVES "${deps}/lib/libgtest.a")
 partners_web_library(GTest::gtest_main ARCHIVES "${deps}/lib/libgtest_main.a")
@@ -28,9 +31,14 @@ partners_web_library(GTest::gtest_main ARCHIVES "${deps}/lib/libgtest_main.a")
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 # The game throws (a missing font, a broken rule); emcc drops exceptions unless told, both when
-# compiling and when linking.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# compiling and when linking. Native WebAssembly exceptions, which every current browser has,
+# cost nothing until something throws, where emscripten's JavaScript ones send every call that
+# might throw through a trampoline in JavaScript: about a sixth of each frame's time.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+# The game's own code optimised across its files as one: a few per cent off the download.
+add_compile_options(-flto)
+add_link_options(-flto)
 # Two warnings that the browser build cannot help, added after the project's own. Its C++
 # library has coroutines only under std::experimental (stage/coroutine.h), which clang 14 warns
 # will go in LLVM 15, a version this emscripten never gets to; and EM_ASM's JavaScript names

@@ -11,15 +11,26 @@ var Module = {
   printErr: (text) => console.warn(text),
   onFirstFrame: () => {
     statusLine.hidden = true;
-    // Marks the moment for the figures (bench/web_figures.js) and for the browser test.
+    // Marks the moment for the figures (bench/web_figures.mjs) and for the browser test.
     performance.mark('partners-first-frame');
+    registerOfflineCache();
   },
   onFailure: (line) => {
     statusLine.hidden = false;
     statusLine.textContent = 'The game could not start: ' + line;
   },
-  onAbort: (what) => Module.onFailure(String(what)),
+  // The program itself did not arrive or would not run: the details are for the console.
+  onAbort: (what) => {
+    console.error('partners: ' + what);
+    showNotLoaded();
+  },
 };
+
+function showNotLoaded() {
+  statusLine.hidden = false;
+  statusLine.textContent = 'The game could not be loaded. Check the connection and reload.';
+}
+
 
 // Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu.
 for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick']) {
@@ -42,7 +53,8 @@ window.addEventListener('popstate', () => {
 // What is on the screen and where, in CSS pixels of the page: for the browser test, which taps
 // by touch from it. Null until the game runs.
 window.partnersState = () => {
-  if (!Module._partners_state) {
+  // The game's functions are named before its code has loaded, and throw when called then.
+  if (!Module.calledRun || !Module._partners_state) {
     return null;
   }
   const state = JSON.parse(Module.UTF8ToString(Module._partners_state()));
@@ -62,7 +74,20 @@ window.partnersState = () => {
 };
 
 // The service worker keeps every file of the build, so that the game opens with no network.
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service_worker.js').catch((error) =>
-    console.warn('partners: offline play is not available: ' + error));
+// It is registered once the game is up: fetching every file at once, it would share a slow
+// link with the game's own first download, and fetch the game a second time meanwhile. A new
+// build that has arrived whole then takes over from the one running: the page offers it.
+function registerOfflineCache() {
+  if ('serviceWorker' in navigator) {
+    const hadController = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (hadController) {
+        const offer = document.getElementById('update');
+        offer.hidden = false;
+        offer.onclick = () => location.reload();
+      }
+    });
+    navigator.serviceWorker.register('service_worker.js').catch((error) =>
+      console.warn('partners: offline play is not available: ' + error));
+  }
 }

@@ -1,16 +1,42 @@
 // Keeps every file of the build in a cache named after the build, so that after the first visit
-// the game opens with no network. A new build has a new name: it caches its own files, and the
-// old cache goes once the new one is in place.
+// the game opens with no network. A new build has a new name: it fetches its own files past the
+// browser's HTTP cache (which may still hold the old build's), checks each against the digest
+// it was built with, and installs only when every one arrived whole; the old cache goes once the
+// new one is in place. A broken or stale file is never cached.
 'use strict';
 
-// Filled in by make_page.py.
+// Filled in by make_page.py: the build's name, and each file with its SHA-256.
 const BUILD = '@BUILD@';
 const FILES = @FILES@;
 const CACHE = 'partners-' + BUILD;
 
+const hex = (buffer) => Array.from(new Uint8Array(buffer))
+  .map((b) => b.toString(16).padStart(2, '0')).join('');
+
+async function fetchWhole(file) {
+  const response = await fetch(new Request(file.name, { cache: 'reload' }));
+  if (!response.ok) {
+    throw new Error(file.name + ': ' + response.status);
+  }
+  const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+  if (digest !== file.sha256) {
+    throw new Error(file.name + ' did not arrive whole');
+  }
+  return response;
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
-                    .then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const responses = await Promise.all(FILES.map(fetchWhole));
+    try {
+      const cache = await caches.open(CACHE);
+      await Promise.all(FILES.map((file, i) => cache.put(file.name, responses[i])));
+    } catch (error) {
+      await caches.delete(CACHE);
+      throw error;
+    }
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (event) => {

@@ -41,6 +41,7 @@ struct ScreenParts {
     AppSettings& settings;  // the table's sound switch and the Settings screen change it
     Statistics& statistics;
     const SavedGame* savedGame;  // for the menu, there is one; for a table, it brings it back
+    std::string keepingTrouble;  // for the menu: what the player must know of what is not kept
 
     std::unique_ptr<stage::Stage> makeStage() const {
         auto made = std::make_unique<stage::Stage>(platform, random, resources, width, height);
@@ -67,6 +68,8 @@ class TableScreen : public Screen {
         // A game brought back keeps to the settings that shaped its course.
         table_->pace = timing::Pace{game != nullptr ? game->speed : settings.speed};
         table_->groupTrumps = game != nullptr ? game->groupTrumps : settings.groupTrumps;
+        table_->setRules(game != nullptr ? game->variant
+                                         : settings.rulesForRun.value_or(settings.variant()));
         table_->drawn = !settings.drawsNothing;
         table_->start();
         if (!settings.soundOn) {
@@ -104,7 +107,7 @@ class MenuScreen : public Screen {
   public:
     explicit MenuScreen(const ScreenParts& parts)
         : stage_(parts.makeStage()), menu_(*stage_, parts.savedGame != nullptr) {
-        buildMenuScreen(*stage_, menu_);
+        buildMenuScreen(*stage_, menu_, parts.keepingTrouble);
     }
     stage::Stage& stage() override { return *stage_; }
     void tick() override {}
@@ -199,10 +202,7 @@ App::App(stage::Platform& platform, std::uint32_t seed, int width, int height, A
         static_cast<PlayerSettings&>(settings_) = *kept;
     }
     keptSettings_ = settings_;
-    if (const auto kept = folder_.load<StatisticsFile>()) {
-        statistics_ = *kept;
-    }
-    keptStatistics_ = statistics_;
+    statistics_.load(folder_);
     if (settings_.keepGameInProgress) {
         saved_ = folder_.load<GameFile>();
     }
@@ -240,6 +240,8 @@ bool App::largePrint() const {
 }
 
 void App::keepChanges() {
+    // The statistics before the game: a game's end is in them before its file goes.
+    statistics_.keep(folder_);
     if (const GameManager* t = table()) {
         if (t->GameOver && saved_) {
             // A game that has ended is not to be continued.
@@ -254,23 +256,22 @@ void App::keepChanges() {
         folder_.save<SettingsFile>(settings);
         keptSettings_ = settings;
     }
-    if (!(statistics_ == keptStatistics_)) {
-        folder_.save<StatisticsFile>(statistics_);
-        keptStatistics_ = statistics_;
-    }
 }
 
 void App::saveGame() {
+    statistics_.keep(folder_, /*retry=*/true);
     const GameManager* t = screen_ ? table() : nullptr;
     if (t == nullptr || t->GameOver || !settings_.keepGameInProgress) {
         return;
     }
     SavedGame game;
+    game.id = gameId_;
     game.seed = entryRandom_.seed;
     game.gameDrawn = entryRandom_.game.drawn();
     game.cosmeticDrawn = entryRandom_.cosmetic.drawn();
     game.groupTrumps = t->groupTrumps;
     game.speed = t->pace.speed;
+    game.variant = t->course().variant();
     game.decisions = t->userDecisions;
     game.afterLast = std::max(0.0, screen_->stage().playTime() - t->decidedAt);
     folder_.save<GameFile>(game);
@@ -311,7 +312,15 @@ void App::enter(std::string name) {
     }
     entryRandom_ = random_;
     entrySettings_ = settings_;
-    if (const std::string problem = build(name); !problem.empty()) {
+    const KeptStatistics statisticsBefore = statistics_;
+    if (name == "Game") {
+        startCounting();
+    }
+    hearReplay_ = true;
+    const std::string problem = build(name);
+    hearReplay_ = false;
+    if (!problem.empty()) {
+        statistics_ = statisticsBefore;
         screen_.reset();
         folder_.setAside<GameFile>("does not fit the game it saves (" + problem + ")");
         saved_.reset();
@@ -326,6 +335,7 @@ void App::enter(std::string name) {
     }
     keptDecisions_ = 0;
     if (table() != nullptr) {
+        statistics_.replayed();
         observers_.newTable();
         // A new game replaces the one kept before it at once; a game brought back is kept
         // again as it now stands.
@@ -339,16 +349,19 @@ std::string App::build(const std::string& name) {
     builtLargePrint_ = largePrint();
     const SavedGame* saved =
         name == "Game" ? (entryGame_ ? &*entryGame_ : nullptr) : (saved_ ? &*saved_ : nullptr);
-    const ScreenParts parts{platform_,     random_,
-                            resources_,    width_,
-                            height_,       {settings_.displayDpi, builtLargePrint_ ? 1.3f : 1.0f},
-                            floatingText_, settings_,
-                            statistics_,   saved};
+    const stage::Display display{settings_.displayDpi, settings_.pixelRatio,
+                                 builtLargePrint_ ? 1.3f : 1.0f};
+    const ScreenParts parts{
+        platform_,     random_,   resources_,          width_, height_,          display,
+        floatingText_, settings_, statistics_.shown(), saved,  folder_.trouble()};
     screen_ = kScreens.at(name)(parts);
     std::string problem;
     if (GameManager* table = screen_->table()) {
         if (entryGame_) {
             // Silently and unheard: the observers and the platform heard it when it was played.
+            // Only the statistics hear it, as a game brought back is built, so as to count
+            // what they do not hold of it yet.
+            table->observer = hearReplay_ ? &statistics_ : nullptr;
             const bool replaying = platform_.replaying();
             platform_.setReplaying(true);
             problem =
@@ -363,6 +376,19 @@ std::string App::build(const std::string& name) {
                                                              : stage::DeckColours::Two);
     screen_->stage().markBuilt();
     return problem;
+}
+
+void App::startCounting() {
+    if (!entryGame_) {
+        gameId_ = freshGameId();
+        statistics_.startGame(gameId_, KeptStatistics::Start::New);
+    } else if (entryGame_->id != 0) {
+        gameId_ = entryGame_->id;
+        statistics_.startGame(gameId_, KeptStatistics::Start::Resumed);
+    } else {
+        gameId_ = freshGameId();
+        statistics_.startGame(gameId_, KeptStatistics::Start::ResumedWithoutId);
+    }
 }
 
 void App::resize(int width, int height) {

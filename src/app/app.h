@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/kept_statistics.h"
 #include "app/replay_platform.h"
 #include "app/saved_game.h"
 #include "app/screen_names.h"
 #include "app/settings.h"
 #include "app/statistics.h"
-#include "app/statistics_recorder.h"
 #include "app/table_observers.h"
 #include "shell/floating_text.h"
 #include "stage/platform.h"
@@ -78,11 +78,14 @@ class App {
     // Counts the screens entered: a new number means a new screen, its objects all new.
     long visit() const { return visit_; }
     const AppSettings& settings() const { return settings_; }
-    const Statistics& statistics() const { return statistics_; }
+    const Statistics& statistics() const { return statistics_.shown(); }
+    // One line for the player when not everything played is kept ("" when all is).
+    std::string keepingTrouble() const { return folder_.trouble(); }
     // The game in progress as the data folder keeps it, when there is one.
     const std::optional<SavedGame>& savedGame() const { return saved_; }
     // Writes the game at the table as it stands this moment (it is written after every answer
-    // anyway): for the end of a run and the app going to the background.
+    // anyway), and tries again what could not be kept before: for the end of a run and the app
+    // going to the background.
     void saveGame();
 
   private:
@@ -94,6 +97,8 @@ class App {
     std::string build(const std::string& name);
     // Writes what changed since it was last written.
     void keepChanges();
+    // Names the game the table being built holds, for the statistics to count its hands.
+    void startCounting();
     // Every text 1.3 times larger: the player's setting or this run's.
     bool largePrint() const;
 
@@ -108,15 +113,15 @@ class App {
     store::Folder folder_;
     AppSettings settings_;
     PlayerSettings keptSettings_;  // as last read or written
-    Statistics statistics_;
-    Statistics keptStatistics_;
+    KeptStatistics statistics_;
     std::optional<SavedGame> saved_;      // game.json as last read or written
     std::optional<SavedGame> entryGame_;  // what the current table was brought back from
+    std::uint64_t gameId_ = 0;            // the current table's game
+    bool hearReplay_ = false;             // the statistics hear the replay of the table built
     std::size_t keptDecisions_ = 0;       // the current table's answers in game.json
-    StatisticsRecorder recorder_{statistics_};
     // Every table's observer: the statistics first, then the one attached from outside.
     static constexpr std::size_t kAttachedObserver = 1;
-    TableObservers observers_{{&recorder_, nullptr}};
+    TableObservers observers_{{&statistics_, nullptr}};
     std::string screenName_;
     bool builtLargePrint_ = false;  // whether the current screen was laid out in large print
     long visit_ = 0;

@@ -9,18 +9,29 @@
 #include "stage/stage.h"
 
 std::unique_ptr<UIParticleSystem> makeConfetti(stage::Stage& stage, stage::StageObject& owner) {
-    const float unit = std::min(static_cast<float>(stage.width()) / 1280.0f,
-                                static_cast<float>(stage.height()) / 800.0f);
-    auto confetti = std::make_unique<UIParticleSystem>(stage, owner);
+    const float w = static_cast<float>(stage.width());
+    const float h = static_cast<float>(stage.height());
+    const float unit = std::min(w / 1280.0f, h / 800.0f);
+    // The strips are sized in points, so that a dense phone shows paper, not dust.
+    const float size = std::max(unit, 0.6f * stage.display().pixelRatio);
+    // They fall the same share of the screen on any shape: a tall screen is crossed as a wide
+    // one is, so their motion goes by the height.
+    const float fall = h / 800.0f;
+    // Over everything of the table, the dialogs and the game's end included, and from just
+    // above the top edge of any screen, below the spot where the table raised the effect.
+    stage::StageObject& spray = stage.create(stage::ObjectKind::Empty, "confetti");
+    spray.setPosition({owner.position().x, h + 0.02f * h});
+    stage.raiseToTop(spray);
+    auto confetti = std::make_unique<UIParticleSystem>(stage, spray);
     UIParticleSystem& c = *confetti;
     c.Particle = {stage::SpriteKind::Rounded, 0};
-    c.ParticleSize = {18 * unit, 10 * unit};
+    c.ParticleSize = {18 * size, 10 * size};
     c.EmissionDirection = {0, -1};
     c.EmissionAngle = 160;
-    c.Speed = 16 * unit;
+    c.Speed = 16 * fall;
     // A burst, then a drift.
     c.SpeedOverLifetime = stage::Curve({{0, 1}, {0.25f, 0.25f}, {1, 0.1f}});
-    c.Gravity = -0.5f * unit;
+    c.Gravity = -0.5f * fall;
     c.Lifetime = 3.5f;
     c.EmissionsPerSecond = 80;
     c.Rotation = 300;

@@ -8,6 +8,7 @@ class StageObject;
 }  // namespace stage
 class UIParticleSystem;
 
-// The confetti that "PE" carries: paper strips bursting from above the top edge and fluttering
-// down over the table while the user's team's win is shown. Plays as soon as it is made.
+// The confetti that "PE" sets off: paper strips bursting from just above the top edge, below
+// "PE", and fluttering down over the whole table, its dialogs included, while the user's
+// team's win is shown. Plays as soon as it is made.
 std::unique_ptr<UIParticleSystem> makeConfetti(stage::Stage& stage, stage::StageObject& owner);

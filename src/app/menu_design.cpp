@@ -30,7 +30,8 @@ void buildNewGameQuestion(Designer& d, MenuBehaviourScript& menu) {
 
 }  // namespace
 
-void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
+void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu,
+                     const std::string& keepingTrouble) {
     PlainScreen screen(stage);
     auto& [l, d, w, h] = screen;
 
@@ -96,6 +97,19 @@ void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu) {
         for (int row = menu.savedGame() ? 1 : 0; i < buttons.size(); ++i, ++row) {
             buttons[i]->setPosition({w / 2, firstY - static_cast<float>(row) * step});
         }
+    }
+    if (!keepingTrouble.empty()) {
+        // At the foot, below the last button, in the space the column leaves there.
+        const float noteWidth = w - 2 * l.margin;
+        const float noteDrawn =
+            stage::fitText(keepingTrouble, l.font(22), false, {noteWidth, 0}).extent.y;
+        const float lowest = buttons.back()->position().y - l.buttonHeight() / 2;
+        const float noteHeight =
+            std::max(noteDrawn, std::min(lowest - l.margin / 2, noteDrawn * 2));
+        d.label("keepNote", stage.root(), keepingTrouble, {}, {noteWidth, noteHeight}, 22,
+                kSoftWhite)
+            .setPosition({w / 2, std::max(l.margin / 2, lowest - l.margin / 2 - noteHeight) +
+                                     noteHeight / 2});
     }
     if (menu.savedGame()) {
         buildNewGameQuestion(d, menu);

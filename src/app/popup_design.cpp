@@ -17,9 +17,11 @@ stage::StageObject& makePopup(stage::Stage& stage, stage::StageObject& parent) {
     text.sprite = {stage::SpriteKind::Rounded, 0};
     text.color = {16, 20, 28, 215};
     const float print = stage.display().textScale;
-    text.size = {std::max(90.0f, 260.0f * unit) * print, std::max(20.0f, 50.0f * unit) * print};
+    const float pt = stage.display().pixelRatio;  // the floors are in points
+    text.size = {std::max(90.0f * pt, 260.0f * unit) * print,
+                 std::max(20.0f * pt, 50.0f * unit) * print};
     text.radius = text.size.y / 2;
-    text.textStyle = {std::max(11.0f, 28.0f * unit) * print, {255, 240, 200, 255}, true};
+    text.textStyle = {std::max(11.0f * pt, 28.0f * unit) * print, {255, 240, 200, 255}, true};
     stage.animate(text,
                   stage::Animator{{{"Rise", timing::popupLife,
                                     0.07f * static_cast<float>(stage.height()), 1.0f, 0.0f}}});

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -59,14 +60,8 @@ bool answers(UserQuestion q, const std::string& a) {
 }
 
 std::uint64_t drawCount(const nlohmann::json& document, const char* key) {
-    const auto found = document.find(key);
-    if (found == document.end()) {
-        throw store::WrongShape(std::string("\"") + key + "\" is missing");
-    }
-    if (!found->is_number_unsigned()) {
-        throw store::WrongShape(std::string("\"") + key + "\" is not a whole number from 0");
-    }
-    return found->get<std::uint64_t>();
+    return static_cast<std::uint64_t>(
+        store::countField(document, key, static_cast<std::int64_t>(SavedGame::kMostDraws)));
 }
 
 // An answer is [question, answer, drawn]: ["play", "Js", 152].
@@ -75,6 +70,9 @@ UserDecision decisionFrom(const nlohmann::json& entry, std::size_t n) {
     if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string() || !entry[1].is_string() ||
         !entry[2].is_number_unsigned()) {
         throw store::WrongShape(where + " is not [question, answer, draws]");
+    }
+    if (entry[2].get<std::uint64_t>() > SavedGame::kMostDraws) {
+        throw store::WrongShape(where + " lies beyond any game's draws");
     }
     const std::string name = entry[0].get<std::string>();
     const auto found = std::find_if(kQuestions.begin(), kQuestions.end(),
@@ -97,11 +95,15 @@ nlohmann::json GameFile::toJson(const Value& game) {
         decisions.push_back(nlohmann::json::array({questionName(d.question), d.answer, d.drawn}));
     }
     return {
+        {"id", game.id},
         {"seed", game.seed},
         {"gameDrawn", game.gameDrawn},
         {"cosmeticDrawn", game.cosmeticDrawn},
         {"groupTrumps", game.groupTrumps},
         {"speed", game.speed},
+        {"pointsToWin", game.variant.pointsToWin},
+        {"dealerNames", game.variant.allPass == rules::Variant::AllPass::DealerNames},
+        {"aloneAllowed", game.variant.aloneAllowed},
         {"decisions", std::move(decisions)},
         {"afterLast", game.afterLast},
     };
@@ -109,10 +111,12 @@ nlohmann::json GameFile::toJson(const Value& game) {
 
 GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
     Value game;
-    const std::uint64_t seed = drawCount(document, "seed");
-    if (seed > std::numeric_limits<std::uint32_t>::max()) {
-        throw store::WrongShape("\"seed\" is larger than any seed");
+    // A game kept before games had ids has none: 0.
+    if (document.contains("id")) {
+        game.id = static_cast<std::uint64_t>(store::countField(document, "id", SavedGame::kMostId));
     }
+    const std::int64_t seed =
+        store::countField(document, "seed", std::numeric_limits<std::uint32_t>::max());
     game.seed = static_cast<std::uint32_t>(seed);
     game.gameDrawn = drawCount(document, "gameDrawn");
     game.cosmeticDrawn = drawCount(document, "cosmeticDrawn");
@@ -122,6 +126,20 @@ GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
         throw store::WrongShape("\"speed\" is not 0.5, 1, 2 or 4");
     }
     game.speed = static_cast<float>(speed);
+    // A game kept before the table's rules could be chosen was played by the default ones.
+    if (document.contains("pointsToWin")) {
+        game.variant.pointsToWin = static_cast<int>(store::countField(document, "pointsToWin", 10));
+        if (game.variant.pointsToWin != 5 && game.variant.pointsToWin != 7 &&
+            game.variant.pointsToWin != 10) {
+            throw store::WrongShape("\"pointsToWin\" is not 5, 7 or 10");
+        }
+    }
+    if (document.contains("dealerNames") && store::flagField(document, "dealerNames")) {
+        game.variant.allPass = rules::Variant::AllPass::DealerNames;
+    }
+    if (document.contains("aloneAllowed")) {
+        game.variant.aloneAllowed = store::flagField(document, "aloneAllowed");
+    }
     const auto list = document.find("decisions");
     if (list == document.end() || !list->is_array()) {
         throw store::WrongShape("\"decisions\" is not a list");
@@ -141,4 +159,11 @@ GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
         throw store::WrongShape("\"afterLast\" is not a number of seconds from 0");
     }
     return game;
+}
+
+std::uint64_t freshGameId() {
+    std::random_device entropy;
+    const std::uint64_t drawn = (std::uint64_t{entropy()} << 32) ^ entropy();
+    const auto id = drawn & static_cast<std::uint64_t>(SavedGame::kMostId);
+    return id != 0 ? id : 1;
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rules/variant.h"
 #include "table/user_decision.h"
 
 // The game in progress, as game.json keeps it between runs. A game's course follows from its
@@ -12,6 +13,16 @@
 // when its table opened, the settings that shape its course, the answers in order, and how
 // long after the last answer the moment saved came.
 struct SavedGame {
+    // No game comes near this many numbers of either stream: a game draws about a thousand, so
+    // this is a month of play in one run. Passing over them takes some tens of milliseconds; a
+    // file that says more is not the game's.
+    static constexpr std::uint64_t kMostDraws = 10'000'000;
+    // Ids are numbers that every JSON reader takes exactly.
+    static constexpr std::int64_t kMostId = (std::int64_t{1} << 53) - 1;
+
+    // The game's own name, drawn when it began (never from its streams), which the statistics
+    // give the game whose hands they counted; 0 for a game kept before games had one.
+    std::uint64_t id = 0;
     std::uint32_t seed = 0;           // the run's seed, which seeded both streams
     std::uint64_t gameDrawn = 0;      // the game stream's numbers taken before the table opened
     std::uint64_t cosmeticDrawn = 0;  // the same for the cosmetic stream
@@ -19,6 +30,7 @@ struct SavedGame {
     // order and the pace. The replay keeps to them, so it comes to the same moment.
     bool groupTrumps = false;
     float speed = 1;
+    rules::Variant variant;  // the table's rules
     std::vector<UserDecision> decisions;
     // Seconds of the table's play from the last answer (the table's opening, before any) to the
     // moment saved, the time it stood still under the offer or an advertisement left out.
@@ -36,3 +48,7 @@ struct GameFile {
     static nlohmann::json toJson(const Value& game);
     static Value fromJson(const nlohmann::json& document);  // throws store::WrongShape
 };
+
+// A new game's id: from the system's entropy, never from the game's streams, which it must not
+// move. Never 0.
+std::uint64_t freshGameId();

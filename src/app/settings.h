@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "rules/variant.h"
 
 // Where the advertisements come from: the local stand-in, or none at all.
 enum class AdsMode { Local, Off };
 
 // The player's own choices, made on the Settings screen and kept between runs in
-// settings.json. Each default is the game's own behaviour.
+// settings.json. Each default is the game's own behaviour. Each field has its row in
+// settingRows() (app/settings_rows.h), which the screen, the file and the controller read.
 struct PlayerSettings {
     // The table's sound switch and the Settings screen's are this one setting.
     bool soundOn = true;
@@ -19,11 +23,25 @@ struct PlayerSettings {
     bool largePrint = false;
     // The user's row puts its trumps together at its start, highest first, once trump is made.
     bool groupTrumps = false;
+    // The table's rules, from the next game on: the points that win, what happens when all
+    // pass twice, and whether a maker may play alone.
+    int pointsToWin = rules::Variant{}.pointsToWin;
+    rules::Variant::AllPass allPass = rules::Variant{}.allPass;
+    bool aloneAllowed = rules::Variant{}.aloneAllowed;
+
+    // The table's rules these settings choose.
+    rules::Variant variant() const {
+        rules::Variant v;
+        v.pointsToWin = pointsToWin;
+        v.allPass = allPass;
+        v.aloneAllowed = aloneAllowed;
+        return v;
+    }
 
     friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 
-// The speeds the Settings screen offers, slowest first.
+// The speeds the Settings screen offers, slowest first; a kept game's speed is one of them too.
 inline constexpr float kSpeeds[] = {0.5f, 1.0f, 2.0f, 4.0f};
 
 // The app's settings: the player's, and those from the command line and the environment,
@@ -39,9 +57,14 @@ struct AppSettings : PlayerSettings {
     bool keepGameInProgress = true;
     // --large-print: large print for this run, whatever the kept setting says.
     bool largePrintForRun = false;
+    // The table's rules for this run's new games, whatever the kept settings say.
+    std::optional<rules::Variant> rulesForRun;
     // Nothing will draw the screens or read what they show (a simulation): the table then keeps
     // up only what its play reads, and not what only a picture of it would show.
     bool drawsNothing = false;
     // The output's pixels per inch, when the system knows them: sizes what a finger must hit.
     float displayDpi = 160;
+    // Output pixels per layout point (a page's devicePixelRatio, --pixel-ratio): the screens
+    // are laid out in points, so that a phone's dense screen gets a phone's sizes.
+    float pixelRatio = 1;
 };

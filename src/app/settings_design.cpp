@@ -1,7 +1,6 @@
 #include "app/settings_design.h"
 
-#include <array>
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,124 +12,214 @@ namespace {
 
 using namespace design;
 
-// The one word and colour of a switch: bright when on, quiet when off.
-void showSwitch(StageObject& button, bool on, const char* onText = "On",
-                const char* offText = "Off") {
-    button.text = on ? onText : offText;
+// Bright when on or chosen, quiet otherwise.
+void light(StageObject& button, bool on) {
     button.color = on ? kButtonColour : kQuietButtonColour;
     button.textStyle.color = on ? kButtonText : kWhite;
 }
 
-std::string speedText(float speed) {
-    return speed == 0.5f ? "\u00d70.5" : "\u00d7" + std::to_string(static_cast<int>(speed));
+// A row as made, for showing its setting after each change.
+struct MadeRow {
+    const SettingRow* row;
+    StageObject* name;
+    std::vector<StageObject*> buttons;  // one for each option, or the one switch
+};
+
+// The room a row's words take on one line, whichever of them it shows.
+float nameWidth(const SettingRow& row, float px) {
+    float width = stage::textWidth(row.name, px, false);
+    if (!row.nameWhileSilent.empty()) {
+        width = std::max(width, stage::textWidth(row.nameWhileSilent, px, false));
+    }
+    return width;
 }
 
-std::string speedTag(float speed) {
-    return speed == 0.5f ? "speed0.5" : "speed" + std::to_string(static_cast<int>(speed));
+// The height of a row's words broken to `width`, whichever of them it shows.
+float nameHeight(const SettingRow& row, float px, float width) {
+    float height = stage::fitText(row.name, px, false, {width, 0}).extent.y;
+    if (!row.nameWhileSilent.empty()) {
+        height =
+            std::max(height, stage::fitText(row.nameWhileSilent, px, false, {width, 0}).extent.y);
+    }
+    return height;
 }
 
 }  // namespace
 
-void buildSettingsScreen(stage::Stage& stage, SettingsController& settings) {
+void buildSettingsScreen(stage::Stage& stage, SettingsController& settings,
+                         std::span<const SettingRow> rows) {
     PlainScreen screen(stage);
-    // Named, not bound as a structure, since the row builders below capture them.
     const TableLayout& l = screen.layout;
     Designer& d = screen.designer;
     const float w = screen.width;
     const float h = screen.height;
+    const std::size_t count = rows.size();
 
     // The rows stand in a rounded panel between the heading and the back button, each with its
-    // name on the left and its switch on the right. Where the screen is too low for rows a
-    // finger high, the back button moves up beside the heading.
+    // words on the left and its buttons on the right. The panel is as wide as its texts need,
+    // which never shrink below a readable size, and no wider than the screen.
+    const float textScale = l.font(26) / 26;
+    const float panelWidth = std::min(w - 2 * l.margin, 900 * textScale);
+    const float inset = std::max(8.0f * l.point, 24 * l.unit);
+    const float gap = std::max(4.0f * l.point, 12 * l.unit);
+    const float inner = panelWidth - 2 * inset;
+    const float namePx = l.font(26);
+    const float buttonHeight = l.buttonHeight();
+    // The aces are a button high, so that a row with them is no taller than the others.
+    const Vec2 card{buttonHeight / 1.4f, buttonHeight};
+    const float acesWidth = 4 * card.x + 3 * gap / 2;
+
+    // Across, row by row: how wide its buttons are, and whether its words fit beside them at
+    // their own size or take a line of their own above them (reflowed, not shrunk).
+    std::vector<float> buttonWidth(count);
+    std::vector<float> controlsWidth(count);
+    std::vector<float> nameLine(count);  // the height of that line; 0 beside the buttons
+    float nameLines = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SettingRow& row = rows[i];
+        const auto buttons =
+            static_cast<float>(row.control == SettingRow::Control::Switch ? 1 : row.options.size());
+        // A choice shares the panel's width among its buttons where it must, never making one
+        // narrower than a finger.
+        buttonWidth[i] =
+            row.control == SettingRow::Control::Switch
+                ? l.buttonWidth(150)
+                : std::max(l.tapSize,
+                           std::min(l.buttonWidth(110), (inner - (buttons - 1) * gap) / buttons));
+        controlsWidth[i] = buttons * buttonWidth[i] + (buttons - 1) * gap;
+        if (row.showsAces) {
+            controlsWidth[i] += acesWidth + gap;
+        }
+        if (nameWidth(row, namePx) + gap + controlsWidth[i] > inner) {
+            nameLine[i] = std::max(namePx * 1.4f, nameHeight(row, namePx, inner) * 1.1f);
+            nameLines += nameLine[i];
+        }
+    }
+
+    // Down: a row is a little more than a button high, up to 1.4 button heights where the
+    // screen has room, with a fifth of a row above the first and below the last. Where the
+    // screen is too low for that, the back button moves up beside the heading; where even that
+    // is not room enough, the rows scroll.
+    const float leastStep = buttonHeight * 1.15f;
+    const float mostStep = buttonHeight * 1.4f;
+    const auto rowCount = static_cast<float>(count);
+    auto heightAt = [&](float step) { return step * (rowCount + 0.4f) + nameLines; };
     float top = screen.bodyTop();
     float bottom = screen.bodyBottom();
-    const bool backOnTop = (top - bottom) / 5.5f < l.tapSize * 1.1f;
-    const float headingY = backOnTop ? h - l.margin - l.buttonHeight() / 2 : screen.headingY();
+    const bool backOnTop = heightAt(leastStep) > top - bottom;
+    const float headingY = backOnTop ? h - l.margin - buttonHeight / 2 : screen.headingY();
     if (backOnTop) {
-        top = h - 2 * l.margin - std::max(l.buttonHeight(), l.font(48) * 1.3f);
+        top = h - 2 * l.margin - std::max(buttonHeight, l.font(48) * 1.3f);
         bottom = l.margin;
     }
-    const float rowStep = std::min(l.buttonHeight() * 1.4f, (top - bottom) / 5.5f);
+    const float room = top - bottom;
+    const float step = std::clamp((room - nameLines) / (rowCount + 0.4f), leastStep, mostStep);
+    const float pad = 0.2f * step;
+    std::vector<float> rowTop(count + 1);  // down from the top of the rows
+    rowTop[0] = pad;
+    for (std::size_t i = 0; i < count; ++i) {
+        rowTop[i + 1] = rowTop[i] + nameLine[i] + step;
+    }
+    const float contentHeight = rowTop[count] + pad;
+    // A view that scrolls ends where a row ends, so that no row is shown cut in two.
+    float viewHeight = contentHeight;
+    if (contentHeight > room) {
+        std::size_t whole = 1;
+        while (whole < count && rowTop[whole + 1] <= room) {
+            ++whole;
+        }
+        viewHeight = rowTop[whole];
+    }
+
     screen.heading("Settings", headingY);
-    StageObject& panel = stage.create(ObjectKind::Picture, "settingsPanel");
+    StageObject& panel = stage.create(ObjectKind::ScrollView, "settingsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
     panel.color = kPanelColour;
-    // As wide as its texts need, which never shrink below a readable size, and no wider than
-    // the screen.
-    const float textScale = l.font(26) / 26;
-    panel.size = {std::min(w - 2 * l.margin, 900 * textScale), rowStep * 5.4f};
+    panel.size = {panelWidth, viewHeight};
     panel.radius = 18 * l.unit;
+    panel.contentHeight = contentHeight;
     panel.setPosition({w / 2, (top + bottom) / 2});
+    StageObject& content = stage.create(ObjectKind::Empty, "settingsRows", &panel);
 
-    const float inset = std::max(8.0f, 24 * l.unit);
-    const float left = -panel.size.x / 2 + inset;
-    const float right = panel.size.x / 2 - inset;
-    const float gap = std::max(4.0f, 12 * l.unit);
-    auto rowY = [&](int row) {
-        return panel.size.y / 2 - rowStep * (0.7f + static_cast<float>(row));
-    };
-    // A row's name, as wide as the space left of its controls.
-    auto name = [&](int row, const std::string& text, float controlsLeft,
-                    const std::string& tag = "") -> StageObject& {
-        const float width = controlsLeft - gap - left;
-        return d.label(tag, panel, text, {left + width / 2, rowY(row)}, {width, l.font(26) * 1.4f},
-                       26, kWhite, false, stage::TextAlign::Left);
-    };
-    // A switch at the right end of a row; returns it for the refresh.
-    auto switchAt = [&](int row, const std::string& tag,
-                        std::function<void()> tap) -> StageObject& {
-        StageObject& b = d.button(tag, panel, "", {}, 150, kQuietButtonColour, std::move(tap));
-        b.setLocalPosition({right - b.size.x / 2, rowY(row)});
-        return b;
-    };
-
-    StageObject& sound = switchAt(0, "soundSwitch", [&settings] { settings.toggleSound(); });
-    StageObject& soundName = name(0, "Sound", right - sound.size.x, "soundName");
-
-    std::vector<std::pair<float, StageObject*>> speeds;
-    float x = right;
-    for (auto it = std::rbegin(kSpeeds); it != std::rend(kSpeeds); ++it) {
-        const float speed = *it;
-        StageObject& b =
-            d.button(speedTag(speed), panel, speedText(speed), {}, 110, kQuietButtonColour,
-                     [&settings, speed] { settings.setSpeed(speed); });
-        b.setLocalPosition({x - b.size.x / 2, rowY(1)});
-        x -= b.size.x + gap;
-        speeds.emplace_back(speed, &b);
-    }
-    name(1, "Speed", x + gap);
-
-    StageObject& deck = switchAt(2, "deckSwitch", [&settings] { settings.toggleFourColourDeck(); });
-    // The four aces, in the colours the cards will have.
-    const float cardH = std::min(l.buttonHeight(), rowStep * 0.9f);
-    const float cardW = cardH / 1.4f;
-    float cardX = right - deck.size.x - gap - cardW / 2;
-    for (int suit = 3; suit >= 0; --suit) {
-        d.picture("", panel, {SpriteKind::CardFace, suit * 6 + 1}, {}, {cardW, cardH})
-            .setLocalPosition({cardX, rowY(2)});
-        cardX -= cardW + gap / 2;
-    }
-    name(2, "Four-colour deck", cardX + cardW / 2 + gap / 2);
-
-    StageObject& print = switchAt(3, "printSwitch", [&settings] { settings.toggleLargePrint(); });
-    name(3, "Large print", right - print.size.x);
-
-    StageObject& trumps =
-        switchAt(4, "trumpsSwitch", [&settings] { settings.toggleGroupTrumps(); });
-    name(4, "Trumps together, highest first", right - trumps.size.x);
-
-    settings.changed = [&stage, &settings, &sound, &soundName, speeds, &deck, &print, &trumps] {
-        const PlayerSettings& s = settings.settings();
-        showSwitch(sound, s.soundOn);
-        // Switched on, it still gives no sound when muted or without an audio device.
-        soundName.text = stage.soundAudible() ? "Sound" : "Sound (silent)";
-        for (const auto& [speed, button] : speeds) {
-            showSwitch(*button, s.speed == speed, "", "");
-            button->text = speedText(speed);
+    // The same objects in the same order at every size, so that a resize replays each tap on
+    // the same button.
+    const float left = -panelWidth / 2 + inset;
+    const float right = panelWidth / 2 - inset;
+    std::vector<MadeRow> made;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SettingRow& row = rows[i];
+        const float y = -(rowTop[i] + nameLine[i] + step / 2);
+        const float controlsLeft = right - controlsWidth[i];
+        MadeRow m{&row, nullptr, {}};
+        if (nameLine[i] > 0) {
+            m.name = &d.label(row.tag + "Name", content, row.name,
+                              {left + inner / 2, -(rowTop[i] + nameLine[i] / 2)},
+                              {inner, nameLine[i]}, 26, kWhite, false, stage::TextAlign::Left);
+        } else {
+            const float width = controlsLeft - gap - left;
+            m.name = &d.label(row.tag + "Name", content, row.name, {left + width / 2, y},
+                              {width, namePx * 1.4f}, 26, kWhite, false, stage::TextAlign::Left);
         }
-        showSwitch(deck, s.fourColourDeck);
-        showSwitch(print, s.largePrint);
-        showSwitch(trumps, s.groupTrumps);
+        float x = controlsLeft;
+        if (row.showsAces) {
+            // In the colours the cards will have, clubs to spades.
+            for (int suit = 0; suit < 4; ++suit) {
+                d.picture("", content, {SpriteKind::CardFace, suit * 6 + 1}, {}, card)
+                    .setLocalPosition({x + card.x / 2, y});
+                x += card.x + gap / 2;
+            }
+            x += gap - gap / 2;
+        }
+        const std::size_t buttons =
+            row.control == SettingRow::Control::Switch ? 1 : row.options.size();
+        for (std::size_t k = 0; k < buttons; ++k) {
+            auto tap =
+                row.control == SettingRow::Control::Switch
+                    ? std::function<void()>([&settings, &row] { settings.turnOver(row); })
+                    : std::function<void()>([&settings, &row, k] { settings.choose(row, k); });
+            StageObject& b = d.button(row.buttonTag(k), content, row.options[k].label, {}, 110,
+                                      kQuietButtonColour, std::move(tap));
+            b.size.x = buttonWidth[i];
+            b.setLocalPosition({x + b.size.x / 2, y});
+            x += b.size.x + gap;
+            m.buttons.push_back(&b);
+        }
+        made.push_back(std::move(m));
+    }
+    stage.setScrollPosition(panel, 1);
+
+    // Where the rows scroll, a bar in the panel's right margin shows how much of them is in
+    // view and where, so that the rows out of view are not taken for none.
+    StageObject& bar =
+        d.picture("settingsScrollBar", panel, {SpriteKind::Rounded, 0}, {},
+                  {std::max(3.0f, inset / 4), viewHeight * viewHeight / contentHeight},
+                  {kSoftWhite.r, kSoftWhite.g, kSoftWhite.b, 110});
+    bar.radius = bar.size.x / 2;
+    bar.active = contentHeight > viewHeight;
+    settings.everyFrame = [&panel, &bar, inset] {
+        const float travel = panel.size.y - bar.size.y;
+        bar.setLocalPosition(
+            {panel.size.x / 2 - inset / 2,
+             panel.size.y / 2 - bar.size.y / 2 - (1 - panel.scrollPosition) * travel});
+    };
+    settings.everyFrame();
+
+    settings.changed = [&stage, &settings, made] {
+        const PlayerSettings& s = settings.settings();
+        for (const MadeRow& m : made) {
+            const std::size_t chosen = m.row->chosen(s);
+            if (m.row->control == SettingRow::Control::Switch) {
+                light(*m.buttons[0], chosen == 1);
+                m.buttons[0]->text = m.row->options[chosen].label;
+            } else {
+                for (std::size_t k = 0; k < m.buttons.size(); ++k) {
+                    light(*m.buttons[k], k == chosen);
+                }
+            }
+            m.name->text = !stage.soundAudible() && !m.row->nameWhileSilent.empty()
+                               ? m.row->nameWhileSilent
+                               : m.row->name;
+        }
     };
     settings.changed();
 

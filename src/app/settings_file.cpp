@@ -1,32 +1,38 @@
 #include "app/settings_file.h"
 
 #include <algorithm>
-#include <iterator>
 
-#include "store/fields.h"
+#include "app/settings_rows.h"
 #include "store/folder.h"
 
 nlohmann::json SettingsFile::toJson(const Value& settings) {
-    return {
-        {"soundOn", settings.soundOn},
-        {"speed", settings.speed},
-        {"fourColourDeck", settings.fourColourDeck},
-        {"largePrint", settings.largePrint},
-        {"groupTrumps", settings.groupTrumps},
-    };
+    nlohmann::json document = nlohmann::json::object();
+    for (const SettingRow& row : settingRows()) {
+        const std::size_t chosen = row.chosen(settings);
+        // A value no row offers cannot be read back; left out, it reads as its default.
+        if (chosen < row.options.size()) {
+            document[row.key] = row.options[chosen].kept;
+        }
+    }
+    return document;
 }
 
 SettingsFile::Value SettingsFile::fromJson(const nlohmann::json& document) {
     Value settings;
-    settings.soundOn = store::flagField(document, "soundOn");
-    const double speed = store::numberField(document, "speed");
-    // Only the speeds the screen offers: any other would be a pace nobody chose.
-    if (std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) == std::end(kSpeeds)) {
-        throw store::WrongShape("\"speed\" is not 0.5, 1, 2 or 4");
+    for (const SettingRow& row : settingRows()) {
+        const auto found = document.find(row.key);
+        // Written before the setting existed: it starts at its default, and the rest are read.
+        if (found == document.end()) {
+            continue;
+        }
+        const auto& options = row.options;
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const SettingOption& o) { return o.kept == *found; });
+        // Only a value the screen offers: any other would be a choice nobody made.
+        if (option == options.end()) {
+            throw store::WrongShape("\"" + row.key + "\" is not " + row.keptValues());
+        }
+        row.choose(settings, static_cast<std::size_t>(option - options.begin()));
     }
-    settings.speed = static_cast<float>(speed);
-    settings.fourColourDeck = store::flagField(document, "fourColourDeck");
-    settings.largePrint = store::flagField(document, "largePrint");
-    settings.groupTrumps = store::flagField(document, "groupTrumps");
     return settings;
 }

@@ -81,7 +81,7 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
     // the screen.
     const float textScale = l.font(26) / 26;
     panel.size.x = std::min(w - 2 * l.margin, 900 * textScale);
-    const float inset = std::max(8.0f, 24 * l.unit);
+    const float inset = std::max(8.0f * l.point, 24 * l.unit);
     const float valueWidth = 0.22f * panel.size.x;
     const float nameWidth = panel.size.x - 2 * inset - valueWidth;
     // A name too long for one line takes two, and its row twice the height.

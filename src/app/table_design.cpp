@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/card_value.h"
+#include "rules/variant.h"
 #include "stage/stage.h"
 #include "stage/text_fit.h"
 #include "table/game_manager.h"
@@ -32,6 +33,8 @@ void buildSeats(Designer& d, StageObject& canvas) {
         StageObject& spot = d.stage().create(ObjectKind::Empty, spots[i], &canvas);
         spot.setPosition(l.turnSpots[i]);
     }
+    // Where a question of the hand stands; the table reads it, then parks it.
+    d.stage().create(ObjectKind::Empty, "askSpot", &canvas).setPosition(l.askSpot);
     // Where each seat lays its card in a trick; the table reads them, then parks them.
     const std::array<const char*, 4> tricks = {"trick1", "trick2", "trick3", "trick4"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -51,11 +54,18 @@ void buildSeats(Designer& d, StageObject& canvas) {
 void buildSuits(Designer& d, StageObject& canvas) {
     const TableLayout& l = d.layout();
     const Vec2 size{l.suitSize, l.suitSize};
+    // Each suit's sign on a white disc, as the cards print it on white: every suit, red or
+    // black, of either deck, stands out from the felt and from a dark panel alike.
+    const float disc = 1.35f * l.suitSize;
+    auto sign = [&](const char* tag, int suit, Vec2 at) {
+        StageObject& o = d.picture(tag, canvas, {SpriteKind::Disc, 0}, at, {disc, disc});
+        d.picture("", o, {SpriteKind::Suit, suit}, {}, size).setLocalPosition({});
+    };
     // The diamond stands on the trump spot, which the table reads; the others wait off-screen.
-    d.picture("diamond", canvas, {SpriteKind::Suit, 1}, l.trumpSpot, size);
-    d.picture("club", canvas, {SpriteKind::Suit, 0}, kParked, size);
-    d.picture("heart", canvas, {SpriteKind::Suit, 2}, kParked, size);
-    d.picture("spade", canvas, {SpriteKind::Suit, 3}, kParked, size);
+    sign("diamond", 1, l.trumpSpot);
+    sign("club", 0, kParked);
+    sign("heart", 2, kParked);
+    sign("spade", 3, kParked);
 }
 
 void buildScore(Designer& d, StageObject& canvas, GameManager& table) {
@@ -123,16 +133,20 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
 void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& ads) {
     d.veil(&canvas);
 
-    Designer m = d.forDialog({560, 320});
-    // The turned card's suit picture shows at the centre of the offer.
-    StageObject& msg = m.panel("msgPanel", canvas, {560, 320}, "Order up the turned card?");
-    m.button("orderUpBtn", msg, "Order up", {-m.ux(120), -m.u(80)}, 210, kButtonColour,
-             [&table] { table.answer({UserQuestion::OrderUp, "order"}); });
-    m.button("orderPassBtn", msg, "Pass", {m.ux(120), -m.u(80)}, 210, kQuietButtonColour,
-             [&table] { table.answer({UserQuestion::OrderUp, "pass"}); });
+    // The questions of the hand are bars just above the user's row: the title across the top,
+    // the answers in one row below it.
+    Designer m = d.forDialog({600, 180});
+    // The turned card's suit picture shows at the centre of the offer, between the answers.
+    StageObject& msg = m.panel("msgPanel", canvas, {600, 180}, "Order up the turned card?");
+    m.button("orderUpBtn", msg, "Order up", {-m.ux(180), 0}, 200, kButtonColour, [&table] {
+        table.answer({UserQuestion::OrderUp, "order"});
+    });
+    m.button("orderPassBtn", msg, "Pass", {m.ux(180), 0}, 200, kQuietButtonColour, [&table] {
+        table.answer({UserQuestion::OrderUp, "pass"});
+    });
 
-    Designer t = d.forDialog({640, 340});
-    StageObject& trumpPanel = t.panel("trumpPanel", canvas, {640, 340}, "Name a suit");
+    Designer t = d.forDialog({780, 200});
+    StageObject& trumpPanel = t.panel("trumpPanel", canvas, {780, 200}, "Name a suit");
     struct SuitButton {
         const char* tag;
         int sprite;  // clubs, diamonds, hearts, spades
@@ -140,30 +154,42 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     };
     const std::array<SuitButton, 4> suits = {
         {{"hBtn", 2, "h"}, {"dBtn", 1, "d"}, {"sBtn", 3, "s"}, {"cBtn", 0, "c"}}};
+    const float rowY = -t.u(20);
     for (std::size_t i = 0; i < 4; ++i) {
-        const float x = t.ux(-210 + 140 * static_cast<float>(i));
+        const float x = t.ux(-300 + 130 * static_cast<float>(i));
         const std::string letter = suits[i].letter;
         StageObject& b =
-            t.button(suits[i].tag, trumpPanel, "", {x, t.u(20)}, 110, kWhite,
-                     [&table, letter] { table.answer({UserQuestion::NameSuit, letter}); });
+            t.button(suits[i].tag, trumpPanel, "", {x, rowY}, 110, kWhite, [&table, letter] {
+                table.answer({UserQuestion::NameSuit, letter});
+            });
         b.size = {std::max(t.ux(110), t.layout().tapSize), std::max(t.u(110), t.layout().tapSize)};
         t.picture("", b, {SpriteKind::Suit, suits[i].sprite}, {},
                   {std::min(t.u(76), t.ux(76)), std::min(t.u(76), t.ux(76))})
             .setLocalPosition({});
     }
-    t.button("namePassBtn", trumpPanel, "Pass", {0, -t.u(110)}, 210, kQuietButtonColour,
-             [&table] { table.answer({UserQuestion::NameSuit, "pass"}); });
+    t.button("namePassBtn", trumpPanel, "Pass", {t.ux(265), rowY}, 200, kQuietButtonColour,
+             [&table] {
+                 table.answer({UserQuestion::NameSuit, "pass"});
+             });
 
-    Designer a = d.forDialog({560, 260});
-    StageObject& alone = a.panel("alonePanel", canvas, {560, 260}, "Play alone?");
-    a.button("aloneBtn", alone, "Alone", {-a.ux(130), -a.u(40)}, 220, kButtonColour,
-             [&table] { table.answer({UserQuestion::Alone, "alone"}); });
-    a.button("withPartnerBtn", alone, "With partner", {a.ux(130), -a.u(40)}, 220,
-             kQuietButtonColour, [&table] { table.answer({UserQuestion::Alone, "with partner"}); });
+    // Its answers stand lower in the bar than those of the offer it may follow at once, so
+    // that a second tap on "Order up" lands on no answer.
+    Designer a = d.forDialog({600, 180});
+    StageObject& alone = a.panel("alonePanel", canvas, {600, 180}, "Play alone?");
+    a.button("aloneBtn", alone, "Alone", {-a.ux(130), -a.u(45)}, 220, kButtonColour, [&table] {
+        table.answer({UserQuestion::Alone, "alone"});
+    });
+    a.button("withPartnerBtn", alone, "With partner", {a.ux(130), -a.u(45)}, 220,
+             kQuietButtonColour, [&table] {
+                 table.answer({UserQuestion::Alone, "with partner"});
+             });
 
-    StageObject& none = a.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
-    a.button("dealAgainBtn", none, "Deal again", {0, -a.u(40)}, 240, kButtonColour,
-             [&table] { table.answer({UserQuestion::DealAgain, ""}); });
+    Designer redeal = d.forDialog({560, 260});
+    StageObject& none = redeal.panel("noTrumpPanel", canvas, {560, 260}, "Nobody named trump");
+    redeal.button("dealAgainBtn", none, "Deal again", {0, -redeal.u(40)}, 240, kButtonColour,
+                  [&table] {
+                      table.answer({UserQuestion::DealAgain, ""});
+                  });
 
     Designer g = d.forDialog({520, 90});
     StageObject& swap = g.panel("swapCardMsg", canvas, {520, 90}, "");
@@ -190,14 +216,15 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     const Vec2 cell{sd.ux(160), rowH};
     sd.label("", sheet, "Us", {-sd.ux(60), top + rowH}, cell, 24, kSoftWhite, true);
     sd.label("", sheet, "Them", {sd.ux(140), top + rowH}, cell, 24, kSoftWhite, true);
-    for (int r = 0; r < 15; ++r) {
+    constexpr int kRows = rules::Variant::kMaxHands;
+    for (int r = 0; r < kRows; ++r) {
         const float y = top - static_cast<float>(r) * rowH;
         const std::string n = std::to_string(r + 1);
         sd.label("", sheet, n, {-sd.ux(220), y}, {sd.ux(60), rowH}, 20, kSoftWhite);
         sd.label("r" + n + "t1", sheet, "", {-sd.ux(60), y}, cell, 20);
         sd.label("r" + n + "t2", sheet, "", {sd.ux(140), y}, cell, 20);
     }
-    const float totalY = top - 15 * rowH - sd.u(10);
+    const float totalY = top - kRows * rowH - sd.u(10);
     sd.label("", sheet, "Total", {-sd.ux(220), totalY}, {sd.ux(90), rowH}, 22, kWhite, true);
     sd.label("t1", sheet, "0", {-sd.ux(60), totalY}, cell, 24, kWhite, true);
     sd.label("t2", sheet, "0", {sd.ux(140), totalY}, cell, 24, kWhite, true);
@@ -244,8 +271,9 @@ void buildAdOffer(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
             {ad.size.x - a.ux(40), a.u(80)}, 22, kSoftWhite);
     a.button("watchBtn", ad, "Watch a short video", {0, -a.u(30)}, 340, kButtonColour,
              [&ads] { ads.ShowRewardedAd(); });
-    a.button("noThanksBtn", ad, "No thanks", {0, -a.u(110)}, 340, kQuietButtonColour,
-             [&table] { table.answer({UserQuestion::Offer, "no thanks"}); });
+    a.button("noThanksBtn", ad, "No thanks", {0, -a.u(110)}, 340, kQuietButtonColour, [&table] {
+        table.answer({UserQuestion::Offer, "no thanks"});
+    });
 }
 
 }  // namespace

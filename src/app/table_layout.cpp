@@ -4,13 +4,24 @@
 
 #include "stage/stage.h"
 #include "stage/text_fit.h"
-#include "table/trick_row.h"
 
 namespace {
 
 constexpr float kCardAspect = 1.4f;  // height over width
 constexpr float kDesignButtonHeight = 64;
-constexpr float kLeastFontAt1x = 11;
+// The least text, in points: 11, and 13 on a phone held upright, which is read at arm's length.
+constexpr float kLeastFont = 11;
+constexpr float kLeastFontUpright = 13;
+// Narrower than this in points, a screen taller than wide is a phone's.
+constexpr float kPhoneWidth = 600;
+// The spacing, in parts of the screen's width, to which the table gathers a computer's hand
+// once it is dealt (GameManager::rearrangeComputerSeat), and the farthest a hand of seat 2
+// then reaches right of its first slot.
+constexpr float kGatheredStep = 15.0f / 1280.0f;
+constexpr float kLeftHandReach = 4 * 15.0f / 1160.0f;
+// In portrait the user's plate and the turn marker above it reach this many plate heights
+// above the user's row (see placePlates).
+constexpr float kUserPlateReach = 2.05f;
 // A dialog keeps this share of the screen's width and height free around it.
 constexpr float kDialogRoom = 0.96f;
 
@@ -55,6 +66,43 @@ void placePlates(TableLayout& l, float bottomY, float middleY, float topY, float
     }
 }
 
+// The trick as a cross about the centre, each card toward the seat that played it: the user's
+// below, the partner's above, the opponents' at the sides. Each arm reaches halfway to its
+// seat's row, so that every card lies nearer its own seat than any other, as far as the side
+// hands (gathered, as the table holds them in play) and the rows above and below leave room;
+// `above` is the lowest of what stands over the middle.
+void placeTrick(TableLayout& l, float middleY, float bottomY, float topY, float above) {
+    const float w = static_cast<float>(l.width);
+    const float cx = w / 2;
+    const float cardW = l.cardSize.x;
+    const float cardH = l.cardSize.y;
+    const float leftHandRight = l.cardSlots[5].x + cardW / 2 + kLeftHandReach * w;
+    const float rightHandLeft = l.cardSlots[15].x - cardW / 2;
+    auto arm = [](float least, float halfway, float room) {
+        return std::min(std::max(least, halfway), room);
+    };
+    // The two sides alike, as far as the nearer side hand allows.
+    const float across = std::min(
+        arm(1.05f * cardW, (cx - l.cardSlots[7].x) / 2, cx - cardW / 2 - l.margin - leftHandRight),
+        arm(1.05f * cardW, (l.cardSlots[17].x - cx) / 2,
+            rightHandLeft - l.margin - cardW / 2 - cx));
+    // Below the cross, the user's row and, in portrait, the user's plate and turn marker above
+    // it; above it, the partner's row.
+    float below = bottomY + cardH / 2;
+    if (l.portrait) {
+        below += kUserPlateReach * l.plateSize.y;
+    }
+    const float down =
+        arm(0.55f * cardH, (middleY - bottomY) / 2, middleY - below - l.margin - cardH / 2);
+    const float up =
+        arm(0.55f * cardH, (topY - middleY) / 2, above - l.margin - cardH / 2 - middleY);
+    // Where the room runs out the cards overlap, but never lie on one another.
+    l.trickSpots = {{{cx, middleY - std::max(down, 0.3f * cardH)},
+                     {cx - std::max(across, 0.5f * cardW), middleY},
+                     {cx, middleY + std::max(up, 0.3f * cardH)},
+                     {cx + std::max(across, 0.5f * cardW), middleY}}};
+}
+
 // The trick counts at the top right corner: badge, team name, count. The usual spacing where
 // the texts leave room; pushed left, never off the screen, where they do not.
 void placeScore(TableLayout& l) {
@@ -62,16 +110,20 @@ void placeScore(TableLayout& l) {
     const float h = static_cast<float>(l.height);
     const float u = l.unit;
     const float row = l.font(30);
-    // Wide enough for its longer word at the least it may shrink to.
-    const float defender = stage::textWidth("Defender", l.font(18) * 0.85f, true) + 6;
+    // Wide enough for its longer word at its own size, or, where that is larger than the least
+    // text, at the least it may shrink to.
+    const float defenderPx = std::max(l.font(18) * 0.85f, std::min(l.font(18), l.leastFont));
+    const float defender = stage::textWidth("Defender", defenderPx, true) + 6 * l.point;
     l.badgeSize = {std::max(l.buttonWidth(110), defender), std::max(l.tapSize, row)};
     const float nameText = stage::textWidth("Them", l.font(24), true);
     const float countText = stage::textWidth("5", l.font(28), true);  // tricks: 0 to 5
-    l.nameBox = {std::max(70 * u, nameText), row};
-    l.countBox = {std::max(70 * u, countText), row};
-    const float gap = std::max(4.0f, 6 * u);
+    // As high as their lines, which on a small screen are taller than the row's design.
+    const float lines = std::max(row, stage::lineHeight(l.font(28)));
+    l.nameBox = {std::max(70 * u, nameText), lines};
+    l.countBox = {std::max(70 * u, countText), lines};
+    const float gap = std::max(4.0f * l.point, 6 * u);
     // Each number column as wide as its caption, at the least it may shrink to.
-    const float caption = stage::textWidth("Points", l.font(16) * 0.85f, false) + 4;
+    const float caption = stage::textWidth("Points", l.font(16) * 0.85f, false) + 4 * l.point;
     const float column = std::max(l.countBox.x, caption);
     l.countBox.x = column;
     l.captionBox = {column, stage::lineHeight(l.font(16))};
@@ -82,7 +134,7 @@ void placeScore(TableLayout& l) {
     // The rows at least a badge's height apart, so that the two badges never touch.
     l.usRowY = std::min(h - l.margin - l.font(28), h - l.margin - l.badgeSize.y / 2);
     l.themRowY = l.usRowY - std::max(row * 1.3f, l.badgeSize.y + gap);
-    l.captionY = l.themRowY - l.badgeSize.y / 2 - l.captionBox.y / 2;
+    l.captionY = l.themRowY - std::max(l.badgeSize.y, l.countBox.y) / 2 - l.captionBox.y / 2;
     l.scoreBottom = l.captionY - l.captionBox.y / 2;
 }
 
@@ -97,7 +149,7 @@ float TableLayout::buttonHeight() const {
 }
 
 float TableLayout::buttonWidth(float widthAt1280) const {
-    return std::max({48.0f, tapSize, widthAt1280 * widthUnit * textScale});
+    return std::max({48.0f * point, tapSize, widthAt1280 * widthUnit * textScale});
 }
 
 TableLayout TableLayout::forDialog(stage::Vec2 sizeAt1280) const {
@@ -120,10 +172,13 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     l.height = height;
     l.portrait = height > width;
     l.textScale = display.textScale;
-    l.leastFont = kLeastFontAt1x * display.textScale;
-    l.tapSize = stage::minimumTapSize(display);
+    l.point = display.pixelRatio;
+    const float pt = l.point;
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
+    const bool phoneUpright = l.portrait && w / pt < kPhoneWidth;
+    l.leastFont = (phoneUpright ? kLeastFontUpright : kLeastFont) * pt * display.textScale;
+    l.tapSize = stage::minimumTapSize(display);
     l.unit = std::min(w / 1280.0f, h / 800.0f);
     l.widthUnit = l.unit;
     l.margin = 0.015f * std::min(w, h);
@@ -132,16 +187,16 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     }
 
     l.soundButton = {l.buttonWidth(150), l.buttonHeight()};
-    l.plateSize = {std::max(64.0f, 120.0f * l.unit) * l.textScale,
-                   std::max(18.0f, 34.0f * l.unit) * l.textScale};
-    l.suitSize = std::max(20.0f, 0.08f * std::min(w, h));
+    l.plateSize = {std::max(64.0f * pt, 120.0f * l.unit) * l.textScale,
+                   std::max(18.0f * pt, 34.0f * l.unit) * l.textScale};
+    l.suitSize = std::max(26.0f * pt, 0.08f * std::min(w, h));
 
-    // Landscape: cards as wide as the trick row allows, but short enough that the user's row,
-    // the trick row, the undealt pile and the partner's row stack without touching. Portrait:
-    // the user's five across nearly all the width.
+    // Landscape: cards as wide as the trick's cross allows, but short enough that the user's
+    // row, the trick, and the partner's row stack without touching. Portrait: the user's five
+    // across the width, nearly touching, as large as the height leaves room for.
     float cardW = std::min(0.075f * w, 0.18f * h / kCardAspect);
     if (l.portrait) {
-        cardW = std::min(0.88f * w / 5.32f, 0.11f * h / kCardAspect);
+        cardW = std::min(0.18f * w, 0.12f * h / kCardAspect);
     }
     // A finger's width at the least, unless the screen is too low for four rows of cards
     // that wide (only below the smallest size the game opens at).
@@ -151,10 +206,14 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     const float cardH = l.cardSize.y;
     l.handGap = cardW * 1.08f;
     if (l.portrait) {
-        // The hand spans the width: where the cards are kept short, the gaps between grow.
-        l.handGap = std::max(l.handGap, (0.87f * w - cardW) / 4);
+        // The hand spans the width: large cards overlap a little, short ones stand apart.
+        l.handGap = std::max(std::min(l.handGap, (0.94f * w - cardW) / 4), (0.87f * w - cardW) / 4);
     }
     l.seatStep = cardW * 0.25f;
+    if (l.portrait) {
+        // A side hand as close as the table gathers it once dealt, so that it keeps to its edge.
+        l.seatStep = std::min(l.seatStep, kGatheredStep * w);
+    }
 
     const float cx = w / 2;
     // The Menu and sound buttons: the bottom corners, or, where the hand leaves no room beside
@@ -168,7 +227,7 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
         l.soundSpot.y = bottomY + cardH / 2 + l.margin + l.soundButton.y / 2;
     }
     l.menuSpot = {w - l.soundSpot.x, l.soundSpot.y};
-    const float middleY = h / 2;
+    float middleY = h / 2;
     placeScore(l);
     // On a screen too low for them (a small square one), the captions give way to the side
     // seats' name plates, which stand just above the middle.
@@ -180,22 +239,19 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     // In portrait the partner's row comes down below the trick counts, which share its top.
     const float countsBottom = l.scoreBottom;
     const float topY = l.portrait ? countsBottom - l.margin - cardH / 2 : h - l.margin - cardH / 2;
-    float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
-    const int steps[] = {-110, -35, 35, 110};
-    for (std::size_t i = 0; i < 4; ++i) {
-        l.trickSpots[i] = trickRowSpot(width, height, steps[i]);
-    }
+    // In portrait the undealt pile stands beside the partner's row where it fits, else between
+    // that row and the trick.
+    const float partnerRowRight = cx + 2 * l.seatStep + cardW / 2 + l.margin;
+    const float roomRightOfPartner = w - l.margin - partnerRowRight;
+    const bool pileBesidePartner = l.portrait && roomRightOfPartner >= 1.8f * cardW;
     if (l.portrait) {
-        // The trick as a cross, each card overlapping the ones beside it a little; the pile
-        // just above it.
-        const float down = 0.4f * cardH;
-        const float across = 0.95f * cardW;
-        l.trickSpots = {{{cx, middleY - down},
-                         {cx - across, middleY},
-                         {cx, middleY + down},
-                         {cx + across, middleY}}};
-        pileY = std::max(pileY, middleY + down + cardH + l.margin);
+        // The side hands and the trick midway between the user's plate and marker and what
+        // stands below the partner's row, so that the felt is shared out evenly.
+        const float below = bottomY + cardH / 2 + kUserPlateReach * l.plateSize.y;
+        const float above = topY - cardH / 2 - (pileBesidePartner ? 0 : l.margin + cardH);
+        middleY = std::min(middleY, (below + above) / 2);
     }
+    float pileY = (middleY + cardH / 2 + topY - cardH / 2) / 2;
 
     // The partner's row in the middle of the top, moved left where the trick counts beside it
     // would reach over it.
@@ -218,13 +274,47 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
             w - l.margin - cardW / 2 - (4 - fi) * l.seatStep, middleY};
     }
     placePlates(l, bottomY, middleY, topY, partnerX, l.menuSpot.x + l.soundButton.x / 2);
+    // The trick counts reach over the middle on a small square screen.
+    const bool countsOverMiddle = countsLeft < cx + cardW / 2;
+    float overTrick = topY - cardH / 2;
+    if (countsOverMiddle) {
+        overTrick = std::min(overTrick, countsBottom);
+    } else if (l.portrait && !pileBesidePartner) {
+        overTrick -= cardH + l.margin;
+    }
+    placeTrick(l, middleY, bottomY, topY, overTrick);
 
-    // The undealt pile and the turned card side by side above the trick; where the trick counts
-    // reach down beside them, between the counts and the left seat's plate, closer together
-    // if they must.
+    // The undealt pile and the turned card side by side: beside the trick where the screen is
+    // wide enough, else above it; where the trick counts reach down beside them, between the
+    // counts and the left seat's plate, closer together if they must.
+    const stage::Vec2 trickTop = l.trickSpots[2] + stage::Vec2{0, cardH / 2};
     float pileX = cx;
     float spread = 0.75f * cardW;
-    if (pileY + cardH / 2 > countsBottom) {
+    // Landscape: beside the partner's card of the trick, above the opponents' cards and clear
+    // of a question standing over the user's row.
+    const float besideX = cx + cardW / 2 + l.margin + spread + cardW / 2;
+    const float rightHandLeft = l.cardSlots[15].x - cardW / 2;
+    // As high as the partner's card, or lower where the trick counts or the partner's row reach
+    // down, but above the opponents' cards.
+    const float besideY = std::min(
+        {l.trickSpots[2].y, countsBottom - cardH / 2 - l.margin / 2, topY - cardH - l.margin / 2});
+    const bool clearOfSides = besideY - cardH / 2 >= middleY + cardH / 2 + l.margin / 2;
+    if (!l.portrait && clearOfSides && besideX + spread + cardW / 2 + l.margin <= rightHandLeft) {
+        pileX = besideX;
+        pileY = besideY;
+    } else if (pileBesidePartner) {
+        spread = std::clamp((roomRightOfPartner - cardW) / 2, 0.4f * cardW, spread);
+        pileX = partnerRowRight + spread + cardW / 2;
+        pileY = topY;
+    } else if (l.portrait) {
+        pileY = std::max(pileY, trickTop.y + l.margin + cardH / 2);
+    } else {
+        // Too low a landscape for both: the pile keeps midway between the side rows and the
+        // partner's, and the partner's card of the trick comes down below it.
+        const float under = pileY - cardH - l.margin / 2;
+        l.trickSpots[2].y = std::max(std::min(l.trickSpots[2].y, under), middleY + 0.3f * cardH);
+    }
+    if (pileX == cx && !pileBesidePartner && pileY + cardH / 2 > countsBottom) {
         const float right = countsLeft - l.margin;
         const float left = l.seatMarkers[1].x + l.plateSize.x / 2 + l.margin;
         spread = std::clamp((right - left - cardW) / 2, 0.55f * cardW, spread);
@@ -241,6 +331,10 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
         l.cardSlots[i] = {pileX - spread, pileY};
     }
     l.cardSlots[23] = {pileX + spread, pileY};
+    // Above the user's row, and above the plate and marker where they stand over it.
+    const bool plateAbove = l.seatMarkers[0].y > bottomY;
+    l.askSpot = {cx, (plateAbove ? l.turnSpots[0].y + 0.3f * l.plateSize.y : bottomY + cardH / 2) +
+                         l.margin};
     l.trumpSpot = {l.margin + l.suitSize, h - l.margin - l.suitSize};
     const float chipLines = 2 * stage::lineHeight(l.font(18));
     l.trumpChipBox = {2 * l.suitSize, chipLines};

@@ -19,11 +19,12 @@ struct TableLayout {
     int width = 0;
     int height = 0;
     bool portrait = false;
+    float point = 1;       // pixels per layout point (a phone's CSS pixel)
     float unit = 1;        // 1 at 1280 x 800; scales panels, buttons and text
     float widthUnit = 1;   // the same across; less in a dialog narrowed to a narrow screen
     float textScale = 1;   // large print makes every text this much larger
-    float leastFont = 11;  // no text is drawn smaller than this (before fitting its box)
-    float tapSize = 44;    // the least width and height of anything a finger must hit
+    float leastFont = 11;  // no text is drawn smaller than this (before fitting its box), pixels
+    float tapSize = 44;    // the least width and height of anything a finger must hit, pixels
     float margin = 0;
     stage::Vec2 cardSize;
     float handGap = 0;                         // spacing of the user's slots
@@ -36,6 +37,9 @@ struct TableLayout {
     // cross about the centre.
     std::array<stage::Vec2, 4> trickSpots{};
     stage::Vec2 plateSize;  // a seat's name plate
+    // The foot of a question of the hand: just above the user's row and, where it stands above
+    // the row, the user's plate and turn marker.
+    stage::Vec2 askSpot;
     stage::Vec2 trumpSpot;
     float suitSize = 0;
     // Below the trump's suit picture: the word "Trump" and who made it.

@@ -23,8 +23,8 @@ class TableObservers : public TableObserver {
     void bid(int seat, int round, const std::string& action, const std::string& suit) override {
         each([&](TableObserver& o) { o.bid(seat, round, action, suit); });
     }
-    void alone(bool alone) override {
-        each([&](TableObserver& o) { o.alone(alone); });
+    void alone(int seat, bool alone) override {
+        each([&](TableObserver& o) { o.alone(seat, alone); });
     }
     void discard(int seat, int card) override {
         each([&](TableObserver& o) { o.discard(seat, card); });

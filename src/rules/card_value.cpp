@@ -2,25 +2,6 @@
 
 namespace cards {
 
-namespace {
-constexpr std::string_view kSuits[] = {"c", "d", "h", "s"};
-}
-
-std::string_view suitOf(int value) {
-    if (value < 1 || value > kDeckSize) {
-        return "";
-    }
-    return kSuits[(value - 1) / 6];
-}
-
-int rankOf(int value) {
-    if (value < 1 || value > kDeckSize) {
-        return 0;
-    }
-    const int rank = 8 + (value - 1) % 6;
-    return rank == 8 ? kAce : rank;
-}
-
 std::string cardName(int value) {
     static constexpr std::string_view kRanks[] = {"9", "10", "J", "Q", "K", "A"};
     const int rank = rankOf(value);

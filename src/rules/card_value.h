@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,23 @@ inline constexpr int kDeckSize = 24;
 inline constexpr int kJack = 11;
 inline constexpr int kAce = 14;
 
-// The suit letter "c", "d", "h" or "s" of a card value 1..24; "" outside the deck.
-std::string_view suitOf(int value);
+// The suit letter "c", "d", "h" or "s" of a card value 1..24; "" outside the deck. Every
+// decision asks it many times, so it is inline.
+inline std::string_view suitOf(int value) {
+    if (value < 1 || value > kDeckSize) {
+        return "";
+    }
+    constexpr std::string_view kSuits = "cdhs";
+    return kSuits.substr(static_cast<std::size_t>((value - 1) / 6), 1);
+}
 // The printed rank 9..14 of a card value 1..24; 0 outside the deck.
-int rankOf(int value);
+inline int rankOf(int value) {
+    if (value < 1 || value > kDeckSize) {
+        return 0;
+    }
+    const int rank = 8 + (value - 1) % 6;
+    return rank == 8 ? kAce : rank;
+}
 
 // A card value's short name, its rank then its suit letter: "9c", "10d", "Jh", "Qs", "Kc",
 // "Ad"; "" outside the deck.

@@ -8,7 +8,7 @@ namespace {
 Hand handOf(const SeatHand& h) {
     Hand hand;
     for (std::size_t slot = 0; slot < 5; ++slot) {
-        hand[slot] = {std::string(h.suits[slot].letters()), h.franks[slot]};
+        hand[slot] = {h.suits[slot], h.franks[slot]};
     }
     return hand;
 }

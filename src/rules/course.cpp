@@ -1,7 +1,6 @@
 #include "rules/course.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "rules/card_value.h"
 #include "rules/hand_order.h"
@@ -63,9 +62,9 @@ const char* describe(Refusal why) {
 }
 
 Course::Course(Variant variant) : variant_(variant) {
-    require(variant.pointsToWin >= 1 && variant.handCap >= 1 &&
-                variant.handCap <= Variant::kMaxHands,
-            Refusal::BadSetup);
+    require(
+        variant.pointsToWin >= 1 && variant.handCap >= 1 && variant.handCap <= Variant::kMaxHands,
+        Refusal::BadSetup);
 }
 
 Course::Course(Variant variant, const CourseState& state) : Course(variant) {
@@ -362,16 +361,35 @@ int Course::slotOf(int seat, int card) const {
 SeatHand Course::handOf(int seat) const {
     SeatHand hand;
     const HandList& list = s_.seats[at(seat)].cardsList;
+    const std::size_t n = std::min<std::size_t>(list.size(), 5);
     for (std::size_t slot = 0; slot < 5; ++slot) {
-        const int card = slot < list.size() ? list.at(slot) : kPlayed;
+        const int card = slot < n ? list[slot] : kPlayed;
         hand.entries[slot] = card;
         if (card != kPlayed) {
-            hand.values[slot] = valueOf(card);
+            hand.values[slot] = value(card);
             hand.suits[slot] = Suit(cards::suitOf(hand.values[slot]));
-            hand.franks[slot] = s_.franks[static_cast<std::size_t>(card)];
+            hand.franks[slot] = frankAt(card);
         }
     }
     return hand;
+}
+
+bool Course::mayFollow(int seat, int slot) const {
+    // The leader plays anything; the others follow the printed suit led when they can.
+    if (seat == s_.turner) {
+        return true;
+    }
+    const Suit led = suitAt(s_.seats[at(s_.turner)].thrown);
+    const HandList& list = s_.seats[at(seat)].cardsList;
+    if (suitAt(list[static_cast<std::size_t>(slot)]) == led) {
+        return true;
+    }
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (list[k] != kPlayed && suitAt(list[k]) == led) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Course::mayPlay(int seat, int card) const {
@@ -382,15 +400,7 @@ bool Course::mayPlay(int seat, int card) const {
         return false;  // the turned card is still on its way into this hand
     }
     const int slot = slotOf(seat, card);
-    if (slot < 0) {
-        return false;
-    }
-    // The leader plays anything; the others follow the printed suit led when they can.
-    Suit led;
-    if (seat != s_.turner) {
-        led = suitOf(s_.seats[at(s_.turner)].thrown);
-    }
-    return rules::mayPlay(handOf(seat), led, slot);
+    return slot >= 0 && mayFollow(seat, slot);
 }
 
 PlayOutcome Course::play(int seat, int card) {
@@ -398,7 +408,7 @@ PlayOutcome Course::play(int seat, int card) {
     require(seat != dealer() || s_.takeUpSlot < 0, Refusal::NotNow);
     const int slot = slotOf(seat, card);
     require(slot >= 0, Refusal::NotInHand);
-    require(mayPlay(seat, card), Refusal::MustFollow);
+    require(mayFollow(seat, slot), Refusal::MustFollow);
     CourseSeat& player = s_.seats[at(seat)];
     player.thrown = card;
     player.cardsList.at(static_cast<std::size_t>(slot)) = kPlayed;
@@ -411,17 +421,15 @@ PlayOutcome Course::play(int seat, int card) {
         s_.turn = next;
         return PlayOutcome::NextSeat;
     }
-    std::vector<SeatCard> played;
-    played.reserve(4);
-    for (int k = 0, each = s_.turner; k < 4; ++k, each = each % 4 + 1) {
-        const int thrown = s_.seats[at(each)].thrown;
-        if (!sitsOut(each) && thrown != kNoCard) {
-            played.push_back(
-                {each, {std::string(suitOf(thrown).letters()),
-                        s_.franks[static_cast<std::size_t>(thrown)]}});
+    // A seat that sits out has no card in the trick: no suit, rank 0, so it cannot win.
+    std::array<PlayedCard, 4> cards{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int c = trick.cards[i];
+        if (c != kNoCard) {
+            cards[i] = {suitAt(c), frankAt(c)};
         }
     }
-    const int winner = judgeTrick(played, std::string(s_.trump.letters())).winner + 1;
+    const int winner = judgeTrick(cards, s_.trump, s_.turner - 1).winner + 1;
     s_.seats[at(winner)].wonTrick = true;
     trick.winner = winner;
     s_.phase = Phase::TrickDone;
@@ -466,13 +474,9 @@ void Course::scoreHand() {
         s_.tot1 += s_.team1Scores[i];
         s_.tot2 += s_.team2Scores[i];
     }
-    result_ = {s_.maker,
-               alone,
-               tricks,
-               {s_.team1Scores.at(r), s_.team2Scores.at(r)},
-               {s_.tot1, s_.tot2},
-               score.mark1,
-               score.mark2};
+    result_ = {
+        s_.maker,           alone,       tricks,     {s_.team1Scores.at(r), s_.team2Scores.at(r)},
+        {s_.tot1, s_.tot2}, score.mark1, score.mark2};
     if (gameOver(variant_, s_.round, s_.tot1, s_.tot2)) {
         s_.GameOver = true;
         s_.phase = Phase::GameOver;
@@ -503,36 +507,37 @@ SeatView Course::seatView(int seat) const {
     SeatView view;
     view.seat = seat;
     view.hand = handOf(seat);
-    view.turnedSuit = suitOf(kTurnedCard);
+    view.turnedSuit = suitAt(kTurnedCard);
     view.trump = s_.trump;
     view.turner = s_.turner;
-    const bool userAlone = s_.seats[0].alone;
+    const int alone = aloneSeat();
     if (s_.dealDone) {
         std::array<ThrownCard, 4> onTable;
         std::array<const ThrownCard*, 4> played{};
         for (std::size_t i = 0; i < 4; ++i) {
             const int thrown = s_.seats[i].thrown;
             if (thrown != kNoCard) {
-                onTable[i] = {suitOf(thrown), s_.franks[static_cast<std::size_t>(thrown)]};
+                onTable[i] = {suitAt(thrown), frankAt(thrown)};
                 played[i] = &onTable[i];
             }
         }
-        view.trick = trickSoFar(played, s_.turner, seat, userAlone);
+        view.trick = trickSoFar(played, s_.turner, seat, s_.seats[0].alone);
         const int led = s_.seats[at(s_.turner)].thrown;
-        if (s_.turner != seat && led != kNoCard && !sitsOut(s_.turner)) {
-            view.led = suitOf(led);
+        const bool leaderSitsOut = alone != 0 && s_.turner == partnerOf(alone);
+        if (s_.turner != seat && led != kNoCard && !leaderSitsOut) {
+            view.led = suitAt(led);
         }
     }
     view.legal = legalSlots(view.hand, view.led);
 
     view.dealer = dealer();
-    view.turnedCard = valueOf(kTurnedCard);
+    view.turnedCard = value(kTurnedCard);
     view.turnedDown = !s_.faceupRound;
     view.passes = s_.passCtr;
     view.maker = std::max(0, s_.maker);
-    view.aloneSeat = aloneSeat();
+    view.aloneSeat = alone;
     if (seat == view.dealer && s_.discard != kNoCard) {
-        view.discard = valueOf(s_.discard);
+        view.discard = value(s_.discard);
     }
     const int shown = s_.dealDone ? std::min(s_.tricksPlayed + 1, 5) : 0;
     for (int t = 0; t < shown; ++t) {
@@ -541,7 +546,7 @@ SeatView Course::seatView(int seat) const {
         seen.leader = trick.leader;
         seen.winner = trick.winner;
         for (std::size_t i = 0; i < 4; ++i) {
-            seen.values[i] = trick.cards[i] == kNoCard ? 0 : valueOf(trick.cards[i]);
+            seen.values[i] = trick.cards[i] == kNoCard ? 0 : value(trick.cards[i]);
         }
     }
     view.tricksPlayed = s_.tricksPlayed;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/card_value.h"
 #include "rules/hand_list.h"
 #include "rules/seat_decisions.h"
 #include "rules/suit.h"
@@ -35,14 +36,14 @@ enum class Phase : std::uint8_t {
 
 // Why a transition was refused.
 enum class Refusal : std::uint8_t {
-    NotNow,         // the course does not wait for this now
-    NotYourTurn,    // another seat acts now
-    NotInHand,      // the card is not in the seat's hand
-    MustFollow,     // the seat holds the suit led and must play it
-    TurnedDown,     // the turned-down suit cannot be named in the second round
-    DealerMustName, // the dealer may not pass the second round (Variant::AllPass::DealerNames)
-    BadValue,       // a deal that is not the 24 cards once each, a suit that is none, a bad seat
-    BadSetup,       // a setup whose parts do not fit together
+    NotNow,          // the course does not wait for this now
+    NotYourTurn,     // another seat acts now
+    NotInHand,       // the card is not in the seat's hand
+    MustFollow,      // the seat holds the suit led and must play it
+    TurnedDown,      // the turned-down suit cannot be named in the second round
+    DealerMustName,  // the dealer may not pass the second round (Variant::AllPass::DealerNames)
+    BadValue,        // a deal that is not the 24 cards once each, a suit that is none, a bad seat
+    BadSetup,        // a setup whose parts do not fit together
 };
 const char* describe(Refusal why);
 
@@ -58,13 +59,13 @@ class Refused : public std::logic_error {
 
 // One seat's part of the course, once per seat (index seat - 1).
 struct CourseSeat {
-    HandList cardsList;    // the deal gives six entries; slots 0..4 are the hand, kPlayed once played
-    int thrown = kNoCard;  // the card last played or given up
-    bool wonTrick = false; // won the trick that waits to be collected
-    int handCtr = 0;       // tricks won this hand
-    int cardCtr = 5;       // cards left in the hand
-    bool dealing = false;  // deals this hand (never set for seat 1, the dealer when none is)
-    bool alone = false;    // plays alone this hand, its partner sitting out
+    HandList cardsList;  // the deal gives six entries; slots 0..4 are the hand, kPlayed once played
+    int thrown = kNoCard;   // the card last played or given up
+    bool wonTrick = false;  // won the trick that waits to be collected
+    int handCtr = 0;        // tricks won this hand
+    int cardCtr = 5;        // cards left in the hand
+    bool dealing = false;   // deals this hand (never set for seat 1, the dealer when none is)
+    bool alone = false;     // plays alone this hand, its partner sitting out
     friend bool operator==(const CourseSeat&, const CourseSeat&) = default;
 };
 
@@ -85,10 +86,10 @@ struct CourseState {
     std::array<int, 24> values{};  // the card value of each card index this hand
     std::array<int, 24> franks{};  // trump ranks, 0 until trump is made
     std::array<CourseSeat, 4> seats{};
-    int turn = 2;    // the seat that acts now (or has just acted)
-    int turner = 2;  // bidding: the seat after the dealer; tricks: the seat that led
-    Suit trump;      // none until trump is made
-    int maker = -1;  // the seat that made trump; 0 (-1 before the first reset) for none
+    int turn = 2;                // the seat that acts now (or has just acted)
+    int turner = 2;              // bidding: the seat after the dealer; tricks: the seat that led
+    Suit trump;                  // none until trump is made
+    int maker = -1;              // the seat that made trump; 0 (-1 before the first reset) for none
     bool faceupRound = true;     // the turned card may be ordered up
     int passCtr = 0;             // passes this hand: 4 and more the second round, 8 all passed
     bool faceupSwapped = false;  // the dealer's exchange is over or was not needed
@@ -220,6 +221,12 @@ class Course {
     void scoreHand();
     int slotOf(int seat, int card) const;
     SeatHand handOf(int seat) const;
+    // Whether the seat in turn may play the card in `slot` (a slot of its hand).
+    bool mayFollow(int seat, int slot) const;
+    // For card indices the course itself holds, always 0..23: every decision reads them.
+    int value(int card) const { return s_.values[static_cast<std::size_t>(card)]; }
+    Suit suitAt(int card) const { return Suit(cards::suitOf(value(card))); }
+    int frankAt(int card) const { return s_.franks[static_cast<std::size_t>(card)]; }
 
     Variant variant_;
     CourseState s_;

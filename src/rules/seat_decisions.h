@@ -34,14 +34,14 @@ struct SeatView {
 
     // What else is open to every seat.
     int dealer = 0;
-    int turnedCard = 0;        // the turned-up card's value
-    bool turnedDown = false;   // nobody ordered it up: the second round
-    int passes = 0;            // passes so far this hand (4 and more: the second round)
-    int maker = 0;             // the seat that made trump, 0 while none has
-    int aloneSeat = 0;         // the seat that plays alone, 0 for none
-    int discard = 0;           // the value this seat gave up as dealer, 0 for none
+    int turnedCard = 0;                 // the turned-up card's value
+    bool turnedDown = false;            // nobody ordered it up: the second round
+    int passes = 0;                     // passes so far this hand (4 and more: the second round)
+    int maker = 0;                      // the seat that made trump, 0 while none has
+    int aloneSeat = 0;                  // the seat that plays alone, 0 for none
+    int discard = 0;                    // the value this seat gave up as dealer, 0 for none
     std::array<SeenTrick, 5> tricks{};  // this hand's tricks, the one under way included
-    int tricksPlayed = 0;      // complete tricks; tricks[tricksPlayed] is the one under way
+    int tricksPlayed = 0;            // complete tricks; tricks[tricksPlayed] is the one under way
     std::array<int, 2> tricksWon{};  // this hand, team 1 (seats 1 and 3) and team 2
     std::array<int, 2> score{};      // the game's points, team 1 and team 2
     Variant variant;

@@ -1,13 +1,5 @@
 #include "rules/seat_view.h"
 
-int SeatHand::count(Suit s) const {
-    int n = 0;
-    for (int slot = 0; slot < 5; ++slot) {
-        n += (occupied(slot) && isSuit(slot, s)) ? 1 : 0;
-    }
-    return n;
-}
-
 TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,
                         bool meAlone) {
     TrickPicture trick;

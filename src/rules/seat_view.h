@@ -18,7 +18,13 @@ struct SeatHand {
     Suit suit(int slot) const { return suits[static_cast<std::size_t>(slot)]; }
     int frank(int slot) const { return franks[static_cast<std::size_t>(slot)]; }
     bool isSuit(int slot, Suit s) const { return suit(slot) == s; }
-    int count(Suit suit) const;
+    int count(Suit s) const {
+        int n = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            n += (occupied(slot) && isSuit(slot, s)) ? 1 : 0;
+        }
+        return n;
+    }
 };
 
 // The trick so far, one slot per seat (index seat - 1); a seat that has not played holds the

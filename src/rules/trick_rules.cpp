@@ -1,7 +1,6 @@
 #include "rules/trick_rules.h"
 
-TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, const std::string& trump,
-                        int leader) {
+TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, Suit trump, int leader) {
     int best = -1;
     for (int p = 0; p < 4; ++p) {
         const PlayedCard& c = cards[static_cast<std::size_t>(p)];
@@ -24,7 +23,7 @@ TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, const std::strin
     return {winner, -1};
 }
 
-TrickVerdict judgeTrick(const std::vector<SeatCard>& played, const std::string& trump) {
+TrickVerdict judgeTrick(const std::vector<SeatCard>& played, Suit trump) {
     // An absent seat's entry has no suit and rank 0: it follows nothing and beats nothing.
     std::array<PlayedCard, 4> cards;
     for (const SeatCard& c : played) {
@@ -33,6 +32,6 @@ TrickVerdict judgeTrick(const std::vector<SeatCard>& played, const std::string& 
     return judgeTrick(cards, trump, played.empty() ? 0 : played.front().seat - 1);
 }
 
-int trickWinner(const std::vector<SeatCard>& played, const std::string& trump) {
+int trickWinner(const std::vector<SeatCard>& played, Suit trump) {
     return played.empty() ? 0 : judgeTrick(played, trump).winner + 1;
 }

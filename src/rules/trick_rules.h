@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
+
+#include "rules/suit.h"
 
 // One seat's card in a trick, as the judging sees it.
 struct PlayedCard {
-    std::string suit;  // printed suit
-    int frank = 0;     // trump rank
+    Suit suit;      // printed suit; none for a seat that played no card
+    int frank = 0;  // trump rank
 };
 
 struct TrickVerdict {
@@ -18,8 +19,7 @@ struct TrickVerdict {
 // The highest trump wins, the jack of trump's colour counting as trump by its rank; without a
 // trump, the highest card of the leader's suit (leader: position 0..3). Ties keep the earlier
 // position among trumps and take the later one in the led suit.
-TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, const std::string& trump,
-                        int leader);
+TrickVerdict judgeTrick(const std::array<PlayedCard, 4>& cards, Suit trump, int leader);
 
 // A card of a trick and the seat (1..4) that played it.
 struct SeatCard {
@@ -28,6 +28,6 @@ struct SeatCard {
 };
 // A complete trick judged from its cards in the order played (the first one led); positions in
 // the verdict are seat - 1. A seat that sits out has no card in it and cannot win.
-TrickVerdict judgeTrick(const std::vector<SeatCard>& played, const std::string& trump);
+TrickVerdict judgeTrick(const std::vector<SeatCard>& played, Suit trump);
 // The seat 1..4 that wins it; 0 for a trick without cards.
-int trickWinner(const std::vector<SeatCard>& played, const std::string& trump);
+int trickWinner(const std::vector<SeatCard>& played, Suit trump);

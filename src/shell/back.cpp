@@ -2,7 +2,6 @@
 
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 
 // Leaving the table puts the game in progress aside, so the table asks first; a game already
 // over is left at once. Asked again while the question is open, it is the same as Stay.
@@ -23,11 +22,4 @@ void GameManager::leaveGame() {
 
 void GameManager::stayInGame() {
     hide(Dialog::Leave);
-    // The dimming stays for a question still open beneath.
-    for (std::size_t d = 0; d < kDialogCount; ++d) {
-        if (shown_[d] && kDialogFacts[d].dims) {
-            return;
-        }
-    }
-    stage_.find("darkPanel").setPosition(kDarkParked);
 }

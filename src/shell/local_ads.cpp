@@ -55,6 +55,7 @@ void LocalAds::Show(const std::string& placement, std::function<void(stage::Show
     const float w = static_cast<float>(stage_.width());
     const float h = static_cast<float>(stage_.height());
     const float unit = std::min(w / 1280, h / 800);
+    const float pt = stage_.display().pixelRatio;  // the floors below are in points
     auto showing = std::make_shared<Showing>();
     showing->onResult = std::move(onResult);
 
@@ -69,13 +70,13 @@ void LocalAds::Show(const std::string& placement, std::function<void(stage::Show
 
     stage::StageObject& title = stage_.create(stage::ObjectKind::Text, "", &panel);
     title.text = placement.empty() ? "A word from our sponsor" : "Your short video";
-    title.textStyle = {std::max(16.0f, 48 * unit), {255, 255, 255, 255}, true};
-    title.size = {w, 70 * unit};
+    title.textStyle = {std::max(16.0f * pt, 48 * unit), {255, 255, 255, 255}, true};
+    title.size = {w, std::max(70 * unit, 24 * pt)};
     title.setLocalPosition({0, 80 * unit});
 
     stage::StageObject& countdown = stage_.create(stage::ObjectKind::Text, "", &panel);
-    countdown.textStyle = {std::max(12.0f, 28 * unit), {200, 210, 225, 255}};
-    countdown.size = {w, 50 * unit};
+    countdown.textStyle = {std::max(12.0f * pt, 28 * unit), {200, 210, 225, 255}};
+    countdown.size = {w, std::max(50 * unit, 18 * pt)};
     countdown.setLocalPosition({0, 0});
     showing->countdown = &countdown;
 
@@ -83,10 +84,10 @@ void LocalAds::Show(const std::string& placement, std::function<void(stage::Show
     skip.sprite = {stage::SpriteKind::Rounded, 0};
     skip.color = {88, 102, 120, 255};
     const float finger = stage::minimumTapSize(stage_.display());
-    skip.size = {std::max(64.0f, 200 * unit), std::max(finger, 64 * unit)};
+    skip.size = {std::max(64.0f * pt, 200 * unit), std::max(finger, 64 * unit)};
     skip.radius = skip.size.y * 0.3f;
     skip.text = "Skip";
-    skip.textStyle = {std::max(12.0f, 26 * unit), {255, 255, 255, 255}, true};
+    skip.textStyle = {std::max(12.0f * pt, 26 * unit), {255, 255, 255, 255}, true};
     skip.setLocalPosition({0, -110 * unit});
     skip.onTap = [this, weak = std::weak_ptr<Showing>(showing)] {
         if (auto s = weak.lock()) {

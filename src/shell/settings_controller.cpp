@@ -1,14 +1,15 @@
 #include "shell/settings_controller.h"
 
-#include <algorithm>
-#include <iterator>
-
+#include "app/settings_rows.h"
 #include "stage/stage.h"
 
 SettingsController::SettingsController(stage::Stage& stage, PlayerSettings& settings)
     : stage_(stage), settings_(settings), soundAudible_(stage.soundAudible()) {}
 
 void SettingsController::tick() {
+    if (everyFrame) {
+        everyFrame();
+    }
     if (stage_.soundAudible() != soundAudible_) {
         soundAudible_ = stage_.soundAudible();
         if (changed) {
@@ -17,40 +18,24 @@ void SettingsController::tick() {
     }
 }
 
-void SettingsController::toggle(bool PlayerSettings::*setting) {
-    settings_.*setting = !(settings_.*setting);
-    if (changed) {
-        changed();
-    }
-}
-
-void SettingsController::toggleSound() {
-    toggle(&PlayerSettings::soundOn);
-}
-
-void SettingsController::setSpeed(float speed) {
-    if (std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) == std::end(kSpeeds)) {
+void SettingsController::choose(const SettingRow& row, std::size_t option) {
+    if (option >= row.options.size()) {
         return;
     }
-    settings_.speed = speed;
+    row.choose(settings_, option);
+    // The aces on this screen repaint in the cards' colours at once.
+    stage_.setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
+                                                   : stage::DeckColours::Two);
     if (changed) {
         changed();
     }
 }
 
-void SettingsController::toggleFourColourDeck() {
-    toggle(&PlayerSettings::fourColourDeck);
-    // The cards on this screen's preview repaint in the new colours at once.
-    stage_.setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
-                                                   : stage::DeckColours::Two);
-}
-
-void SettingsController::toggleLargePrint() {
-    toggle(&PlayerSettings::largePrint);
-}
-
-void SettingsController::toggleGroupTrumps() {
-    toggle(&PlayerSettings::groupTrumps);
+void SettingsController::turnOver(const SettingRow& row) {
+    if (row.control != SettingRow::Control::Switch) {
+        return;  // a choice has no other side to turn to
+    }
+    choose(row, row.chosen(settings_) == 1 ? 0 : 1);
 }
 
 void SettingsController::back() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "app/settings.h"
@@ -7,20 +8,20 @@
 namespace stage {
 class Stage;
 }
+struct SettingRow;
 
-// The Settings screen's controller: each of its buttons changes one of the player's settings,
-// which the app keeps; `changed` then lets the screen show the new state.
+// The Settings screen's controller: each button of a row (see settingRows()) sets that row's
+// setting, which the app keeps; `changed` then lets the screen show the new state.
 class SettingsController {
   public:
     SettingsController(stage::Stage& stage, PlayerSettings& settings);
 
     const PlayerSettings& settings() const { return settings_; }
-    void toggleSound();
-    // One of kSpeeds; any other speed is refused and changes nothing.
-    void setSpeed(float speed);
-    void toggleFourColourDeck();
-    void toggleLargePrint();
-    void toggleGroupTrumps();
+    // Sets the row's setting to its option `option`; an option the row does not have is
+    // refused and changes nothing.
+    void choose(const SettingRow& row, std::size_t option);
+    // A switch's tap: on becomes off, off becomes on.
+    void turnOver(const SettingRow& row);
     // Back to the menu.
     void back();
     // The per-frame call: whether sound can be heard may change at any frame (an audio device
@@ -28,10 +29,10 @@ class SettingsController {
     void tick();
 
     std::function<void()> changed;
+    // Called at every frame, for what the screen keeps up with by itself (its scroll bar).
+    std::function<void()> everyFrame;
 
   private:
-    void toggle(bool PlayerSettings::*setting);
-
     stage::Stage& stage_;
     PlayerSettings& settings_;
     bool soundAudible_;

@@ -31,6 +31,12 @@ class Platform {
     // live in memory until they are told to persist (a web page's storage), this is where they
     // go to lasting storage; on a desktop the change is on the disk already.
     virtual void persistFiles() {}
+    // Whether another copy of the game (a second browser tab) holds the data folder, so that
+    // this one must not write in it. Where the platform cannot tell, the folder's own lock does.
+    virtual bool dataFolderHeldElsewhere() const { return false; }
+    // Why the last copy of the data folder to lasting storage failed, in the storage's words
+    // ("" when it did not, or when there is nothing to copy): a full quota, a refused database.
+    virtual std::string persistProblem() const { return {}; }
 };
 
 }  // namespace stage

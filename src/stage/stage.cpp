@@ -141,6 +141,10 @@ StageObject* Stage::hitTestIn(const StageObject& object, Vec2 point) const {
     if (!object.active) {
         return nullptr;
     }
+    // What a scrolling view has scrolled out of sight is not there to be tapped.
+    if (object.kind() == ObjectKind::ScrollView && !contains(object, point)) {
+        return nullptr;
+    }
     const auto children = childrenInDrawOrder(object);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (StageObject* hit = hitTestIn(**it, point)) {

@@ -1,6 +1,5 @@
 #include "store/fields.h"
 
-#include <limits>
 #include <string>
 
 #include "store/folder.h"
@@ -31,13 +30,24 @@ bool flagField(const nlohmann::json& document, const char* key) {
     return value.get<bool>();
 }
 
-int countField(const nlohmann::json& document, const char* key) {
+std::int64_t countField(const nlohmann::json& document, const char* key, std::int64_t most) {
     const nlohmann::json& value = field(document, key);
-    if (!value.is_number_integer() || value.get<long long>() < 0 ||
-        value.get<long long>() > std::numeric_limits<int>::max()) {
-        wrongType(key, "a whole number from 0");
+    bool fits = false;
+    std::int64_t count = 0;
+    // The reader keeps a number from 0 up as unsigned, a negative one as signed.
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        fits = n <= static_cast<std::uint64_t>(most);
+        count = fits ? static_cast<std::int64_t>(n) : 0;
+    } else if (value.is_number_integer()) {
+        count = value.get<std::int64_t>();
+        fits = count >= 0 && count <= most;
     }
-    return static_cast<int>(value.get<long long>());
+    if (!fits) {
+        throw WrongShape(std::string("\"") + key + "\" is not a whole number from 0 to " +
+                         std::to_string(most));
+    }
+    return count;
 }
 
 double numberField(const nlohmann::json& document, const char* key) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace store {
 
 // The fields of a document as a file kind's fromJson reads them: each throws WrongShape naming
-// the field when it is missing or of the wrong type.
+// the field when it is missing, of the wrong type or beyond its limit.
 bool flagField(const nlohmann::json& document, const char* key);
-// A whole number from 0 to 2^31 - 1.
-int countField(const nlohmann::json& document, const char* key);
+// A whole number from 0 to `most`.
+std::int64_t countField(const nlohmann::json& document, const char* key, std::int64_t most);
 double numberField(const nlohmann::json& document, const char* key);
 
 }  // namespace store

@@ -1,15 +1,18 @@
 #include "store/folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "stage/platform.h"
+#include "store/strict_json.h"
 #include "store/whole_file.h"
 
 namespace store {
@@ -20,7 +23,11 @@ namespace {
 
 // No file of the game comes near this; a larger one is not read at all, so that a stray
 // multi-gigabyte file in its place costs nothing.
-constexpr std::uintmax_t kLargestFile = 1 << 20;
+constexpr off_t kLargestFile = 1 << 20;
+constexpr mode_t kPrivateFolder = 0700;
+constexpr const char* kLockName = ".lock";
+constexpr const char* kHeldElsewhere =
+    "Partners is open in another window: this one will not keep its games";
 
 // The moment in UTC, to the second, as it reads in a file name: 20261223T184501Z.
 std::string timeStamp() {
@@ -32,6 +39,75 @@ std::string timeStamp() {
     return text;
 }
 
+bool standsThere(const fs::path& path) {
+    struct stat s {};
+    return ::lstat(path.c_str(), &s) == 0;
+}
+
+// Makes every folder of `path` that is not there, each the player's alone whatever the umask.
+std::string makePrivateFolders(const fs::path& path) {
+    fs::path made;
+    for (const fs::path& part : path) {
+        made /= part;
+        if (standsThere(made)) {
+            continue;
+        }
+        if (::mkdir(made.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
+            return std::strerror(errno);
+        }
+        ::chmod(made.c_str(), kPrivateFolder);
+    }
+    struct stat s {};
+    if (::stat(path.c_str(), &s) != 0) {
+        return std::strerror(errno);
+    }
+    return S_ISDIR(s.st_mode) ? "" : "it is not a folder";
+}
+
+// The whole of a plain file, never through a link. Returns "" or what is wrong with what stands
+// there; `unreadable` is set when the system would not let it be read.
+std::string readPlainFile(const fs::path& file, std::string& bytes, bool& unreadable) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            return "is a link, which the game does not follow";
+        }
+        unreadable = true;
+        return std::strerror(errno);
+    }
+    struct stat s {};
+    std::string problem;
+    if (::fstat(fd, &s) != 0) {
+        unreadable = true;
+        problem = std::strerror(errno);
+    } else if (S_ISDIR(s.st_mode)) {
+        problem = "is a folder, not a file";
+    } else if (!S_ISREG(s.st_mode)) {
+        problem = "is not a plain file";
+    } else if (s.st_size > kLargestFile) {
+        problem = "is far too large to be the game's";
+    }
+    std::vector<char> buffer(1 << 16);
+    while (problem.empty()) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            unreadable = true;
+            problem = std::strerror(errno);
+        } else if (got == 0) {
+            break;
+        } else if (bytes.size() + static_cast<std::size_t>(got) > kLargestFile) {
+            problem = "is far too large to be the game's";
+        } else {
+            bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return problem;
+}
+
 }  // namespace
 
 Folder::Folder(stage::Platform& platform, fs::path path)
@@ -40,49 +116,102 @@ Folder::Folder(stage::Platform& platform, fs::path path)
         keeping_ = false;
         return;
     }
-    std::error_code error;
-    fs::create_directories(path_, error);
-    if (error) {
-        stopKeeping(error.message());
-    } else if (::access(path_.c_str(), W_OK | X_OK) != 0) {
-        stopKeeping(std::strerror(errno));
+    open();
+}
+
+Folder::~Folder() {
+    if (lockFile_ >= 0) {
+        ::close(lockFile_);
     }
+}
+
+void Folder::open() {
+    if (const std::string problem = makePrivateFolders(path_); !problem.empty()) {
+        stopKeeping(problem);
+        return;
+    }
+    if (::access(path_.c_str(), W_OK | X_OK) != 0) {
+        stopKeeping(std::strerror(errno));
+        return;
+    }
+    if (!lock()) {
+        keeping_ = false;
+        heldElsewhere_ = true;
+        platform_.log(std::string("data: ") + kHeldElsewhere + " (" + path_.string() + ")");
+        return;
+    }
+    removeLitter();
+}
+
+bool Folder::lock() {
+    if (platform_.dataFolderHeldElsewhere()) {
+        return false;
+    }
+    lockFile_ =
+        ::open((path_ / kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lockFile_ < 0) {
+        // A lock file that cannot be made (a link in its place) leaves the folder to the
+        // platform's own guard.
+        return true;
+    }
+    while (::flock(lockFile_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            ::close(lockFile_);
+            lockFile_ = -1;
+            return false;
+        }
+        if (errno != EINTR) {
+            return true;  // a file system without locks: nothing to learn from it
+        }
+    }
+    return true;
+}
+
+void Folder::removeLitter() {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (isTemporaryName(name) && entry.is_regular_file(error) && !entry.is_symlink(error)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
+std::string Folder::trouble() const {
+    if (heldElsewhere_) {
+        return kHeldElsewhere;
+    }
+    if (!unusable_.empty()) {
+        return "Your games are not kept: the game's folder cannot be written (" + unusable_ + ")";
+    }
+    if (!failedWrites_.empty()) {
+        return "Not all of your games can be kept: " + failedWrites_.begin()->second;
+    }
+    if (const std::string problem = platform_.persistProblem(); !problem.empty()) {
+        return "Your games are not kept: the browser refused to store them (" + problem + ")";
+    }
+    return {};
 }
 
 void Folder::read(const std::string& name, int version,
                   const std::function<void(const nlohmann::json&)>& decode) {
+    lastLoadFailed_ = false;
     if (path_.empty()) {
         return;
     }
     const fs::path file = path_ / name;
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) {
+    if (!standsThere(file)) {
         return;  // never written: a fresh start, nothing to say
     }
-    if (error) {
-        platform_.log("data: cannot look at " + file.string() + " (" + error.message() +
-                      "); starting it fresh");
-        return;
-    }
-    if (status.type() == fs::file_type::directory) {
-        setAside(name, "is a folder, not a file");
-        return;
-    }
-    if (status.type() != fs::file_type::regular) {
-        setAside(name, "is not a plain file");
-        return;
-    }
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (!error && size > kLargestFile) {
-        setAside(name, "is far too large to be the game's");
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (error || in.bad() || !in.is_open()) {
-        // Not the file's fault, so it stays where it is.
-        platform_.log("data: cannot read " + file.string() + "; starting it fresh");
+    std::string bytes;
+    if (const std::string problem = readPlainFile(file, bytes, lastLoadFailed_); !problem.empty()) {
+        if (lastLoadFailed_) {
+            // Not the file's fault, so it stays where it is.
+            platform_.log("data: cannot read " + file.string() + " (" + problem +
+                          "); starting it fresh");
+        } else {
+            setAside(name, problem);
+        }
         return;
     }
     if (bytes.empty()) {
@@ -90,11 +219,8 @@ void Folder::read(const std::string& name, int version,
         return;
     }
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(bytes);
-    } catch (const nlohmann::json::parse_error& e) {
-        setAside(name,
-                 "is damaged or cut short (not valid JSON at byte " + std::to_string(e.byte) + ")");
+    if (const std::string problem = parseStrictJson(bytes, document); !problem.empty()) {
+        setAside(name, problem);
         return;
     }
     const auto found = document.is_object() ? document.find("version") : document.end();
@@ -113,21 +239,33 @@ void Folder::read(const std::string& name, int version,
         setAside(name, "is not the game's (version " + std::to_string(fileVersion) + ")");
         return;
     }
+    // Whatever a decoder meets is the file's damage, never the game's end.
     try {
         decode(document);
     } catch (const WrongShape& e) {
         setAside(name, std::string("is not the game's (") + e.what() + ")");
+    } catch (const std::exception&) {
+        setAside(name, "is not the game's (a value of the wrong kind)");
     }
 }
 
-void Folder::write(const std::string& name, int version, nlohmann::json document) {
+bool Folder::write(const std::string& name, int version, nlohmann::json document) {
     document["version"] = version;
     const std::string problem = writeWholeFile(path_ / name, document.dump(2) + "\n");
-    if (!problem.empty()) {
-        stopKeeping(name + ": " + problem);
-        return;
+    if (problem.empty()) {
+        if (failedWrites_.erase(name) > 0) {
+            platform_.log("data: " + (path_ / name).string() + " is kept again");
+        }
+        changed();
+        return true;
     }
-    changed();
+    failedWrites_[name] = problem;
+    // Said once for each kind of failure: a full disk fails every save until space is made.
+    if (saidFailures_.insert(problem).second) {
+        platform_.log("data: " + (path_ / name).string() + " " + problem +
+                      "; the game plays on and tries again at the next save");
+    }
+    return false;
 }
 
 void Folder::removeFile(const std::string& name) {
@@ -138,29 +276,34 @@ void Folder::removeFile(const std::string& name) {
 }
 
 void Folder::setAside(const std::string& name, const std::string& why) {
+    const fs::path file = path_ / name;
+    if (!keeping_) {
+        // Another copy of the game owns the folder, or nothing can be moved in it.
+        platform_.log("data: " + file.string() + " " + why + "; left where it is, started fresh");
+        return;
+    }
     const std::string stem = name + ".bad-" + timeStamp();
     std::string aside = stem;
-    std::error_code error;
-    for (int n = 2; fs::exists(path_ / aside, error) && n < 100; ++n) {
+    // Only this run writes in the folder, so a name found free stays free until the rename.
+    for (int n = 2; standsThere(path_ / aside); ++n) {
         aside = stem + "-" + std::to_string(n);
     }
-    fs::rename(path_ / name, path_ / aside, error);
+    std::error_code error;
+    fs::rename(file, path_ / aside, error);
     if (error) {
-        platform_.log("data: " + (path_ / name).string() + " " + why +
+        platform_.log("data: " + file.string() + " " + why +
                       "; starting it fresh, but it cannot be moved aside (" + error.message() +
                       ")");
         return;
     }
-    platform_.log("data: " + (path_ / name).string() + " " + why + "; moved aside as " + aside +
+    platform_.log("data: " + file.string() + " " + why + "; moved aside as " + aside +
                   " and started fresh");
     changed();
 }
 
 void Folder::stopKeeping(const std::string& why) {
-    if (!keeping_) {
-        return;
-    }
     keeping_ = false;
+    unusable_ = why;
     platform_.log("data: cannot write in " + path_.string() + " (" + why +
                   "); the game plays on, but nothing will be kept");
 }

@@ -1,3 +1,4 @@
+#include "rules/shuffle.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
@@ -37,18 +38,7 @@ void GameManager::showMarkers() {
 }
 
 std::array<int, 24> GameManager::shuffle() {
-    std::array<int, 24> shuffled = oDeck;
-    std::array<int, 24> scratch = oDeck;
-    for (std::size_t i = 0; i < 24; ++i) {
-        // Card values are never 0, so 0 marks an entry already drawn.
-        int r = 0;
-        do {
-            r = stage_.randomRange(0, 24);
-        } while (scratch[static_cast<std::size_t>(r)] == 0);
-        shuffled[i] = scratch[static_cast<std::size_t>(r)];
-        scratch[static_cast<std::size_t>(r)] = 0;
-    }
-    return shuffled;
+    return rules::shuffledDeck([this](int n) { return stage_.randomRange(0, n); });
 }
 
 void GameManager::initializeCards() {
@@ -95,10 +85,10 @@ stage::Routine GameManager::FixTimeToRun() {
     if (s <= 23 && !pauseDeal) {
         co_await stage::waitSeconds(pace(timing::dealStep));
         while (true) {
-            // The user's cards and the turned-up card land face up; so does the card of the
-            // undealt pile whose deal-order seat is the user's.
-            const int endState =
-                (dealSeat(turner, s) == 1 || s == 23) ? Card::kFaceUp : Card::kFaceDown;
+            // The user's cards and the turned-up card land face up; the undealt pile stays
+            // face down whoever deals, as no player may see it.
+            const bool usersCard = s < 20 && dealSeat(turner, s) == 1;
+            const int endState = (usersCard || s == 23) ? Card::kFaceUp : Card::kFaceDown;
             const int offset = (s * ((10 * scrW) / 800)) / 100;
             const stage::Vec2 target = endPositions[static_cast<std::size_t>(dealt)];
             endPos = {target.x + static_cast<float>(offset), target.y};

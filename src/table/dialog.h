@@ -4,8 +4,10 @@
 #include <cstddef>
 
 // The questions and sheets the table puts in front of the user. Each stands at the screen
-// centre while shown and is parked off-screen otherwise; whether one is open is answered by the
-// table's record of it (GameManager::isShown), never by looking where its panel stands.
+// centre while shown (a question of the hand just above the user's hand, where it leaves the
+// hand and the turned card in view) and is parked off-screen otherwise; whether one is open is
+// answered by the table's record of it (GameManager::isShown), never by looking where its panel
+// stands.
 enum class Dialog {
     Offer,     // the advertisement offer ("adPanel")
     OrderUp,   // first round: order up or pass ("msgPanel")
@@ -22,18 +24,19 @@ inline constexpr std::size_t kDialogCount = 9;
 struct DialogFacts {
     const char* tag;  // the panel's stage object
     bool dims;        // the dimming layer comes up behind it
+    bool asks;        // a question of the hand: stands on the "askSpot", undimmed
 };
 
 inline constexpr std::array<DialogFacts, kDialogCount> kDialogFacts = {{
-    {"adPanel", false},
-    {"msgPanel", true},
-    {"trumpPanel", true},
-    {"swapCardMsg", false},
-    {"alonePanel", true},
-    {"loPanel", true},
-    {"goPanel", false},
-    {"noTrumpPanel", true},
-    {"leavePanel", true},
+    {"adPanel", false, false},
+    {"msgPanel", false, true},
+    {"trumpPanel", false, true},
+    {"swapCardMsg", false, true},
+    {"alonePanel", false, true},
+    {"loPanel", true, false},
+    {"goPanel", true, false},
+    {"noTrumpPanel", true, false},
+    {"leavePanel", true, false},
 }};
 
 inline const DialogFacts& factsOf(Dialog d) {

@@ -41,7 +41,9 @@ void GameManager::show(Dialog d) {
     if (facts.dims) {
         stage_.find("darkPanel").setPosition(centre());
     }
-    stage_.find(facts.tag).setPosition(centre());
+    stage::StageObject& panel = stage_.find(facts.tag);
+    // A question of the hand stands with its foot on the spot the design gives.
+    panel.setPosition(facts.asks ? askPos + stage::Vec2{0, panel.size.y / 2} : centre());
     shown_[static_cast<std::size_t>(d)] = true;
     holdWhileCovered();
 }
@@ -49,6 +51,14 @@ void GameManager::show(Dialog d) {
 void GameManager::hide(Dialog d) {
     park(factsOf(d).tag);
     shown_[static_cast<std::size_t>(d)] = false;
+    // The dimming stays for a question still open beneath.
+    bool dimmed = false;
+    for (std::size_t other = 0; other < kDialogCount; ++other) {
+        dimmed = dimmed || (shown_[other] && kDialogFacts[other].dims);
+    }
+    if (!dimmed) {
+        stage_.find("darkPanel").setPosition(kDarkParked);
+    }
     holdWhileCovered();
 }
 
@@ -97,6 +107,13 @@ void GameManager::decided(UserQuestion question, std::string answer) {
 TableObserver& GameManager::tell() {
     static TableObserver nobody;
     return observer != nullptr ? *observer : nobody;
+}
+
+void GameManager::setRules(const rules::Variant& variant) {
+    if (course_.phase() != rules::Phase::Undealt) {
+        throw std::logic_error("the table's rules are set before its first deal");
+    }
+    course_ = rules::Course(variant, state_);
 }
 
 void GameManager::setUp(const rules::CourseState& state) {

@@ -137,9 +137,10 @@ class GameManager {
     void stayInGame();
 
     // --- the table's dialogs (table/game_manager.cpp) ---
-    // Puts the dialog at the screen centre, over the dimming layer when it has one.
+    // Puts the dialog at the screen centre, over the dimming layer when it has one; a question
+    // of the hand stands on askPos instead.
     void show(Dialog d);
-    // Parks the dialog; the dimming layer is put away by whoever answers the dialog.
+    // Parks the dialog, and the dimming layer with it when no dimming dialog is left open.
     void hide(Dialog d);
     bool isShown(Dialog d) const { return shown_[static_cast<std::size_t>(d)]; }
     // An advertisement covers the table (true) or has gone (false).
@@ -181,6 +182,8 @@ class GameManager {
     // shuffled values, the shuffle's draws still taken.
     void setUp(const rules::CourseState& state);
     void stackFirstDeal(const std::array<int, 24>& deck) { stackedDeck_ = deck; }
+    // The table's rules, given before the first deal.
+    void setRules(const rules::Variant& variant);
 
   private:
     rules::Course course_;
@@ -260,10 +263,11 @@ class GameManager {
     int scrW = 0;
     int scrH = 0;
     stage::Vec2 endPos;
-    std::vector<int> xList;  // card indices in deal order: entry s is card object s
+    std::vector<int> xList;                  // card indices in deal order: entry s is card object s
     std::array<stage::Vec2, 4> waitPos{};    // turn marker spot per seat (index seat - 1)
     std::array<stage::Vec2, 4> stackPos{};   // where each seat lays its card in a trick
     std::array<stage::Vec2, 4> dealerPos{};  // the dealer's disc per seat (index seat - 1)
+    stage::Vec2 askPos;  // the foot of a question of the hand ("askSpot"), above the user's hand
     bool isSoundOn = true;
     int adCtr = 0;
     bool adShown = false;
@@ -372,7 +376,7 @@ class GameManager {
     stage::StageObject* waitMarker_ = nullptr;  // the turn marker, moved every frame
     stage::StageObject* dealerMark_ = nullptr;
     stage::StageObject* trumpChip_ = nullptr;
-    const char* chipText_ = nullptr;              // the text last put on the chip
-    stage::StageObject* soundSpeaker_ = nullptr;  // the picture on "soundOff"
+    const char* chipText_ = nullptr;                  // the text last put on the chip
+    stage::StageObject* soundSpeaker_ = nullptr;      // the picture on "soundOff"
     std::optional<std::array<int, 24>> stackedDeck_;  // dealt in place of the first shuffle
 };

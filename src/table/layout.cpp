@@ -4,13 +4,11 @@
 #include "shell/floating_text.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/trick_row.h"
 
 void GameManager::start() {
     scrW = stage_.width();
     scrH = stage_.height();
-    stage_.find("darkPanel").setPosition(kDarkParked);
 
     const char* waits[] = {"w1", "w2", "w3", "w4"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -22,6 +20,8 @@ void GameManager::start() {
         dealerPos[i] = stage_.find(dealerSpots[i]).position();
         park(dealerSpots[i]);
     }
+    askPos = stage_.find("askSpot").position();
+    park("askSpot");
     trumpPos = stage_.find("diamond").position();
     park("diamond");
     park("PE");

@@ -2,7 +2,6 @@
 
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "trump/suits.h"
@@ -31,7 +30,6 @@ void GameManager::dealAgain() {
         return;
     }
     decided(UserQuestion::DealAgain, "");
-    stage_.find("darkPanel").setPosition(kDarkParked);
     hide(Dialog::NoTrump);
     for (const char* tag : {"heart", "spade", "diamond", "club"}) {
         park(tag);
@@ -45,7 +43,6 @@ void GameManager::dealAgain() {
 
 void GameManager::resetLevel() {
     ++adCtr;
-    stage_.find("darkPanel").setPosition(kDarkParked);
     hide(Dialog::HandOver);
     for (const char* tag : {"heart", "spade", "diamond", "club"}) {
         park(tag);

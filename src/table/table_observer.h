@@ -17,7 +17,8 @@ class TableObserver {
     // round is 1 or 2; action "pass", "order" or "name"; suit the suit made, "" for a pass.
     virtual void bid(int /*seat*/, int /*round*/, const std::string& /*action*/,
                      const std::string& /*suit*/) {}
-    virtual void alone(bool /*alone*/) {}
+    // The user's answer about playing alone, or a computer seat that goes alone.
+    virtual void alone(int /*seat*/, bool /*alone*/) {}
     virtual void discard(int /*seat*/, int /*card*/) {}
     virtual void play(int /*seat*/, int /*card*/) {}
     virtual void trick(int /*winner*/) {}

@@ -6,11 +6,11 @@
 #include "rules/legal.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
 #include "trump/suits.h"
+#include "words/words.h"
 
 void GameManager::handleCards(int i) {
     if (i < 0 || i >= 24) {
@@ -25,8 +25,8 @@ void GameManager::handleCards(int i) {
             decided(UserQuestion::GiveUp, cards::cardName(card(i).cardValue()));
             tell().discard(1, i);
             play(table);
-            MoveToDiscard(rules::kTurnedCard, card(i).object().position(),
-                          pace(timing::userTakeUp), Card::kFaceUp, static_cast<int>(k));
+            MoveToDiscard(rules::kTurnedCard, card(i).object().position(), pace(timing::userTakeUp),
+                          Card::kFaceUp, static_cast<int>(k));
             MoveTo(i, card(22).object().position(), pace(timing::discardGlide), Card::kFaceUp);
             course_.giveUp(i);
             hide(Dialog::GiveUp);
@@ -83,7 +83,7 @@ bool GameManager::checkMyDeck(int sel) {
 void GameManager::refuseCard(int card) {
     // Said on screen as well as by the error sound, which a muted game never plays.
     if (const SuitFacts* led = suitFacts(seatView(1).led)) {
-        popup(std::string("Follow ") + led->symbol, "me");
+        popup(std::string(words::kFollow) + led->symbol, "me");
     }
     stage_.start(shake(card));
 }

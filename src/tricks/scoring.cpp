@@ -2,8 +2,8 @@
 
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/table_observer.h"
+#include "words/words.h"
 
 void GameManager::scoreHand() {
     show(Dialog::HandOver);
@@ -27,20 +27,20 @@ void GameManager::endGameIfOver() {
     tell().game({tot1, tot2}, course_.gameResult(), round + 1);
     hide(Dialog::HandOver);
     show(Dialog::GameOver);
-    std::string heading = "Game Over (";
+    std::string heading = words::kGameOver;
     heading += std::to_string(tot1);
-    heading += " vs ";
+    heading += words::kVersus;
     heading += std::to_string(tot2);
-    heading += ")";
+    heading += words::kGameOverEnd;
     stage_.find("goText1").text = heading;
     if (tot1 > tot2) {
-        stage_.find("goText2").text = "Your Team Wins!!";
+        stage_.find("goText2").text = words::kTeamWins;
         stage_.find("PE").setPosition(
             {static_cast<float>(scrW / 2), static_cast<float>(scrH * 1000 / 800)});
         play(win);
     } else {
         // A tie after the fifteenth hand ends as a draw: there is no row for a sixteenth.
-        stage_.find("goText2").text = tot1 < tot2 ? "Your Team Lost!!" : "It's a Draw!!";
+        stage_.find("goText2").text = tot1 < tot2 ? words::kTeamLost : words::kDraw;
         park("PE");
         play(lose);
     }

@@ -7,6 +7,7 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
+#include "words/words.h"
 
 void GameManager::checkHand() {
     const int winner = trickWinner();
@@ -22,17 +23,15 @@ void GameManager::checkHand() {
                 played.push_back({seat, {card(c).suit(), card(c).frank}});
             }
         }
-        const int bestTrump = judgeTrick(played, std::string(trump.letters())).bestTrump;
+        const int bestTrump = judgeTrick(played, trump).bestTrump;
         stage_.log("checking Hand " + std::to_string(franks[0]) + " " + std::to_string(franks[1]) +
                    " " + std::to_string(franks[2]) + " " + std::to_string(franks[3]) + " " +
                    std::to_string(bestTrump));
     }
     tell().trick(winner);
     // Said at the winner while the trick stays on show.
-    static constexpr std::array<const char*, 4> kTakes = {
-        "You take the trick", "Left takes the trick", "Partner takes the trick",
-        "Right takes the trick"};
-    popup(kTakes.at(static_cast<std::size_t>(winner - 1)), seatFields(winner).marker);
+    popup(words::kTakesTheTrick.at(static_cast<std::size_t>(winner - 1)),
+          seatFields(winner).marker);
     stage_.startHoldable(hangOnforFewSeconds());
 }
 

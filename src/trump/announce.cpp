@@ -1,14 +1,13 @@
-#include <array>
 #include <string>
 
+#include "rules/turns.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/seats.h"
 #include "table/table_observer.h"
-#include "rules/turns.h"
 #include "table/timing.h"
 #include "trump/suits.h"
+#include "words/words.h"
 
 void GameManager::displayTrumpInPos(Suit suit) {
     if (const SuitFacts* facts = suitFacts(suit)) {
@@ -44,6 +43,7 @@ bool GameManager::askAlone() {
     const rules::HandList partnerHand = seatState(rules::partnerOf(seat)).cardsList;
     course_.goAlone(seat, alone);
     if (alone) {
+        tell().alone(seat, true);
         partnerLeaves(partnerHand);
     }
     return true;
@@ -64,13 +64,12 @@ void GameManager::playAlone(bool sel) {
         return;
     }
     decided(UserQuestion::Alone, sel ? "alone" : "with partner");
-    tell().alone(sel);
+    tell().alone(1, sel);
     const rules::HandList partnerHand = ai2CardsList;
     course_.goAlone(1, sel);
     if (sel) {
         partnerLeaves(partnerHand);
     }
-    stage_.find("darkPanel").setPosition(kDarkParked);
     hide(Dialog::Alone);
     startPlay();
 }
@@ -80,7 +79,7 @@ void GameManager::pseudoMsg(int i) {
     if (i < 1 || i > 4) {
         return;
     }
-    popup(i % 2 == 1 ? "Maker" : "Defender", kBadges[i - 1]);
+    popup(i % 2 == 1 ? words::kMaker : words::kDefender, kBadges[i - 1]);
 }
 
 void GameManager::showTrumpChip() {
@@ -90,15 +89,8 @@ void GameManager::showTrumpChip() {
     if (!made) {
         return;
     }
-    // One text for each maker, alone or not: the chip is looked at every frame.
-    static constexpr std::array<std::array<const char*, 2>, 4> kTexts = {{
-        {"Trump\nYou", "Trump\nYou, alone"},
-        {"Trump\nLeft", "Trump\nLeft, alone"},
-        {"Trump\nPartner", "Trump\nPartner, alone"},
-        {"Trump\nRight", "Trump\nRight, alone"},
-    }};
     const char* text =
-        kTexts.at(static_cast<std::size_t>(maker - 1))[seatState(maker).alone ? 1 : 0];
+        words::kTrumpChip.at(static_cast<std::size_t>(maker - 1))[seatState(maker).alone ? 1 : 0];
     // Only this writes the chip: one of the texts above, told apart by where it is kept.
     if (text != chipText_) {
         chip.text = text;

@@ -4,6 +4,7 @@
 #include "table/table_observer.h"
 #include "table/timing.h"
 #include "trump/suits.h"
+#include "words/words.h"
 
 stage::Routine GameManager::aiToChooseTrump() {
     co_await stage::waitSeconds(pace(timing::computerThinks));
@@ -18,18 +19,23 @@ stage::Routine GameManager::aiToChooseTrump() {
     if (faceupRound && decisions.ordersUp(view)) {
         tell().bid(seat, 1, "order", std::string(view.turnedSuit.letters()));
         course_.orderUp(seat);
-        popup("I Order it Up", f.marker);
+        popup(words::kOrderItUp, f.marker);
         showBadges(seat);
         displayTrumpInPos(trump);
         play(openSnd);
         dealerSwapsTrump();
         co_return;
     }
-    const std::string named = faceupRound ? "" : decisions.namesSuit(view);
+    std::string named = faceupRound ? "" : decisions.namesSuit(view);
+    if (!faceupRound && named.empty() && !course_.mayPass(seat)) {
+        // A dealer that must name and would pass names by the computer seats' rule, which
+        // always finds a suit.
+        named = computerRules_.namesSuit(view);
+    }
     tell().bid(seat, faceupRound ? 1 : 2, named.empty() ? "pass" : "name", named);
     if (!named.empty()) {
         course_.nameSuit(seat, named);
-        popup(std::string("I Set ") + suitFacts(named)->name, f.marker);
+        popup(std::string(words::kISet) + suitFacts(named)->name, f.marker);
         play(openSnd);
         showBadges(seat);
         displayTrumpInPos(trump);
@@ -39,6 +45,6 @@ stage::Routine GameManager::aiToChooseTrump() {
         co_return;
     }
     course_.pass(seat);
-    popup("Pass", f.marker);
+    popup(words::kPass, f.marker);
     whoNext();
 }

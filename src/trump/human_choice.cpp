@@ -1,13 +1,13 @@
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "table/parking.h"
 #include "table/table_observer.h"
 #include "trump/suits.h"
+#include "words/words.h"
 
 void GameManager::showTrumpSelectionMsg() {
     show(Dialog::OrderUp);
     if (const SuitFacts* suit = suitFacts(card(rules::kTurnedCard).suit())) {
-        stage_.find(suit->picture).setPosition(centre());
+        stage_.find(suit->picture).setPosition(stage_.find("msgPanel").position());
     }
 }
 
@@ -15,16 +15,20 @@ void GameManager::setTrump(TrumpCall call) {
     const SuitFacts* named = suitByCall(call);
     const bool firstRound = faceupRound;
     // Only what the course takes now is an answer.
-    const bool takes = call == TrumpCall::Pass        ? course_.mayPass(1)
-                       : call == TrumpCall::OrderUp   ? firstRound
-                       : named != nullptr && !firstRound ? Suit(named->letter) != card(rules::kTurnedCard).suit()
-                                                       : false;
+    const bool takes = call == TrumpCall::Pass      ? course_.mayPass(1)
+                       : call == TrumpCall::OrderUp ? firstRound
+                       : named != nullptr && !firstRound
+                           ? Suit(named->letter) != card(rules::kTurnedCard).suit()
+                           : false;
     if (course_.phase() != rules::Phase::Bidding || turn != 1 || !takes) {
         return;
     }
     const bool pass = call == TrumpCall::Pass;
     const bool order = call == TrumpCall::OrderUp;
-    tell().bid(1, firstRound ? 1 : 2, pass ? "pass" : order ? "order" : "name",
+    tell().bid(1, firstRound ? 1 : 2,
+               pass    ? "pass"
+               : order ? "order"
+                       : "name",
                pass    ? ""
                : order ? std::string(card(rules::kTurnedCard).suit())
                        : named->letter);
@@ -35,7 +39,6 @@ void GameManager::setTrump(TrumpCall call) {
     }
     if (named != nullptr) {
         course_.nameSuit(1, named->letter);
-        stage_.find("darkPanel").setPosition(kDarkParked);
         hide(Dialog::NameSuit);
         play(openSnd);
         showBadges(1);
@@ -49,7 +52,6 @@ void GameManager::setTrump(TrumpCall call) {
         course_.orderUp(1);
         displayTrumpInPos(trump);
         play(openSnd);
-        stage_.find("darkPanel").setPosition(kDarkParked);
         hide(Dialog::OrderUp);
         showBadges(1);
         dealerSwapsTrump();
@@ -57,8 +59,7 @@ void GameManager::setTrump(TrumpCall call) {
         rearrangeMine();
     } else {
         course_.pass(1);
-        popup("Pass", "me");
-        stage_.find("darkPanel").setPosition(kDarkParked);
+        popup(words::kPass, "me");
         if (firstRound) {
             hide(Dialog::OrderUp);
             for (const char* tag : {"heart", "spade", "diamond", "club"}) {

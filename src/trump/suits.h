@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "table/trump_call.h"
+#include "words/words.h"
 
 // What the table knows of each suit, in one place: its letter, its name in the calls at the
 // table, the tags of its picture and of its button on the second-round panel, and what that
@@ -18,10 +19,10 @@ struct SuitFacts {
 };
 
 inline constexpr std::array<SuitFacts, 4> kSuitFacts = {{
-    {"h", "Heart", "\u2665", "heart", "hBtn", TrumpCall::Hearts},
-    {"d", "Diamond", "\u2666", "diamond", "dBtn", TrumpCall::Diamonds},
-    {"c", "Club", "\u2663", "club", "cBtn", TrumpCall::Clubs},
-    {"s", "Spade", "\u2660", "spade", "sBtn", TrumpCall::Spades},
+    {"h", words::kHeart, "\u2665", "heart", "hBtn", TrumpCall::Hearts},
+    {"d", words::kDiamond, "\u2666", "diamond", "dBtn", TrumpCall::Diamonds},
+    {"c", words::kClub, "\u2663", "club", "cBtn", TrumpCall::Clubs},
+    {"s", words::kSpade, "\u2660", "spade", "sBtn", TrumpCall::Spades},
 }};
 
 // The facts of a suit letter, or null for anything but "h", "d", "c", "s".

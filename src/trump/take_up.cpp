@@ -3,6 +3,7 @@
 #include "table/seats.h"
 #include "table/table_observer.h"
 #include "table/timing.h"
+#include "words/words.h"
 
 void GameManager::askUserToGiveUpACard() {
     show(Dialog::GiveUp);
@@ -15,7 +16,7 @@ void GameManager::dealerSwapsTrump() {
         return;
     }
     const rules::HandList& hand = seatState(dealer).cardsList;
-    popupOver("Taking it up", card(hand.at(0)).object());
+    popupOver(words::kTakingItUp, card(hand.at(0)).object());
     const int slot = seatDecisions(dealer).givesUp(seatView(dealer));
     const int discard = hand.at(static_cast<std::size_t>(slot));
     tell().discard(dealer, discard);

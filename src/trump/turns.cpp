@@ -38,10 +38,12 @@ void GameManager::whoNext() {
         if (!faceupRound) {
             turnDown();
             show(Dialog::NameSuit);
-            // The turned-down suit cannot be named by the user.
+            // The turned-down suit cannot be named by the user, nor may a dealer who must name
+            // pass.
             if (const SuitFacts* suit = suitFacts(turned.suit())) {
                 stage_.find(suit->button).interactable = false;
             }
+            stage_.find("namePassBtn").interactable = course_.mayPass(1);
         } else {
             showTrumpSelectionMsg();
         }

@@ -131,6 +131,43 @@ TEST_F(AudioOutput, EveryClipReachesTheDeviceWhole) {
     }
 }
 
+// While nothing sounds the output rests (in the browser its page's audio is suspended); the
+// first clip after a long silence must wake it and be heard whole, not lost with the rest.
+TEST_F(AudioOutput, AClipAfterALongSilenceIsHeardWhole) {
+    const std::string file = std::string(PARTNERS_TEST_OUTPUT) + "/audio_silence_test.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    const stage::sdl::DeviceSpec device{48000, AUDIO_S16SYS, 2};
+    const std::vector<std::uint8_t> made = stage::sdl::makeClip(SoundId::smallWin, device);
+    {
+        Audio audio(false);
+        audio.open();
+        for (int waited = 0; !audio.ready() && !audio.silent() && waited < 5000; waited += 10) {
+            SDL_Delay(10);
+        }
+        ASSERT_TRUE(audio.ready()) << audio.failure();
+        // Far past the quarter of a second after which the output rests.
+        const std::uintmax_t silence = 48000 * 4 * 2;
+        for (int waited = 0; sizeOf(file) < silence && waited < 10000; waited += 5) {
+            SDL_Delay(5);
+        }
+        ASSERT_GE(sizeOf(file), silence);
+        EXPECT_EQ(audio.clipsHeard(), 0);
+        audio.play(SoundId::smallWin, 1);
+        const std::uintmax_t until = sizeOf(file) + made.size() + 64 * 1024;
+        for (int waited = 0; sizeOf(file) < until && waited < 10000; waited += 5) {
+            SDL_Delay(5);
+        }
+        EXPECT_EQ(audio.clipsHeard(), 1);
+    }
+    const std::vector<std::uint8_t> heard = readAll(file);
+    const auto first = std::find_if(made.begin(), made.end(), [](auto b) { return b != 0; });
+    const auto last = std::find_if(made.rbegin(), made.rend(), [](auto b) { return b != 0; });
+    const std::vector<std::uint8_t> sound(first, last.base());
+    EXPECT_NE(std::search(heard.begin(), heard.end(), sound.begin(), sound.end()), heard.end());
+}
+
 TEST_F(AudioOutput, PausedItDropsNewClips) {
     const std::string file = std::string(PARTNERS_TEST_OUTPUT) + "/audio_paused_test.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -16,10 +16,18 @@ struct BadOption {
 
 TEST(CommandLine, ABadOptionGetsOneLineNamingItAndTheUsage) {
     const BadOption cases[] = {
-        {"--bogus", "--bogus"},         {"--seed", "--seed"},
-        {"--seed abc", "--seed"},       {"--size 100x100", "--size"},
-        {"--size 1280by800", "--size"}, {"--size 8000x800", "--size"},
-        {"--seconds -1", "--seconds"},  {"--seconds soon", "--seconds"},
+        {"--bogus", "--bogus"},
+        {"--seed", "--seed"},
+        {"--seed abc", "--seed"},
+        {"--size 100x100", "--size"},
+        {"--size 1280by800", "--size"},
+        {"--size 8000x800", "--size"},
+        {"--seconds -1", "--seconds"},
+        {"--seconds soon", "--seconds"},
+        {"--size 400x400 --size 500x500", "--size"},
+        {"--ads foo", "--ads"},
+        {"--data-dir", "--data-dir"},
+        {"stray", "stray"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -27,6 +35,10 @@ TEST(CommandLine, ABadOptionGetsOneLineNamingItAndTheUsage) {
         EXPECT_EQ(run.status, 2) << c.args;
         const std::string first = run.err.substr(0, run.err.find('\n'));
         EXPECT_NE(first.find(c.named), std::string::npos) << c.args << ": " << run.err;
+        // In the game's words, not the parser's.
+        for (const char* words : {"At Most", "required", "not in {", "The following"}) {
+            EXPECT_EQ(first.find(words), std::string::npos) << c.args << ": " << first;
+        }
         EXPECT_NE(run.err.find("usage: partners"), std::string::npos) << c.args;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
     }

@@ -140,6 +140,44 @@ TEST_P(FullDiskTest, EachOutputThatCannotBeWrittenFailsWithTheReasonAndLeavesNoF
     }
 }
 
+// A data folder on a disk nearly full: the growing game.json soon no longer fits beside its
+// old copy, but that failure is game.json's alone, and the small statistics.json keeps every
+// game that ended.
+TEST(FullDataFolder, TheStatisticsOfEveryGameThatFitsAreKept) {
+    const std::string folder = outputPath("full-data");
+    ::umount2(folder.c_str(), MNT_DETACH);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    // All but 12 KiB taken.
+    {
+        std::ofstream filler(folder + "/filler");
+        filler << std::string(64 * 1024 - 12 * 1024, 'x');
+    }
+    const std::string data = folder + "/data";
+    constexpr int kGames = 8;
+    std::string err;
+    for (int game = 1; game <= kGames; ++game) {
+        const ProgramRun run = runPartners(
+            "--headless --autoplay --seed " + std::to_string(game) + " --data-dir " + data,
+            "full-data");
+        ASSERT_EQ(run.status, 0) << run.err;
+        err += run.err;
+    }
+    const std::string statistics = readFile(data + "/statistics.json");
+    ::umount2(folder.c_str(), MNT_DETACH);
+    fs::remove_all(folder);
+    EXPECT_NE(statistics.find("\"played\": " + std::to_string(kGames) + ","), std::string::npos)
+        << statistics;
+    EXPECT_NE(err.find("No space left on device; the game plays on and tries again"),
+              std::string::npos)
+        << err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, FullDiskTest,
                          ::testing::Values(FullPlace::Tmpfs, FullPlace::DeviceNode),
                          [](const auto& p) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
-
 #include <string>
 
 #include "stage/sdl/fonts.h"
@@ -9,7 +7,7 @@
 
 namespace {
 
-// The layouts measure texts without the font; what SDL_ttf draws must never be wider or
+// The layouts measure texts without the font; what the font draws must never be wider or
 // taller than that measure, nor much narrower, at any size the game draws.
 TEST(TextMetrics, TheMeasureHoldsWhatTheFontDraws) {
     stage::sdl::Fonts fonts;
@@ -23,11 +21,11 @@ TEST(TextMetrics, TheMeasureHoldsWhatTheFontDraws) {
                            "The dealer's exchange"};
     for (const bool bold : {false, true}) {
         for (int px = 8; px <= 160; px += 3) {
-            TTF_Font* font = fonts.get(px, bold);
             for (const char* text : texts) {
-                int w = 0;
-                int h = 0;
-                ASSERT_EQ(TTF_SizeUTF8(font, text, &w, &h), 0);
+                const auto drawn =
+                    fonts.render(text, px, bold, {0, 0, 0, 255}, stage::TextAlign::Centre);
+                const int w = drawn->w;
+                const int h = drawn->h;
                 const float measured = stage::textWidth(text, static_cast<float>(px), bold);
                 EXPECT_LE(static_cast<float>(w), measured) << text << " at " << px;
                 EXPECT_GE(static_cast<float>(w), 0.7f * measured) << text << " at " << px;

@@ -127,29 +127,47 @@ TEST_P(TextureKeeping, AScreenReplacedByAnotherLetsItsTexturesGoAtOnce) {
     }
 }
 
-TEST_P(TextureKeeping, AFaceLetGoIsDrawnAgainAloneWhenNextShown) {
-    struct Case {
-        const char* what;
-        int framesBefore;
-        std::uint64_t made;
+// A deck costs far more than a frame at a phone's density, so it is drawn between frames once
+// the stage has cards of its size, shown or not yet (the table under the offer), and kept while
+// it has them: faces turned over later make nothing new. Once the cards go, the deck goes too,
+// and a card of that size shown again draws its own face alone.
+TEST_P(TextureKeeping, TheDeckIsDrawnAheadAndKeptWhileCardsOfItsSizeAreOnTheStage) {
+    auto card = [&](bool shown) -> stage::StageObject& {
+        stage::StageObject& c = s.create(ObjectKind::Card, "card");
+        c.sprite = {SpriteKind::CardFace, 1};
+        c.size = {48, 67};
+        c.setPosition({300, 200});
+        c.active = shown;
+        return c;
     };
-    const Case cases[] = {
-        {"turned soon after the deck was drawn", 1, 0},
-        {"turned after the other faces were let go", kIdle + 1, 1},
+    auto drawAllAhead = [&] {
+        std::uint64_t made = 0;
+        const std::uint64_t before = painter->texturesMade();
+        while (painter->drawAhead(1.0)) {
+            made = painter->texturesMade() - before;
+        }
+        return made;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage::StageObject& card = picture("card", SpriteKind::CardFace, {300, 200}, {48, 67});
-        card.sprite.index = 1;
-        // The first card of a size draws the whole deck: 24 faces and the back.
-        EXPECT_GE(run(1), 25u);
-        run(c.framesBefore - 1);
-        card.sprite.index = 2;
-        EXPECT_EQ(run(1), c.made);
-        s.destroy(card);
-        run(kIdle);
-        painter->dropTextures();
+
+    stage::StageObject& hidden = card(false);
+    run(1);
+    // 24 faces and the back, before any card shows.
+    EXPECT_EQ(drawAllAhead(), 25u);
+    hidden.active = true;
+    EXPECT_EQ(run(1), 0u);
+    run(3 * kIdle);
+    for (int face : {2, 13, 24}) {
+        hidden.sprite.index = face;
+        EXPECT_EQ(run(1), 0u) << "face " << face;
     }
+    EXPECT_EQ(drawAllAhead(), 0u);
+
+    s.destroy(hidden);
+    run(kIdle + 1);
+    stage::StageObject& again = card(true);
+    again.sprite.index = 7;
+    EXPECT_EQ(run(1), 1u);
+    EXPECT_EQ(drawAllAhead(), 24u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReuses, TextureKeeping,

@@ -11,8 +11,7 @@ TEST(FirstLeader, IsTheSeatAfterTheDealerPassingOverOneThatSitsOut) {
         int leader;
     };
     const Case cases[] = {
-        {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, {4, 0, 1},
-        {1, 3, 2},  {2, 3, 4},  {3, 3, 4},  {4, 3, 1},
+        {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, {4, 0, 1}, {1, 3, 2}, {2, 3, 4}, {3, 3, 4}, {4, 3, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rules::firstLeader(c.dealer, c.sittingOut), c.leader)
@@ -25,7 +24,7 @@ TEST(NextToPlay, GoesRoundTheTableAndSaysWhenTheTrickIsComplete) {
         int turner;
         int turn;
         int sittingOut;  // the partner of the seat alone, 0 for none
-        int next;  // 0: the trick is complete
+        int next;        // 0: the trick is complete
     };
     const Case cases[] = {
         // Four seats: each trick ends with the seat before its leader.

@@ -86,7 +86,7 @@ TEST_F(AdsTest, APlainAdComesBetweenHandsUntilAVideoWasWatched) {
 
 TEST_F(AdsTest, TheLocalStandInCountsDownFiveSecondsOrSkips) {
     // Through the offer's own button, on the table's stage.
-    tapButton("adPanel", "Watch a short video");
+    tap("watchBtn");
     ASSERT_TRUE(stage().has("adSkip"));
     seconds(4.9);
     EXPECT_TRUE(stage().has("adSkip"));
@@ -98,7 +98,7 @@ TEST_F(AdsTest, TheLocalStandInCountsDownFiveSecondsOrSkips) {
 
     openWithOffer();
     frames(1);
-    tapButton("adPanel", "Watch a short video");
+    tap("watchBtn");
     tap("adSkip");
     EXPECT_FALSE(stage().has("adSkip"));
     EXPECT_TRUE(logged("The ad was skipped before reaching the end."));
@@ -114,7 +114,7 @@ TEST_F(AdsTest, WithAdsOffTheOfferDoesNothing) {
     settings.ads = AdsMode::Off;
     app = std::make_unique<App>(platform, 7, 1280, 800, settings);
     frames(1);
-    tapButton("adPanel", "Watch a short video");
+    tap("watchBtn");
     EXPECT_FALSE(stage().has("adSkip"));
     EXPECT_TRUE(shown("adPanel"));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include "rules/card_value.h"
@@ -10,15 +12,29 @@ namespace {
 
 class ArrangeTest : public TableTest {
   protected:
-    // Gives seat 1 the cards of these values in card objects 0..4, in this order.
-    void userHolds(const std::vector<int>& values) {
-        GameManager& t = table();
-        t.myCardsList.clear();
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            t.card(static_cast<int>(i)).setCardValue(values[i]);
-            t.myCardsList.push_back(static_cast<int>(i));
-        }
-        t.myCardsList.push_back(23);
+    // Gives seat 1 the cards of these values in card objects 0..4, in this order, and the
+    // turned card after them; the rest of the deck takes the other values.
+    void userHolds(const std::vector<int>& values, const char* trump = "") {
+        arrange([&](rules::CourseState& s) {
+            for (std::size_t i = 0; i < 24; ++i) {
+                s.values[i] = static_cast<int>(i) + 1;
+            }
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                give(s, static_cast<int>(i), values[i]);
+            }
+            std::vector<int> list(values.size());
+            std::iota(list.begin(), list.end(), 0);
+            list.push_back(rules::kTurnedCard);
+            setEntries(s.seats[0].cardsList, list);
+            s.trump = trump;
+        });
+    }
+    // Gives seat `seat` this hand list and count of cards left.
+    void seatHolds(int seat, const std::vector<int>& list, int left) {
+        arrange([&](rules::CourseState& s) {
+            setEntries(s.seats[static_cast<std::size_t>(seat - 1)].cardsList, list);
+            s.seats[static_cast<std::size_t>(seat - 1)].cardCtr = left;
+        });
     }
     std::vector<int> userValues() {
         std::vector<int> v;
@@ -33,8 +49,7 @@ TEST_F(ArrangeTest, SortsTheUserHandBySuitThenRank) {
     // 9h, As, Kh, 9c, Jd  ->  9h, Kh, As, Jd, 9c, whatever the trump.
     const std::vector<int> expected = {14, 18, 19, 10, 2};
     for (const char* trump : {"", "h", "c"}) {
-        userHolds({14, 19, 18, 2, 10});
-        table().trump = trump;
+        userHolds({14, 19, 18, 2, 10}, trump);
         table().sortMe();
         EXPECT_EQ(userValues(), expected) << "trump " << trump;
         EXPECT_EQ(table().myCardsList[5], 23);  // slot 5 is not part of the hand
@@ -45,9 +60,9 @@ TEST_F(ArrangeTest, SortsTheUserHandBySuitThenRank) {
     }
     // A sorted hand stays as it is.
     userHolds(expected);
-    const std::vector<int> before(table().myCardsList.begin(), table().myCardsList.end());
+    const std::vector<int> before = entries(table().myCardsList);
     table().sortMe();
-    EXPECT_EQ(table().myCardsList, before);
+    EXPECT_EQ(entries(table().myCardsList), before);
 }
 
 TEST_F(ArrangeTest, GroupedTrumpsComeFirstHighestFirstAndTheRestKeepTheirOrder) {
@@ -72,8 +87,7 @@ TEST_F(ArrangeTest, GroupedTrumpsComeFirstHighestFirstAndTheRestKeepTheirOrder) 
     };
     table().groupTrumps = true;
     for (const auto& c : cases) {
-        userHolds(c.hand);
-        table().trump = c.trump;
+        userHolds(c.hand, c.trump);
         table().sortMe();
         EXPECT_EQ(userValues(), c.expected) << "trump " << c.trump;
     }
@@ -85,7 +99,16 @@ TEST_F(ArrangeTest, GroupedTrumpsTakeTheirPlaceAsSoonAsAnySeatMakesTrump) {
     t.groupTrumps = true;
     // Whoever made it, the row takes its new order and the cards their slots: the trumps
     // first, then the rest.
-    t.trump = t.card(t.myCardsList[4]).suit();
+    const std::string suit(t.card(t.myCardsList[4]).suit());
+    // Seat 2 names it in the second round.
+    arrange([&](rules::CourseState& s) {
+        rankFor(s, suit.c_str());
+        s.maker = 2;
+        s.faceupRound = false;
+        s.passCtr = 4;
+        s.faceupSwapped = true;
+        s.phase = rules::Phase::Alone;
+    });
     t.displayTrumpInPos(t.trump);
     bool trumpsSoFar = true;
     for (std::size_t slot = 0; slot < 5; ++slot) {
@@ -115,8 +138,7 @@ TEST_F(ArrangeTest, UserRowClosesUpAndStaysCentred) {
         {{-10, -10, -10, -10, 4}, 1, {x0 + 2 * g}},
     };
     for (const auto& c : cases) {
-        t.myCardsList = c.list;
-        t.myCardCtr = c.left;
+        seatHolds(1, c.list, c.left);
         t.rearrangeMine();
         std::size_t a = 0;
         for (int index : c.list) {
@@ -149,8 +171,7 @@ TEST_F(ArrangeTest, ComputerRowsCloseUpWithTheirSeatsShift) {
     };
     for (const auto& c : cases) {
         const SeatFields& f = seatFields(c.seat);
-        t.seatState(f.seat).cardsList = c.list;
-        t.seatState(f.seat).cardCtr = c.left;
+        seatHolds(f.seat, c.list, c.left);
         switch (c.seat) {
             case 2:
                 t.rearrangeAi1();

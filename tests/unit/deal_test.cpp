@@ -14,7 +14,6 @@ struct DealCase {
     int dealer;
     int turner;
     std::vector<int> userList;  // seat 1's hand list after the deal
-    int faceUpPileCard;         // the undealt card that lands face up, or -1
     const char* pileMarker;     // where the deck starts
 };
 
@@ -22,10 +21,10 @@ class DealTest : public TableTest {};
 
 TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
     const DealCase cases[] = {
-        {1, 2, {3, 7, 11, 15, 19, 23}, -1, "me"},
-        {2, 3, {2, 6, 10, 14, 18, 22}, 22, "p1"},
-        {3, 4, {1, 5, 9, 13, 17, 21}, 21, "p2"},
-        {4, 1, {0, 4, 8, 12, 16, 20}, 20, "p3"},
+        {1, 2, {3, 7, 11, 15, 19, 23}, "me"},
+        {2, 3, {2, 6, 10, 14, 18, 22}, "p1"},
+        {3, 4, {1, 5, 9, 13, 17, 21}, "p2"},
+        {4, 1, {0, 4, 8, 12, 16, 20}, "p3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dealer " << c.dealer);
@@ -40,10 +39,10 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
 
         GameManager& t = table();
         EXPECT_EQ(t.turner, c.turner);
-        EXPECT_EQ(t.myCardsList, c.userList);
+        EXPECT_EQ(entries(t.myCardsList), c.userList);
         // Every list holds its five cards, then one undealt card; the dealer's ends with 23.
         for (int seat = 1; seat <= 4; ++seat) {
-            const std::vector<int>& list = t.seatState(seat).cardsList;
+            const rules::HandList& list = t.seatState(seat).cardsList;
             ASSERT_EQ(list.size(), 6u);
             for (std::size_t slot = 0; slot < 5; ++slot) {
                 EXPECT_EQ(dealSeat(c.turner, list[slot]), seat);
@@ -57,15 +56,17 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
         }
         EXPECT_EQ(t.seatState(c.dealer).cardsList[5], 23);
 
+        // Only the user's five and the turned card show their faces: the undealt pile lies
+        // face down whoever deals, even where its deal-order seat is the user's.
         for (int k = 0; k < 24; ++k) {
-            const bool faceUp = dealSeat(c.turner, k) == 1 || k == 23;
+            const bool faceUp = (k < 20 && dealSeat(c.turner, k) == 1) || k == 23;
             EXPECT_EQ(t.card(k).state, faceUp ? Card::kFaceUp : Card::kFaceDown) << "card " << k;
             EXPECT_EQ(t.card(k).object().sprite,
                       faceUp ? t.getCardFace(t.card(k).cardValue()) : t.getCardBack())
                 << "card " << k;
         }
         for (int k = 20; k < 23; ++k) {
-            EXPECT_EQ(t.card(k).state == Card::kFaceUp, k == c.faceUpPileCard) << "card " << k;
+            EXPECT_EQ(t.card(k).state, Card::kFaceDown) << "undealt card " << k;
         }
         EXPECT_EQ(t.ai1Throw, 21);
         EXPECT_EQ(t.ai2Throw, 21);
@@ -76,8 +77,7 @@ TEST_F(DealTest, DealsInTurnOrderFromTheSeatAfterTheDealer) {
 
 TEST_F(DealTest, ShuffleYieldsEveryValueOnce) {
     for (int i = 0; i < 50; ++i) {
-        table().shuffle();
-        std::array<int, 24> sorted = table().sDeck;
+        std::array<int, 24> sorted = table().shuffle();
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, table().oDeck);
     }
@@ -87,9 +87,9 @@ TEST_F(DealTest, ShufflePutsEveryValueAtEveryIndexAboutEquallyOften) {
     constexpr int kShuffles = 24000;
     std::array<std::array<int, 24>, 24> seen{};
     for (int i = 0; i < kShuffles; ++i) {
-        table().shuffle();
+        const std::array<int, 24> shuffled = table().shuffle();
         for (std::size_t index = 0; index < 24; ++index) {
-            ++seen[index][static_cast<std::size_t>(table().sDeck[index] - 1)];
+            ++seen[index][static_cast<std::size_t>(shuffled[index] - 1)];
         }
     }
     // 1000 expected per cell, with a spread of about 31: a band of 150 is about five spreads.

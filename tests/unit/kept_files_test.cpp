@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/saved_game.h"
 #include "app/settings_file.h"
+#include "app/settings_rows.h"
 #include "app/statistics.h"
 #include "data_folder.h"
 #include "stage/headless/headless_platform.h"
@@ -33,6 +34,9 @@ PlayerSettings chosenSettings() {
     s.fourColourDeck = true;
     s.largePrint = true;
     s.groupTrumps = true;
+    s.pointsToWin = 5;
+    s.allPass = rules::Variant::AllPass::DealerNames;
+    s.aloneAllowed = false;
     return s;
 }
 
@@ -64,7 +68,7 @@ class KeptFiles : public ::testing::Test {
     void keepAll() {
         store::Folder f(platform, folder.path());
         f.save<SettingsFile>(chosenSettings());
-        f.save<StatisticsFile>(someRecord());
+        f.save<StatisticsFile>({someRecord(), {}});
         f.save<GameFile>(someGame());
         platform.clear();
     }
@@ -123,8 +127,11 @@ std::vector<Damage> damages() {
                          "is not the game's (no version number)"});
         cases.push_back({"an object without a version", file, write(R"({"hello": "world"})"),
                          "is not the game's (no version number)"});
-        cases.push_back(
-            {"a version and nothing else", file, write(R"({"version": 1})"), "is missing"});
+        // A settings file without its fields reads them as their defaults, tested below.
+        if (file != std::string("settings.json")) {
+            cases.push_back(
+                {"a version and nothing else", file, write(R"({"version": 1})"), "is missing"});
+        }
         cases.push_back({"a version of 0", file,
                          [file](const DataFolder& f, const std::string& good) {
                              f.write(file, withVersion(good, 0));
@@ -154,6 +161,13 @@ std::vector<Damage> damages() {
                      [](const DataFolder& f, const std::string& good) {
                          nlohmann::json document = nlohmann::json::parse(good);
                          document["speed"] = 3;
+                         f.write("settings.json", document.dump());
+                     },
+                     "\"speed\" is not 0.5, 1, 2 or 4"});
+    cases.push_back({"a speed that is not a number", "settings.json",
+                     [](const DataFolder& f, const std::string& good) {
+                         nlohmann::json document = nlohmann::json::parse(good);
+                         document["speed"] = "fast";
                          f.write("settings.json", document.dump());
                      },
                      "\"speed\" is not 0.5, 1, 2 or 4"});
@@ -189,7 +203,7 @@ std::vector<Damage> damages() {
                      "decision 1 is not [question, answer, draws]"});
     cases.push_back({"a seed beyond any seed", "game.json",
                      changedGame([](nlohmann::json& d) { d["seed"] = 1ull << 40; }),
-                     "\"seed\" is larger than any seed"});
+                     "\"seed\" is not a whole number from 0 to 4294967295"});
     return cases;
 }
 
@@ -242,6 +256,40 @@ TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFilesAreKept) {
     }
 }
 
+TEST_F(KeptFiles, ASettingsFileWrittenBeforeASettingExistedReadsItAsItsDefault) {
+    const PlayerSettings chosen = chosenSettings();
+    for (const SettingRow& row : settingRows()) {
+        SCOPED_TRACE(row.key);
+        ASSERT_NE(row.chosen(chosen), row.chosen(PlayerSettings{})) << "chosen as the default";
+        keepAll();
+        nlohmann::json document = nlohmann::json::parse(folder.read("settings.json"));
+        ASSERT_EQ(document.erase(row.key), 1u);
+        // And one that only a newer game knows.
+        document["reduceMotion"] = true;
+        folder.write("settings.json", document.dump());
+
+        const auto app = open();
+        EXPECT_TRUE(dataLines().empty()) << dataLines().front();
+        EXPECT_EQ(folder.countStartingWith("settings.json.bad-"), 0);
+        for (const SettingRow& other : settingRows()) {
+            const PlayerSettings& expected = &other == &row ? PlayerSettings{} : chosen;
+            EXPECT_EQ(other.chosen(app->settings()), other.chosen(expected)) << other.key;
+        }
+    }
+}
+
+TEST_F(KeptFiles, ASpeedWrittenWithADecimalPointIsTheSameSpeed) {
+    // Earlier versions of the game wrote every speed as a decimal: 1.0, 2.0.
+    for (const double speed : {0.5, 1.0, 2.0, 4.0}) {
+        keepAll();
+        nlohmann::json document = nlohmann::json::parse(folder.read("settings.json"));
+        document["speed"] = speed;
+        folder.write("settings.json", document.dump());
+        EXPECT_EQ(open()->settings().speed, speed);
+        EXPECT_TRUE(dataLines().empty()) << dataLines().front();
+    }
+}
+
 TEST_F(KeptFiles, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root, which writes into a read-only folder regardless";
@@ -276,23 +324,30 @@ TEST_F(KeptFiles, AFolderThatCannotBeMadeIsSaidOnce) {
     EXPECT_EQ(folder.read("taken"), "a file where the folder should be");
 }
 
-TEST_F(KeptFiles, AWriteThatFailsLaterIsSaidOnceAndKeepsTheFileItWouldReplace) {
+TEST_F(KeptFiles, AWriteThatFailsIsThatWritesAloneSaidOnceAndTriedAgain) {
     store::Folder f(platform, folder.path());
     ASSERT_TRUE(f.keeping());
     // A folder with something in it stands where the file should be written.
     fs::create_directory(folder / "settings.json");
     folder.write("settings.json/inside", "kept");
-    f.save<SettingsFile>(chosenSettings());
-    EXPECT_FALSE(f.keeping());
-    f.save<SettingsFile>(PlayerSettings{});
-    f.save<StatisticsFile>(someRecord());
+    EXPECT_FALSE(f.save<SettingsFile>(chosenSettings()));
+    EXPECT_FALSE(f.save<SettingsFile>(PlayerSettings{}));
+    EXPECT_NE(f.trouble().find("cannot write: it is a folder"), std::string::npos) << f.trouble();
+    // The other files are kept as ever.
+    EXPECT_TRUE(f.save<StatisticsFile>({someRecord(), {}}));
     ASSERT_EQ(dataLines().size(), 1u);
-    EXPECT_NE(dataLines()[0].find("settings.json: cannot write: it is a folder"), std::string::npos)
+    EXPECT_NE(dataLines()[0].find("settings.json cannot write: it is a folder"), std::string::npos)
         << dataLines()[0];
-    EXPECT_NE(dataLines()[0].find("nothing will be kept"), std::string::npos) << dataLines()[0];
+    EXPECT_NE(dataLines()[0].find("tries again at the next save"), std::string::npos)
+        << dataLines()[0];
     EXPECT_EQ(folder.read("settings.json/inside"), "kept");
     EXPECT_EQ(folder.countStartingWith(".settings.json"), 0);  // no temporary file left over
-    EXPECT_FALSE(fs::exists(folder / "statistics.json"));
+    EXPECT_EQ(f.load<StatisticsFile>()->counts, someRecord());
+    // Once the way is clear the next save keeps it, and the trouble is over.
+    fs::remove_all(folder / "settings.json");
+    EXPECT_TRUE(f.save<SettingsFile>(chosenSettings()));
+    EXPECT_EQ(f.trouble(), "");
+    EXPECT_EQ(f.load<SettingsFile>(), chosenSettings());
 }
 
 TEST_F(KeptFiles, NoFolderKeepsNothingAndSaysNothing) {
@@ -307,7 +362,7 @@ TEST_F(KeptFiles, EveryChangeToTheFolderIsHandedOnToBePersisted) {
     store::Folder f(platform, folder.path());
     f.save<SettingsFile>(chosenSettings());
     EXPECT_EQ(platform.persistCalls(), 1);
-    f.save<StatisticsFile>(someRecord());
+    f.save<StatisticsFile>({someRecord(), {}});
     EXPECT_EQ(platform.persistCalls(), 2);
     folder.write("settings.json", "{");
     EXPECT_FALSE(f.load<SettingsFile>().has_value());  // moved aside: a change too

@@ -79,11 +79,8 @@ TEST_F(KeysTest, LeftAndRightMoveOverThePlayableCardsOnlyAndATapHidesTheHighligh
     deal();
     quiet();
     GameManager& t = table();
-    t.trump = "h";
-    t.dealDone = true;
-    t.faceupSwapped = true;
-    t.turn = 1;
-    t.turner = 1;  // the user leads: every card may be played
+    // The user leads: every card may be played.
+    arrange([](rules::CourseState& s) { beginTricks(s, "h", 2, 1); });
     auto highlighted = [&] {
         int n = 0;
         int slot = -1;

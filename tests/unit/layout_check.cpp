@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "stage/display.h"
 #include "stage/layout_report.h"
 #include "stage/stage.h"
 #include "stage/text_fit.h"
@@ -36,7 +37,10 @@ bool wordsOrButton(const LayoutRecord& r) {
     return r.kind == "text" || r.kind == "button";
 }
 
-void checkTextsFitTheirBoxes(const stage::StageObject& o, std::vector<std::string>& problems) {
+// The least text in points, at which a text drawn smaller would be too small to read.
+constexpr float kLeastTextPoints = 11;
+
+void checkTexts(const stage::StageObject& o, float leastPx, std::vector<std::string>& problems) {
     if (!o.active) {
         return;
     }
@@ -47,16 +51,21 @@ void checkTextsFitTheirBoxes(const stage::StageObject& o, std::vector<std::strin
                                std::to_string(fit.extent.y) + " in a box of " +
                                std::to_string(o.size.x) + "x" + std::to_string(o.size.y));
         }
+        // Drawn in whole pixels, so a pixel under the least is the least rounded down.
+        if (fit.px + kSlack < leastPx) {
+            problems.push_back("'" + o.text + "' is drawn at " + std::to_string(fit.px) +
+                               " px, under " + std::to_string(leastPx) + " px");
+        }
     }
     for (const stage::StageObject* child : o.children()) {
-        checkTextsFitTheirBoxes(*child, problems);
+        checkTexts(*child, leastPx, problems);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize,
-                                        bool cardsAtRest) {
+std::vector<std::string> layoutProblems(const stage::Stage& stage, bool cardsAtRest) {
+    const float tapSize = stage::minimumTapSize(stage.display());
     std::vector<std::string> problems;
     const std::vector<LayoutRecord> records = stage::layoutRecords(stage);
     const std::array<int, 4> screen{0, 0, stage.width(), stage.height()};
@@ -71,8 +80,7 @@ std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize
         if (!inside(r.rect, screen)) {
             problems.push_back(name(r) + " runs off the screen");
         }
-        if ((r.kind == "button" && std::min(r.rect[2], r.rect[3]) < tap) ||
-            (r.kind == "card" && r.rect[2] < tap)) {
+        if ((r.kind == "button" || r.kind == "card") && std::min(r.rect[2], r.rect[3]) < tap) {
             problems.push_back(name(r) + " is smaller than a finger (" + std::to_string(tap) +
                                " px)");
         }
@@ -106,6 +114,6 @@ std::vector<std::string> layoutProblems(const stage::Stage& stage, float tapSize
             }
         }
     }
-    checkTextsFitTheirBoxes(stage.root(), problems);
+    checkTexts(stage.root(), kLeastTextPoints * stage.display().pixelRatio, problems);
     return problems;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,9 +36,15 @@ struct Moment {
     bool keptGame = false;    // a game is kept in progress, so the menu offers Continue
 };
 
+// Whether the table's record says the dialog of this panel is open.
 bool shown(App& app, const char* dialog) {
     const GameManager* t = app.table();
-    return t != nullptr && app.stage().find(dialog).position() == t->centre();
+    for (std::size_t d = 0; d < kDialogCount && t != nullptr; ++d) {
+        if (std::string(kDialogFacts[d].tag) == dialog) {
+            return t->isShown(static_cast<Dialog>(d));
+        }
+    }
+    return false;
 }
 
 // The table's moments, each a question or a state of the hand.
@@ -76,8 +84,12 @@ const std::vector<Moment> kMoments = {
      [](App& a) {
          // Everyone has passed twice.
          GameManager& t = *a.table();
-         a.stage().find("msgPanel").setPosition(kParked);
-         t.passCtr = 8;
+         t.hide(Dialog::OrderUp);
+         rules::CourseState s = t.course().state();
+         s.passCtr = 8;
+         s.faceupRound = false;
+         s.phase = rules::Phase::NoTrump;
+         t.setUp(s);
          t.whoNext();
          ASSERT_TRUE(shown(a, "noTrumpPanel"));
      }},
@@ -98,16 +110,49 @@ const std::vector<Moment> kMoments = {
      }},
 };
 
-const std::vector<std::pair<int, int>> kSizes = {
-    {320, 320},  {360, 640},   {640, 360},   {390, 844},   {844, 390},  {800, 1280},
-    {1280, 800}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {7680, 4320}};
+// The screens of the grid, sides in points: every size at one pixel a point, and the phones
+// and a tablet at the densities their pages have.
+struct Screen {
+    int width;
+    int height;
+    float pixelRatio;
+    int pixelWidth() const { return static_cast<int>(static_cast<float>(width) * pixelRatio); }
+    int pixelHeight() const { return static_cast<int>(static_cast<float>(height) * pixelRatio); }
+};
+
+std::vector<Screen> gridScreens() {
+    std::vector<Screen> screens;
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{320, 320},
+                                                               {360, 640},
+                                                               {640, 360},
+                                                               {390, 844},
+                                                               {844, 390},
+                                                               {800, 1280},
+                                                               {1280, 800},
+                                                               {1920, 1080},
+                                                               {2560, 1440},
+                                                               {3840, 2160},
+                                                               {7680, 4320}}) {
+        screens.push_back({w, h, 1});
+    }
+    for (const float ratio : {2.0f, 3.0f}) {
+        for (const auto& [w, h] : std::vector<std::pair<int, int>>{
+                 {390, 844}, {844, 390}, {360, 800}, {412, 915}, {768, 1024}}) {
+            screens.push_back({w, h, ratio});
+        }
+    }
+    return screens;
+}
+
+const std::vector<Screen> kScreens = gridScreens();
 
 // An app brought to the moment by the built-in player tapping as a finger would, so that the
 // app can then be resized to every size of the grid and replay its way to the same moment.
 std::unique_ptr<App> reach(stage::Platform& platform, const Moment& moment, bool largePrint,
-                           std::pair<int, int> size = {1280, 800}) {
+                           const Screen& screen) {
     AppSettings settings;
     settings.largePrint = largePrint;
+    settings.pixelRatio = screen.pixelRatio;
     if (moment.keptGame) {
         // A game kept in progress, which the menu reads when it is made.
         static const DataFolder folder("layout-grid");
@@ -116,8 +161,8 @@ std::unique_ptr<App> reach(stage::Platform& platform, const Moment& moment, bool
     }
     // Some questions come up only in some games: the first seeds that lead to one.
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-        auto app =
-            std::make_unique<App>(platform, seed, size.first, size.second, settings, moment.screen);
+        auto app = std::make_unique<App>(platform, seed, screen.pixelWidth(), screen.pixelHeight(),
+                                         settings, moment.screen);
         SeatOnePlayer player;
         for (int frame = 0; frame < 60 * 60 * 30; ++frame) {
             if (app->screenName() != moment.screen) {
@@ -137,35 +182,103 @@ std::unique_ptr<App> reach(stage::Platform& platform, const Moment& moment, bool
     return nullptr;
 }
 
+// What only the table's own moments must show, besides what every screen must.
+void checkTheTable(App& app, std::vector<std::string>& problems) {
+    const GameManager* t = app.table();
+    if (t == nullptr) {
+        return;
+    }
+    const stage::Stage& stage = app.stage();
+    auto box = [](const stage::StageObject& o) {
+        return std::array<float, 4>{o.position().x - o.size.x / 2, o.position().y - o.size.y / 2,
+                                    o.position().x + o.size.x / 2, o.position().y + o.size.y / 2};
+    };
+    auto overlaps = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return std::min(a[2], b[2]) - std::max(a[0], b[0]) > 1 &&
+               std::min(a[3], b[3]) - std::max(a[1], b[1]) > 1;
+    };
+    // A question leaves the user's hand and the turned card in view.
+    for (const char* question : {"msgPanel", "trumpPanel", "alonePanel"}) {
+        const stage::StageObject& panel = stage.find(question);
+        if (panel.position() == kParked) {
+            continue;
+        }
+        std::vector<int> inView;
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            if (t->myCardsList.at(slot) != GameManager::kPlayed) {
+                inView.push_back(t->myCardsList[slot]);
+            }
+        }
+        if (t->cards[23].state == Card::kFaceUp) {
+            inView.push_back(23);
+        }
+        for (const int card : inView) {
+            if (overlaps(box(panel), box(t->cards.at(static_cast<std::size_t>(card)).object()))) {
+                problems.push_back(std::string(question) + " covers card" + std::to_string(card));
+            }
+        }
+    }
+    // Each seat's card of a trick lies nearer its own hand (the middle of its row) than any
+    // other seat's.
+    auto handMiddle = [&](std::size_t seat) {
+        stage::Vec2 sum;
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            sum = sum + t->fixPositions.at(5 * seat + slot);
+        }
+        return sum * 0.2f;
+    };
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        auto distance = [&](std::size_t hand) {
+            const stage::Vec2 d = handMiddle(hand) - t->stackPos[seat];
+            return std::hypot(d.x, d.y);
+        };
+        for (std::size_t other = 0; other < 4; ++other) {
+            if (other != seat && distance(other) <= distance(seat)) {
+                problems.push_back("seat " + std::to_string(seat + 1) +
+                                   "'s trick card lies nearer seat " + std::to_string(other + 1) +
+                                   "'s hand than its own");
+            }
+        }
+    }
+}
+
 class LayoutGrid : public ::testing::TestWithParam<bool> {};
 
 TEST_P(LayoutGrid, EveryMomentFitsEverySize) {
     const bool largePrint = GetParam();
-    const float tapSize = stage::minimumTapSize({});
-    auto check = [&](const Moment& moment, App& app) {
-        for (const std::string& problem :
-             layoutProblems(app.stage(), tapSize, moment.cardsAtRest)) {
-            ADD_FAILURE() << moment.name << " at " << app.width() << "x" << app.height()
+    auto check = [&](const Moment& moment, App& app, const Screen& screen) {
+        std::vector<std::string> problems = layoutProblems(app.stage(), moment.cardsAtRest);
+        checkTheTable(app, problems);
+        for (const std::string& problem : problems) {
+            ADD_FAILURE() << moment.name << " at " << screen.width << "x" << screen.height
+                          << " points, " << screen.pixelRatio << " pixels a point"
                           << (largePrint ? " in large print" : "") << ": " << problem;
         }
     };
     for (const Moment& moment : kMoments) {
         stage::HeadlessPlatform platform(false, 10);
         if (moment.force) {
-            for (const auto& size : kSizes) {
-                const auto app = reach(platform, moment, largePrint, size);
+            for (const Screen& screen : kScreens) {
+                const auto app = reach(platform, moment, largePrint, screen);
                 ASSERT_NE(app, nullptr) << "no game reached " << moment.name;
                 moment.force(*app);
-                check(moment, *app);
+                check(moment, *app, screen);
             }
             continue;
         }
-        const auto app = reach(platform, moment, largePrint);
-        ASSERT_NE(app, nullptr) << "no game reached " << moment.name;
-        for (const auto& [w, h] : kSizes) {
-            app->resize(w, h);
-            ASSERT_TRUE(moment.reached(*app)) << moment.name << " at " << w << "x" << h;
-            check(moment, *app);
+        // One game for each density, laid out again at every size of that density.
+        std::unique_ptr<App> app;
+        float density = 0;
+        for (const Screen& screen : kScreens) {
+            if (screen.pixelRatio != density) {
+                density = screen.pixelRatio;
+                app = reach(platform, moment, largePrint, screen);
+                ASSERT_NE(app, nullptr) << "no game reached " << moment.name;
+            }
+            app->resize(screen.pixelWidth(), screen.pixelHeight());
+            ASSERT_TRUE(moment.reached(*app))
+                << moment.name << " at " << screen.width << "x" << screen.height;
+            check(moment, *app, screen);
         }
     }
 }

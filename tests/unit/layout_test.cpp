@@ -1,38 +1,38 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
+#include <utility>
 
 #include "table/parking.h"
 #include "table_fixture.h"
 
 namespace {
 
-struct SpotCase {
-    int width;
-    int height;
-    std::array<float, 4> xs;
-    float y;
-};
-
 class LayoutTest : public TableTest {
   protected:
     void SetUp() override {}
 };
 
-TEST_F(LayoutTest, TrickSpotsUseTruncatedScreenArithmetic) {
-    const SpotCase cases[] = {
-        {1280, 800, {464, 584, 696, 816}, 400},
-        {1920, 1080, {696, 876, 1044, 1224}, 540},
-        // An odd width: the centre is the truncated half, 640; (1281 * -110) / 800 is -176.
-        {1281, 801, {464, 584, 696, 816}, 400},
-    };
-    for (const auto& c : cases) {
-        open(c.width, c.height);
-        for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(table().stackPos[i], (stage::Vec2{c.xs[i], c.y}))
-                << c.width << "x" << c.height << " seat " << i + 1;
-        }
+// In both orientations the trick is a cross about the centre: each seat's card lies toward that
+// seat, the user's nearest the user, and no two cards on one another.
+TEST_F(LayoutTest, TheTrickIsACrossWithEachCardTowardItsSeat) {
+    const std::pair<int, int> sizes[] = {{1280, 800}, {1920, 1080}, {1281, 801}, {390, 844}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        open(w, h);
+        const auto& spot = table().stackPos;
+        const stage::Vec2 size = table().card(0).object().size;
+        const float cx = static_cast<float>(w) / 2;
+        EXPECT_EQ(spot[0].x, cx);
+        EXPECT_EQ(spot[2].x, cx);
+        EXPECT_LT(spot[0].y, spot[1].y);  // the user's below the middle
+        EXPECT_GT(spot[2].y, spot[1].y);  // the partner's above
+        EXPECT_EQ(spot[1].y, spot[3].y);
+        EXPECT_LT(spot[1].x, cx);  // Left's to the left, Right's to the right
+        EXPECT_GT(spot[3].x, cx);
+        EXPECT_FLOAT_EQ(cx - spot[1].x, spot[3].x - cx);
+        // The user's and the partner's cards never lie on one another.
+        EXPECT_GE(spot[2].y - spot[0].y, 0.6f * size.y);
+        EXPECT_GE(spot[3].x - spot[1].x, size.x);
     }
 }
 

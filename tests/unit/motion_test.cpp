@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rules/card_value.h"
 #include "table_fixture.h"
 
 namespace {
@@ -59,17 +64,22 @@ TEST_F(MotionTest, KeepsItsStartPointWhenTheCardIsSetDirectlyInTheSameFrame) {
 }
 
 TEST_F(MotionTest, TheUserDealerTakesUpTheTurnedCardIntoASortedHand) {
-    // The user deals the first hand; the turned-up card replaces slot 2 and the hand is sorted
-    // only once it has arrived.
+    // The user deals the first hand; seat 2 ordered up and the user gave up the card in slot 2,
+    // which the turned-up card replaces, and the hand is sorted, only once it has arrived.
     GameManager& t = table();
-    t.maker = 2;
     const int replaced = t.myCardsList[2];
+    arrange([replaced](rules::CourseState& s) {
+        const std::string turned(cards::suitOf(s.values[rules::kTurnedCard]));
+        beginTricks(s, turned.c_str(), 2, 2);
+        s.seats[0].thrown = s.discard = replaced;
+        s.takeUpSlot = 2;
+    });
     t.MoveToDiscard(23, t.card(replaced).object().position(), 0.5f, Card::kFaceUp, 2);
     frames(10);
     EXPECT_EQ(t.myCardsList[2], replaced);
-    EXPECT_FALSE(t.faceupSwapped);
+    EXPECT_EQ(t.course().state().takeUpSlot, 2);
     frames(30);
-    EXPECT_TRUE(t.faceupSwapped);
+    EXPECT_EQ(t.course().state().takeUpSlot, -1);
     const std::vector<int> hand(t.myCardsList.begin(), t.myCardsList.begin() + 5);
     EXPECT_NE(std::find(hand.begin(), hand.end(), 23), hand.end());
     EXPECT_EQ(std::find(hand.begin(), hand.end(), replaced), hand.end());
@@ -95,15 +105,28 @@ TEST_F(MotionTest, AComputerDealerAsksTheUserMakerAboutGoingAloneOnArrival) {
         deal();
         quiet();
         GameManager& t = table();
-        t.maker = 1;
-        t.choiceAlone = c.answered;
         const int replaced = t.ai2CardsList[4];
+        // The user ordered up and seat 3, the dealer, gave up the card in slot 4; the user has
+        // answered about going alone, or not yet.
+        arrange([&](rules::CourseState& s) {
+            const std::string turned(cards::suitOf(s.values[rules::kTurnedCard]));
+            beginTricks(s, turned.c_str(), 1, 4);
+            s.seats[2].thrown = s.discard = replaced;
+            s.takeUpSlot = 4;
+            if (!c.answered) {
+                s.choiceAlone = false;
+                s.dealDone = false;
+                s.turn = 1;
+                s.phase = rules::Phase::Alone;
+            }
+        });
         t.MoveToDiscard(23, t.card(replaced).object().position(), 0.9f, Card::kFaceDown, 4);
         frames(60);
         EXPECT_EQ(t.ai2CardsList[4], 23);
         EXPECT_EQ(t.card(23).state, Card::kFaceDown);
-        EXPECT_EQ(at("alonePanel") == t.centre(), c.asked);
-        EXPECT_EQ(at("darkPanel") == t.centre(), c.asked);
+        EXPECT_EQ(shown("alonePanel"), c.asked);
+        // The question leaves the table undimmed: the hand it is about stays in plain view.
+        EXPECT_NE(at("darkPanel"), t.centre());
     }
 }
 

@@ -88,7 +88,13 @@ TEST_P(CutGames, ContinueWhereTheyWereCut) {
         cut.app.saveGame();
         ASSERT_TRUE(cut.app.savedGame().has_value());
 
-        PlayedGame continued(&folder, 0, kContinueScreen);
+        // The cut app, which stays for the comparison, holds its folder as a run does until it
+        // ends: the next run's files are a copy of it.
+        const DataFolder next("continued-" + std::to_string(seed));
+        std::filesystem::copy(folder.path(), next.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        PlayedGame continued(&next, 0, kContinueScreen);
         ASSERT_NE(continued.app.table(), nullptr);
         ASSERT_EQ(firstDifference(cut.app.stage(), continued.app.stage()), "") << "frame " << at;
         continued.playToTheEnd();
@@ -97,7 +103,7 @@ TEST_P(CutGames, ContinueWhereTheyWereCut) {
         EXPECT_EQ(continued.app.statistics(), whole.app.statistics());
         // The game has ended: there is nothing left to continue.
         EXPECT_FALSE(continued.app.savedGame().has_value());
-        EXPECT_FALSE(std::filesystem::exists(folder / "game.json"));
+        EXPECT_FALSE(std::filesystem::exists(next / "game.json"));
     }
 }
 
@@ -139,11 +145,7 @@ TEST(Continue, TheMenuOffersItOnlyWhileAGameIsKept) {
         left.app.stage().queueTap(left.app.stage().find("backBtn").position());
         left.frames(1);
         ASSERT_TRUE(left.app.table()->isShown(Dialog::Leave));
-        for (const stage::StageObject* b : left.app.stage().find("leavePanel").children()) {
-            if (b->text == "Leave") {
-                left.app.stage().queueTap(b->position());
-            }
-        }
+        left.app.stage().queueTap(left.app.stage().find("leaveBtn").position());
         left.frames(1);
         ASSERT_EQ(left.app.screenName(), "Menu");
         ASSERT_TRUE(left.app.stage().has("continueBtn"));

@@ -22,14 +22,14 @@ class ScreensTest : public TableTest {
 };
 
 TEST_F(ScreensTest, MenuAndTheSoundSwitchWorkWhileADialogIsUp) {
-    // Seat 4 deals, so the user is asked first, over the dimming layer.
+    // Seat 4 deals, so the user is asked first, the table left undimmed.
     dealerIs(4);
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     for (int i = 0; i < 600 && !table().isShown(Dialog::OrderUp); ++i) {
         frames(1);
     }
     ASSERT_TRUE(shown("msgPanel"));
-    ASSERT_TRUE(shown("darkPanel"));
+    ASSERT_FALSE(shown("darkPanel"));
     tap("soundOff");
     EXPECT_FALSE(table().isSoundOn);
     tap("soundON");
@@ -39,21 +39,21 @@ TEST_F(ScreensTest, MenuAndTheSoundSwitchWorkWhileADialogIsUp) {
     EXPECT_EQ(app->screenName(), "Game");
     ASSERT_TRUE(shown("leavePanel"));
     EXPECT_TRUE(shown("msgPanel"));
-    tapButton("leavePanel", "Stay");
+    tap("stayBtn");
     EXPECT_FALSE(shown("leavePanel"));
     EXPECT_TRUE(shown("msgPanel"));
-    EXPECT_TRUE(shown("darkPanel"));
+    EXPECT_FALSE(shown("darkPanel"));  // the question of the hand dims nothing
     tap("backBtn");
-    tapButton("leavePanel", "Leave");
+    tap("leaveBtn");
     EXPECT_EQ(app->screenName(), "Menu");
 }
 
 TEST_F(ScreensTest, StayPutsTheDimmingAwayWhenNoOtherQuestionIsOpen) {
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     frames(30);
     tap("backBtn");
     ASSERT_TRUE(shown("darkPanel"));
-    tapButton("leavePanel", "Stay");
+    tap("stayBtn");
     EXPECT_FALSE(shown("darkPanel"));
 }
 
@@ -85,13 +85,13 @@ TEST_F(ScreensTest, TheBackControlOfEachScreen) {
 }
 
 TEST_F(ScreensTest, TheLeaveQuestionHoldsTheTable) {
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     frames(20);
     const int dealt = table().s;
     tap("backBtn");
     seconds(3);
     EXPECT_EQ(table().s, dealt);
-    tapButton("leavePanel", "Stay");
+    tap("stayBtn");
     seconds(0.5);
     EXPECT_GT(table().s, dealt);
 }
@@ -199,11 +199,11 @@ TEST_F(ScreensTest, WhenNoBrowserOpensTheHelpScreenShowsTheAddressToOpenByHand) 
 
 TEST_F(ScreensTest, LeavingTheTableMidHandKeepsTheGameAndANewOneStartsAfreshOnlyWhenAsked) {
     openAt("Game");
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     frames(40);  // mid-deal: cards gliding, the deal routine waiting
     ASSERT_GT(stage().scheduler().running(), 0u);
     tap("backBtn");
-    tapButton("leavePanel", "Leave");
+    tap("leaveBtn");
     EXPECT_EQ(app->screenName(), "Menu");
     frames(120);  // nothing of the old table runs on
     ASSERT_TRUE(stage().has("continueBtn"));
@@ -212,23 +212,23 @@ TEST_F(ScreensTest, LeavingTheTableMidHandKeepsTheGameAndANewOneStartsAfreshOnly
     EXPECT_EQ(app->screenName(), "Menu");
     const stage::Vec2 centre{640, 400};
     ASSERT_EQ(at("newGamePanel"), centre);
-    tapButton("newGamePanel", "Cancel");
+    tap("cancelNewGameBtn");
     EXPECT_EQ(at("newGamePanel"), kParked);
     EXPECT_EQ(app->screenName(), "Menu");
     tap("playBtn");
-    tapButton("newGamePanel", "New game");
+    tap("newGameBtn");
     EXPECT_EQ(app->screenName(), "Game");
     EXPECT_EQ(table().round, 0);
     EXPECT_FALSE(table().init);
     EXPECT_TRUE(shown("adPanel"));  // a new visit offers the advertisement again
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     deal();
     EXPECT_EQ(table().myCardsList.size(), 6u);
 }
 
 TEST_F(ScreensTest, TheSoundSwitchSilencesAtOnceAndSwapsItsButtons) {
     openAt("Game");
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     const stage::Vec2 spot = at("soundOff");
     frames(10);
     tap("soundOff");
@@ -275,7 +275,7 @@ class FakeWindow : public stage::FrameDriver {
 TEST_F(ScreensTest, TheFrameLoopSleepsWhileNothingIsDue) {
     // Seat 4 deals: at the end of the deal the table waits for the user's answer.
     openAt("Game");
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     dealerIs(4);
     FakeWindow window;
     const FrameLoopCounts counts = runFrameLoop(*app, window);
@@ -293,7 +293,7 @@ TEST_F(ScreensTest, TheFrameLoopSleepsWhileNothingIsDue) {
 
 TEST_F(ScreensTest, TheFrameLoopWakesForTheNextRoutineAndStopsInTheBackground) {
     openAt("Game");
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     FakeWindow window;
     window.maxWaits = 40;
     runFrameLoop(*app, window, /*stopAfter=*/20.0);

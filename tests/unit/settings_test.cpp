@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/app.h"
 #include "app/designer.h"
+#include "app/settings_design.h"
+#include "app/settings_rows.h"
 #include "data_folder.h"
+#include "layout_check.h"
 #include "shell/settings_controller.h"
 #include "table/parking.h"
 #include "table_fixture.h"
@@ -67,7 +71,7 @@ TEST_F(SettingsTest, WhatThePlayerSetIsKeptForTheNextRunAndReachesTheTable) {
     EXPECT_FALSE(table().isSoundOn);
     EXPECT_EQ(at("soundOff"), kParked);
     EXPECT_NE(at("soundON"), kParked);
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     tap("soundON");
     EXPECT_TRUE(table().isSoundOn);
     openAt("Game");
@@ -76,19 +80,45 @@ TEST_F(SettingsTest, WhatThePlayerSetIsKeptForTheNextRunAndReachesTheTable) {
     EXPECT_NE(at("soundOff"), kParked);
 }
 
-TEST_F(SettingsTest, OnlyTheOfferedSpeedsCanBeSet) {
-    PlayerSettings settings;
-    SettingsController controller(stage(), settings);
-    int changes = 0;
-    controller.changed = [&changes] { ++changes; };
-    for (float refused : {0.0f, -1.0f, 3.0f, 8.0f}) {
-        controller.setSpeed(refused);
+TEST_F(SettingsTest, EachRowSetsItsOwnSettingToEachOfItsOptionsAndRefusesAnyOther) {
+    const PlayerSettings defaults;
+    for (const SettingRow& row : settingRows()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_LT(row.chosen(defaults), row.options.size()) << "the default is not offered";
+        PlayerSettings settings;
+        SettingsController controller(stage(), settings);
+        std::size_t changes = 0;
+        controller.changed = [&changes] { ++changes; };
+        for (std::size_t option = 0; option < row.options.size(); ++option) {
+            controller.choose(row, option);
+            EXPECT_EQ(row.chosen(settings), option);
+            for (const SettingRow& other : settingRows()) {
+                if (&other != &row) {
+                    EXPECT_EQ(other.chosen(settings), other.chosen(defaults)) << other.name;
+                }
+            }
+        }
+        EXPECT_EQ(changes, row.options.size());
+        const PlayerSettings before = settings;
+        controller.choose(row, row.options.size());
+        EXPECT_EQ(settings, before);
+        EXPECT_EQ(changes, row.options.size());
     }
-    EXPECT_EQ(settings.speed, 1);
-    EXPECT_EQ(changes, 0);
-    controller.setSpeed(0.5f);
-    EXPECT_EQ(settings.speed, 0.5f);
-    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(SettingsTest, NoTwoRowsShareAFieldOfTheFileOrATag) {
+    std::set<std::string> keys;
+    std::set<std::string> tags;
+    for (const SettingRow& row : settingRows()) {
+        EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+        EXPECT_TRUE(tags.insert(row.tag + "Name").second) << row.tag;
+        for (std::size_t option = 0; option < row.options.size(); ++option) {
+            // A switch's one button serves both of its options.
+            if (row.control == SettingRow::Control::Choice || option == 0) {
+                EXPECT_TRUE(tags.insert(row.buttonTag(option)).second) << row.buttonTag(option);
+            }
+        }
+    }
 }
 
 TEST_F(SettingsTest, LargePrintLaysTheSettingsOutAgainAtOnce) {
@@ -134,6 +164,75 @@ TEST_F(SettingsTest, TheSpeedDividesEveryWaitAndGlideOfTheDeal) {
         openAt("Game", settings);
         const int frames = dealFrames(*app);
         EXPECT_NEAR(frames, atOne / speed, atOne / speed * 0.02) << "speed " << speed;
+    }
+}
+
+// The game's rows and rows a later game may add: a long name, a choice of three. They borrow
+// the game's fields, which is all the screen needs of them.
+std::vector<SettingRow> rowsAndMore() {
+    std::vector<SettingRow> rows(settingRows().begin(), settingRows().end());
+    rows.push_back(onOff("Reduce motion", "reduceMotion", "motion", &PlayerSettings::largePrint));
+    rows.push_back(oneOf<float>("Cards in a hand", "handSize", "handSize", &PlayerSettings::speed,
+                                {{1, "5", 5}, {2, "6", 6}, {4, "7", 7}}));
+    rows.push_back(onOff("Tap a card twice to play it, once to choose it", "tapTwice", "twice",
+                         &PlayerSettings::groupTrumps));
+    return rows;
+}
+
+// Every row fits the screen or scrolls into view, at every size the table is checked at, and
+// each of its buttons then answers a tap.
+TEST(SettingsScreen, MoreRowsScrollIntoViewAtEverySizeAndEachAnswers) {
+    const std::vector<SettingRow> rows = rowsAndMore();
+    stage::HeadlessPlatform platform;
+    stage::RandomStreams random{1};
+    stage::Resources resources;
+    const std::vector<std::pair<int, int>> sizes = {
+        {320, 320}, {360, 640}, {640, 360}, {390, 844}, {844, 390}, {1280, 800}, {3840, 2160}};
+    for (const float textScale : {1.0f, 1.3f}) {
+        for (const auto& [w, h] : sizes) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at text scale " +
+                         std::to_string(textScale));
+            stage::Stage stage(platform, random, resources, w, h);
+            stage.setDisplay({160, textScale});
+            PlayerSettings settings;
+            SettingsController controller(stage, settings);
+            buildSettingsScreen(stage, controller, rows);
+            for (const std::string& problem :
+                 layoutProblems(stage, stage::minimumTapSize(stage.display()))) {
+                ADD_FAILURE() << problem;
+            }
+            const stage::StageObject& panel = stage.find("settingsPanel");
+            auto inView = [&](const stage::StageObject& o) {
+                return std::abs(o.position().y - panel.position().y) + o.size.y / 2 <=
+                       panel.size.y / 2;
+            };
+            for (const SettingRow& row : rows) {
+                // The option it does not hold now (for a switch, its other side); some rows
+                // share a field, so an earlier row may have set it already.
+                const std::size_t last = row.options.size() - 1;
+                const std::size_t wanted = row.chosen(settings) == last ? 0 : last;
+                const stage::StageObject& button = stage.find(row.buttonTag(wanted));
+                // Dragged up a little at a time, as a finger would, until it comes into view.
+                for (int drag = 0; drag < 100 && !inView(button); ++drag) {
+                    stage.queueScroll(panel.position(), panel.size.y / 5);
+                    stage.update(1.0f / 60, [] {});
+                }
+                ASSERT_TRUE(inView(button)) << row.name;
+                stage.queueTap(button.position());
+                stage.update(1.0f / 60, [] {});
+                EXPECT_EQ(row.chosen(settings), wanted) << row.name;
+            }
+            // Dragged to the end of the rows, the scroll bar, where there is one, comes to the
+            // panel's foot.
+            stage.queueScroll(panel.position(), 1e6f);
+            stage.update(1.0f / 60, [&controller] { controller.tick(); });
+            const stage::StageObject& bar = stage.find("settingsScrollBar");
+            EXPECT_EQ(bar.active, panel.contentHeight > panel.size.y);
+            if (bar.active) {
+                EXPECT_NEAR(bar.position().y - bar.size.y / 2,
+                            panel.position().y - panel.size.y / 2, 1);
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "app/sim/simulator.h"
+#include "app/sim/table_simulation.h"
+#include "data_folder.h"
 #include "rules/card_value.h"
 #include "rules/trick_rules.h"
 #include "rules/turns.h"
@@ -16,15 +19,31 @@ namespace {
 
 using nlohmann::json;
 
-std::string traceOf(std::uint32_t seed, int games, bool skip = true, int monkeyFrames = 0) {
+// The trace of games played on the course alone, as --simulate plays them.
+std::string traceOf(std::uint32_t seed, int games, const std::string& dataFolder = "") {
     std::ostringstream out;
     SimulationOptions o;
     o.games = games;
     o.seed = seed;
     o.trace = &out;
+    o.dataFolder = dataFolder;
+    EXPECT_EQ(simulate(o).games, games) << "seed " << seed;
+    return out.str();
+}
+
+// The trace of games played on the table, headless, the built-in player tapping through the
+// table's own handlers.
+std::string tableTraceOf(std::uint32_t seed, int games, bool skip = true, int monkeyFrames = 0,
+                         const std::string& dataFolder = "") {
+    std::ostringstream out;
+    TablePlayOptions o;
+    o.games = games;
+    o.seed = seed;
+    o.trace = &out;
     o.skipIdleFrames = skip;
     o.monkeyFrames = monkeyFrames;
-    const SimulationSummary s = simulate(o);
+    o.dataFolder = dataFolder;
+    const TablePlaySummary s = playOnTable(o);
     EXPECT_TRUE(s.finished) << "seed " << seed;
     EXPECT_EQ(s.games, games) << "seed " << seed;
     return out.str();
@@ -231,11 +250,64 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeGames, ::testing::Range(0, 10));
 
 TEST(Simulation, TheSameSeedWritesTheSameTraceAndSkippingFramesChangesNothing) {
     for (std::uint32_t seed : {1u, 7u, 123456u}) {
-        const std::string first = traceOf(seed, 2);
-        EXPECT_EQ(traceOf(seed, 2), first) << "seed " << seed;
-        EXPECT_EQ(traceOf(seed, 2, /*skip=*/false), first) << "seed " << seed;
+        const std::string first = tableTraceOf(seed, 2);
+        EXPECT_EQ(tableTraceOf(seed, 2), first) << "seed " << seed;
+        EXPECT_EQ(tableTraceOf(seed, 2, /*skip=*/false), first) << "seed " << seed;
     }
     EXPECT_NE(traceOf(1, 1), traceOf(2, 1));
+}
+
+// The course is the whole game: played alone it writes the table's own trace, event for event,
+// the built-in player's draws from the game's stream included, with the hand's order grouped
+// or not and over several games of one stream.
+TEST(Simulation, TheCourseAlonePlaysTheTablesGames) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        EXPECT_EQ(traceOf(seed, 1), tableTraceOf(seed, 1)) << "seed " << seed;
+    }
+    EXPECT_EQ(traceOf(77, 3), tableTraceOf(77, 3));
+    for (std::uint32_t seed : {3u, 8u, 21u}) {
+        DataFolder course("course-grouped");
+        DataFolder table("table-grouped");
+        for (const DataFolder* f : {&course, &table}) {
+            std::ofstream(f->path() / "settings.json")
+                << R"({"version":1,"soundOn":true,"speed":1,"fourColourDeck":false,)"
+                << R"("largePrint":false,"groupTrumps":true})";
+        }
+        EXPECT_EQ(traceOf(seed, 1, course.string()), tableTraceOf(seed, 1, true, 0, table.string()))
+            << "seed " << seed << ", trumps grouped";
+    }
+}
+
+// Paired games deal each pair the same cards, the teams' players trading seats; the computer
+// seats' rules can sit anywhere, seat 1 included.
+TEST(Simulation, PairedGamesDealEachPairAlike) {
+    std::ostringstream out;
+    SimulationOptions o;
+    o.games = 6;
+    o.seed = 5;
+    o.trace = &out;
+    o.paired = true;
+    o.seats = {SeatKind::Classic, SeatKind::Classic, SeatKind::Classic, SeatKind::Classic};
+    const SimulationSummary s = simulate(o);
+    EXPECT_EQ(s.games, 12);
+    EXPECT_EQ(s.firstTeamGames, 12);
+    std::vector<std::string> firstDeals;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        const json e = json::parse(line);
+        if (e.at("ev") == "deal" && e.at("hand") == 1) {
+            firstDeals.push_back(e.at("values").dump());
+        }
+    }
+    ASSERT_EQ(firstDeals.size(), 12u);
+    for (std::size_t pair = 0; pair < 6; ++pair) {
+        EXPECT_EQ(firstDeals[2 * pair], firstDeals[2 * pair + 1]) << "pair " << pair;
+    }
+    EXPECT_NE(firstDeals[0], firstDeals[2]);
+    // The same players on both sides: over both orientations each pair of players wins as
+    // often as its cards allow, so neither side takes every game.
+    EXPECT_GT(s.firstTeamWins, 0);
+    EXPECT_LT(s.firstTeamWins, 12);
 }
 
 // Random taps anywhere, at any moment (during glides, during a trick on show), mixed with the
@@ -245,7 +317,7 @@ class MonkeyGames : public ::testing::TestWithParam<int> {};
 TEST_P(MonkeyGames, RandomTapsBreakNothing) {
     for (int i = 0; i < 20; ++i) {
         const auto seed = static_cast<std::uint32_t>(1000 + GetParam() * 20 + i);
-        TraceChecker(seed).check(traceOf(seed, 1, true, /*monkeyFrames=*/12));
+        TraceChecker(seed).check(tableTraceOf(seed, 1, true, /*monkeyFrames=*/12));
     }
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyGames, ::testing::Range(0, 10));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
 #include "table/parking.h"
@@ -85,6 +87,34 @@ TEST_F(StageTest, ADisabledButtonSwallowsItsTapAndADimmingLayerBlocksWhatLiesBel
     dark.setPosition(kDarkParked);
     tapAt({200, 150});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(StageTest, ATapMissesWhatAScrollingViewHasScrolledOutOfSight) {
+    // A view 100 high over a list 200 high, its lower button out of sight below the view.
+    stage::StageObject& view = s.create(ObjectKind::ScrollView, "view");
+    view.size = {200, 100};
+    view.contentHeight = 200;
+    view.setPosition({200, 150});
+    stage::StageObject& list = s.create(ObjectKind::Empty, "list", &view);
+    int upper = 0;
+    int lower = 0;
+    for (auto [tag, y, taps] : {std::tuple{"upper", -50.0f, &upper}, {"lower", -150.0f, &lower}}) {
+        stage::StageObject& b = s.create(ObjectKind::Button, tag, &list);
+        b.size = {100, 50};
+        b.setLocalPosition({0, y});
+        b.onTap = [taps] { ++*taps; };
+    }
+    s.setScrollPosition(view, 1);
+    tapAt(s.find("lower").position());
+    tapAt(s.find("upper").position());
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 1);
+    // Scrolled to its end, the lower one is in sight and the upper one is not.
+    s.setScrollPosition(view, 0);
+    tapAt(s.find("lower").position());
+    tapAt(s.find("upper").position());
+    EXPECT_EQ(lower, 1);
+    EXPECT_EQ(upper, 1);
 }
 
 TEST_F(StageTest, AnExpiredObjectGoesWithItsChildren) {
@@ -183,15 +213,10 @@ TEST_F(StageTest, AStageWithoutAJournalPlaysTheSameAndKeepsNone) {
 class TableTapTest : public TableTest {};
 
 TEST_F(TableTapTest, NoThanksClosesTheAdvertisementOffer) {
-    stage::StageObject* noThanks = nullptr;
-    for (stage::StageObject* child : object("adPanel").children()) {
-        if (child->text == "No thanks") {
-            noThanks = child;
-        }
-    }
-    ASSERT_NE(noThanks, nullptr);
-    stage().queueTap(noThanks->position());
+    openWithOffer();
     frames(1);
+    ASSERT_TRUE(shown("adPanel"));
+    tap("noThanksBtn");
     EXPECT_EQ(at("adPanel"), kParked);
 }
 

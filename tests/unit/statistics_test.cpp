@@ -78,7 +78,7 @@ TEST(Statistics, WholeGamesAtTheTableAreCountedAndKeptForTheNextRun) {
     options.seed = 11;
     options.trace = &trace;
     options.dataFolder = folder.string();
-    ASSERT_TRUE(simulate(options).finished);
+    ASSERT_EQ(simulate(options).games, 4);
 
     // What the trace says happened, told apart from how the statistics count it.
     std::vector<std::string> results;
@@ -127,7 +127,7 @@ TEST_F(StatisticsScreenTest, AResetAsksFirstAndThenClearsEveryCountForGood) {
     SimulationOptions options;
     options.games = 2;
     options.dataFolder = folder.string();
-    ASSERT_TRUE(simulate(options).finished);
+    ASSERT_EQ(simulate(options).games, 2);
     openStatistics();
     ASSERT_EQ(app->statistics().played, 2);
     EXPECT_EQ(at("resetPanel"), kParked);
@@ -137,12 +137,12 @@ TEST_F(StatisticsScreenTest, AResetAsksFirstAndThenClearsEveryCountForGood) {
     EXPECT_EQ(app->statistics().played, 2);  // nothing yet: it asks first
     tap("backBtn");                          // under the question: not reached
     EXPECT_EQ(app->screenName(), "Statistics");
-    tapButton("resetPanel", "Keep");
+    tap("keepBtn");
     EXPECT_EQ(at("resetPanel"), kParked);
     EXPECT_EQ(app->statistics().played, 2);
 
     tap("resetBtn");
-    tapButton("resetPanel", "Reset");
+    tap("resetYesBtn");
     EXPECT_EQ(at("resetPanel"), kParked);
     EXPECT_EQ(app->statistics(), Statistics{});
     EXPECT_EQ(object("played").text, "0");

@@ -121,6 +121,75 @@ class TableTest : public ::testing::Test {
         }
         rank(rules::kTurnedCard);
     }
+    // The entries of a hand list, to compare with a vector.
+    static std::vector<int> entries(const rules::HandList& list) {
+        return {list.begin(), list.end()};
+    }
+    static void setEntries(rules::HandList& list, const std::vector<int>& cards) {
+        list.clear();
+        for (int card : cards) {
+            list.push_back(card);
+        }
+    }
+    // Trump `letter` made by `makerSeat`, the exchange over and the answer about going alone
+    // given: the first trick of the hand begins, `leader` to lead.
+    static void beginTricks(rules::CourseState& s, const char* letter, int makerSeat, int leader) {
+        rankFor(s, letter);
+        s.maker = makerSeat;
+        s.faceupSwapped = true;
+        s.swapOn = false;
+        s.choiceAlone = true;
+        s.dealDone = true;
+        s.phase = rules::Phase::Playing;
+        s.turn = s.turner = leader;
+        s.tricks = {};
+        s.tricks[0].leader = leader;
+        s.tricksPlayed = 0;
+    }
+    // Seat `seat` plays alone: its partner's cards leave the table.
+    static void goesAlone(rules::CourseState& s, int seat) {
+        s.seats[static_cast<std::size_t>(seat - 1)].alone = true;
+        rules::CourseSeat& partner = s.seats[static_cast<std::size_t>((seat + 1) % 4)];
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            partner.cardsList.at(slot) = rules::kPlayed;
+        }
+        partner.cardCtr = 0;
+    }
+    // Seat `seat` has played the card in `slot` of its hand to the trick under way; the card
+    // index played.
+    static int playedFrom(rules::CourseState& s, int seat, std::size_t slot) {
+        rules::CourseSeat& player = s.seats[static_cast<std::size_t>(seat - 1)];
+        const int card = player.cardsList.at(slot);
+        player.cardsList.at(slot) = rules::kPlayed;
+        --player.cardCtr;
+        player.thrown = card;
+        s.tricks[static_cast<std::size_t>(s.tricksPlayed)]
+            .cards[static_cast<std::size_t>(seat - 1)] = card;
+        return card;
+    }
+    // The fifth trick of the hand is down and `winner` took it, waiting to be collected: each
+    // seat in play has laid its last card, and the hands are empty.
+    static void fifthTrickTakenBy(rules::CourseState& s, int winner) {
+        s.tricksPlayed = 4;
+        rules::TrickRecord& trick = s.tricks[4];
+        trick = {};
+        trick.leader = s.turner;
+        for (int seat = 1; seat <= 4; ++seat) {
+            rules::CourseSeat& each = s.seats[static_cast<std::size_t>(seat - 1)];
+            const int* last = std::find_if(each.cardsList.begin(), each.cardsList.begin() + 5,
+                                           [](int card) { return card != rules::kPlayed; });
+            if (last != each.cardsList.begin() + 5) {
+                playedFrom(s, seat, static_cast<std::size_t>(last - each.cardsList.begin()));
+            }
+            for (std::size_t slot = 0; slot < 5; ++slot) {
+                each.cardsList.at(slot) = rules::kPlayed;
+            }
+            each.cardCtr = 0;
+        }
+        s.seats[static_cast<std::size_t>(winner - 1)].wonTrick = true;
+        trick.winner = winner;
+        s.phase = rules::Phase::TrickDone;
+    }
     // A tap at the centre of the tagged object, through the same path as a real touch.
     void tap(const std::string& tag) {
         stage().queueTap(at(tag));
@@ -139,17 +208,6 @@ class TableTest : public ::testing::Test {
     // Runs game time, frame by frame.
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
-    // Taps the button of a panel (or of any object) that carries this label.
-    void tapButton(const std::string& parentTag, const std::string& label) {
-        for (const stage::StageObject* child : object(parentTag).children()) {
-            if (child->text == label) {
-                stage().queueTap(child->position());
-                frames(1);
-                return;
-            }
-        }
-        FAIL() << "no button '" << label << "' on " << parentTag;
-    }
     void tapCard(int index) { tap("card" + std::to_string(index)); }
 
     // Opens a table that `dealer` deals from the stacked deck, dealt in place of the shuffled
@@ -181,16 +239,35 @@ class TableTest : public ::testing::Test {
         }
         return n;
     }
-    // Whether the tagged object stands at the screen centre. For a dialog's panel, the table's
-    // own record of the dialog must say the same.
-    bool shown(const std::string& tag) {
-        const bool atCentre = at(tag) == table().centre();
-        for (std::size_t d = 0; d < kDialogCount; ++d) {
-            if (tag == kDialogFacts[d].tag) {
-                EXPECT_EQ(table().isShown(static_cast<Dialog>(d)), atCentre) << tag;
+    // Where the table shows the tagged object: at the screen centre, or a question of the hand
+    // with its foot on the ask spot.
+    stage::Vec2 showSpot(const std::string& tag) {
+        const GameManager& t = table();
+        auto onAskSpot = [&](const std::string& panel) {
+            return t.askPos + stage::Vec2{0, object(panel).size.y / 2};
+        };
+        for (const DialogFacts& facts : kDialogFacts) {
+            if (tag == facts.tag) {
+                return facts.asks ? onAskSpot(tag) : t.centre();
             }
         }
-        return atCentre;
+        return t.centre();
+    }
+    static bool suitPicture(const std::string& tag) {
+        return tag == "heart" || tag == "diamond" || tag == "club" || tag == "spade";
+    }
+    // Whether the tagged object stands where the table shows it. For a dialog's panel, the
+    // table's own record of the dialog must say the same.
+    bool shown(const std::string& tag) {
+        // The turned card's suit shows at the centre of the offer.
+        const bool atSpot =
+            at(tag) == showSpot(tag) || (suitPicture(tag) && at(tag) == showSpot("msgPanel"));
+        for (std::size_t d = 0; d < kDialogCount; ++d) {
+            if (tag == kDialogFacts[d].tag) {
+                EXPECT_EQ(table().isShown(static_cast<Dialog>(d)), atSpot) << tag;
+            }
+        }
+        return atSpot;
     }
     // The texts of the floating texts on screen now.
     std::vector<std::string> popups() {

@@ -35,7 +35,7 @@ TEST_F(TableHoldTest, TheGreetingOfferHoldsTheDealUntilItIsDeclined) {
     seconds(10);
     EXPECT_FALSE(table().init);
     EXPECT_EQ(table().s, 0);
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     seconds(1);
     EXPECT_TRUE(table().init);
     EXPECT_GT(table().s, 10);
@@ -46,7 +46,7 @@ TEST_F(TableHoldTest, APendingComputerDecisionWaitsUnderTheOfferAndComesAfterNoT
     table().show(Dialog::Offer);
     seconds(5);
     EXPECT_TRUE(bids.seats.empty());
-    tapButton("adPanel", "No thanks");
+    tap("noThanksBtn");
     seconds(0.25);
     EXPECT_TRUE(bids.seats.empty());  // the wait goes on where it stopped
     seconds(0.2);
@@ -78,7 +78,7 @@ TEST_F(TableHoldTest, TheTimeTheTableStoodStillIsNoTimeOfTheSavedGame) {
     ASSERT_TRUE(table().playHeld());
     app->saveGame();
     EXPECT_NEAR(app->savedGame()->afterLast, before, 0.02);
-    tapButton("leavePanel", "Stay");
+    tap("stayBtn");
     seconds(0.5);
     app->saveGame();
     EXPECT_NEAR(app->savedGame()->afterLast, before + 0.5, 0.05);

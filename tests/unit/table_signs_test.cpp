@@ -7,7 +7,16 @@
 
 namespace {
 
-class TableSignsTest : public TableTest {};
+class TableSignsTest : public TableTest {
+  protected:
+    // As arrange() does, for a case that is handed the table alone.
+    template <class Change>
+    static void arrangeOn(GameManager& t, Change change) {
+        rules::CourseState s = t.course().state();
+        change(s);
+        t.setUp(s);
+    }
+};
 
 // The marker stands at whoever must act, whatever seat the turn has come to.
 TEST_F(TableSignsTest, StandsAtWhoeverMustAct) {
@@ -17,45 +26,61 @@ TEST_F(TableSignsTest, StandsAtWhoeverMustAct) {
         int seat;
     };
     const Case cases[] = {
-        {"a computer seat's turn in the bidding", [](GameManager& t) { t.turn = 3; }, 3},
+        {"a computer seat's turn in the bidding",
+         [](GameManager& t) { arrangeOn(t, [](rules::CourseState& s) { s.turn = 3; }); }, 3},
         {"the user is asked to order up",
          [](GameManager& t) {
-             t.turn = 2;
+             arrangeOn(t, [](rules::CourseState& s) { s.turn = 2; });
              t.show(Dialog::OrderUp);
          },
          1},
         {"the user is asked to name a suit",
          [](GameManager& t) {
-             t.turn = 4;
+             arrangeOn(t, [](rules::CourseState& s) {
+                 s.faceupRound = false;
+                 s.passCtr = 4;
+                 s.turn = 4;
+             });
              t.show(Dialog::NameSuit);
          },
          1},
         {"the user as maker is asked about going alone",
          [](GameManager& t) {
-             t.trump = "h";
-             t.turn = 3;
+             arrangeOn(t, [](rules::CourseState& s) {
+                 rankFor(s, "h");
+                 s.maker = 1;
+                 s.faceupSwapped = true;
+                 s.phase = rules::Phase::Alone;
+                 s.turn = 3;
+             });
              t.show(Dialog::Alone);
          },
          1},
         {"the user deals and must give up a card",
          [](GameManager& t) {
-             t.trump = "h";
-             t.turn = 3;
-             t.swapOn = true;
+             arrangeOn(t, [](rules::CourseState& s) {
+                 rankFor(s, "h");
+                 s.maker = 3;
+                 s.phase = rules::Phase::Exchange;
+                 s.swapOn = true;
+                 s.turn = 3;
+             });
          },
          1},
         {"the right seat deals and gives up a card",
          [](GameManager& t) {
-             t.ai3Dealing = true;
-             t.trump = "h";
-             t.turn = 2;
+             arrangeOn(t, [](rules::CourseState& s) {
+                 s.seats[3].dealing = true;
+                 rankFor(s, "h");
+                 s.maker = 2;
+                 s.phase = rules::Phase::Exchange;
+                 s.turn = 2;
+             });
          },
          4},
         {"the tricks: the seat in turn",
          [](GameManager& t) {
-             t.trump = "h";
-             t.faceupSwapped = true;
-             t.turn = 2;
+             arrangeOn(t, [](rules::CourseState& s) { beginTricks(s, "h", 4, 2); });
          },
          2},
     };
@@ -102,11 +127,13 @@ TEST_F(TableSignsTest, TheTrumpChipSaysWhoMadeTrumpAndWhetherAlone) {
         SetUp();
         deal();
         quiet();
-        GameManager& t = table();
-        t.trump = c.trump;
-        t.maker = c.maker;
         if (c.maker > 0) {
-            t.seatState(c.maker).alone = c.alone;
+            arrange([&c](rules::CourseState& s) {
+                beginTricks(s, c.trump, c.maker, 2);
+                if (c.alone) {
+                    goesAlone(s, c.maker);
+                }
+            });
         }
         frames(1);
         const stage::StageObject& chip = object("trumpChip");
@@ -123,14 +150,16 @@ TEST_F(TableSignsTest, TheGamesPointsStandBesideTheTricksAfterEachHand) {
     GameManager& t = table();
     EXPECT_EQ(object("aPoints").text, "0");
     EXPECT_EQ(object("bPoints").text, "0");
-    t.round = 1;
-    t.team1Scores[0] = 2;
-    t.team2Scores[0] = 1;
-    t.maker = 2;
     // The left seat takes the fifth trick, its fourth: one point more for the makers.
-    t.myHandCtr = 1;
-    t.ai1HandCtr = 3;
-    t.isAi1Hand = true;
+    arrange([](rules::CourseState& s) {
+        s.round = 1;
+        s.team1Scores[0] = 2;
+        s.team2Scores[0] = 1;
+        beginTricks(s, "h", 2, 2);
+        s.seats[0].handCtr = 1;
+        s.seats[1].handCtr = 3;
+        fifthTrickTakenBy(s, 2);
+    });
     t.clearMeNow();
     EXPECT_EQ(object("aPoints").text, "2");
     EXPECT_EQ(object("bPoints").text, "2");

@@ -82,43 +82,102 @@ TEST(ScoreRules, MakersScoreByTricksAndDefendersForASetBack) {
     }
 }
 
-// A table in the middle of a hand: trump made, tricks begun, the user to act.
+// A table in the middle of a hand: seat 2 made hearts and the user leads the first trick.
 class TrickPlayTest : public TableTest {
   protected:
     void SetUp() override {
         open();
-        tapButton("adPanel", "No thanks");
+        tap("noThanksBtn");
         deal();
         quiet();
-        GameManager& t = table();
-        t.trump = "h";
-        t.maker = 2;
-        t.dealDone = true;
-        t.faceupSwapped = true;
-        t.turn = 1;
+        arrange([](rules::CourseState& s) { beginTricks(s, "h", 2, 1); });
     }
     // Gives the user these cards (face up, ranked for trump) in slots 0..4.
     void userHolds(const std::vector<std::string>& names) {
-        GameManager& t = table();
-        for (std::size_t k = 0; k < 5; ++k) {
-            Card& c = t.card(t.myCardsList[k]);
-            c.setCardValue(valueOf(names[k]));
-            c.frank = cards::trumpRank(c.suit(), c.rank(), t.trump);
-            c.state = Card::kFaceUp;
-            c.setupGraphics();
-        }
+        arrange([&names](rules::CourseState& s) {
+            for (std::size_t k = 0; k < 5; ++k) {
+                give(s, s.seats[0].cardsList.at(k), valueOf(names[k]));
+            }
+        });
     }
-    // Seat `seat` has led this card.
-    void led(int seat, const std::string& name) {
-        GameManager& t = table();
-        const int index = t.seatState(seat).cardsList[0];
-        t.card(index).setCardValue(valueOf(name));
-        t.card(index).frank = cards::trumpRank(t.card(index).suit(), t.card(index).rank(), t.trump);
-        (seat == 2 ? t.ai1Throw : seat == 3 ? t.ai2Throw : t.ai3Throw) = index;
-        t.turner = seat;
+    // The trick so far, the user in turn: `leader` has led the first of these cards and the
+    // seats after it have followed with the rest, each from the first slot of its hand; a seat
+    // past the names plays the card dealt to that slot.
+    void trickSoFar(int leader, const std::vector<std::string>& names) {
+        arrange([&](rules::CourseState& s) {
+            s.turner = leader;
+            s.tricks[0].leader = leader;
+            std::size_t k = 0;
+            for (int seat = leader; seat != 1; seat = seat % 4 + 1, ++k) {
+                if (k < names.size()) {
+                    give(s, s.seats[static_cast<std::size_t>(seat - 1)].cardsList.at(0),
+                         valueOf(names[k]));
+                }
+                playedFrom(s, seat, 0);
+            }
+            s.turn = 1;
+        });
+    }
+    // Seat `seat` has led this card; the seats between it and the user have followed.
+    void led(int seat, const std::string& name) { trickSoFar(seat, {name}); }
+    // The user leads the first of these cards and seats 2 and 3 follow, each from slot `slot`
+    // of its hand; seat 4 then plays the last, as the computer seat in turn does. The card
+    // indices played, by seat.
+    std::vector<int> fullTrick(const std::vector<std::string>& names, std::size_t slot) {
+        std::vector<int> cards(4);
+        arrange([&](rules::CourseState& s) {
+            for (int seat = 1; seat <= 4; ++seat) {
+                rules::CourseSeat& each = s.seats[static_cast<std::size_t>(seat - 1)];
+                const int index = each.cardsList.at(slot);
+                cards[static_cast<std::size_t>(seat - 1)] = index;
+                if (index == rules::kPlayed) {
+                    continue;  // sits out
+                }
+                give(s, index, valueOf(names[static_cast<std::size_t>(seat - 1)]));
+                if (seat < 4) {
+                    playedFrom(s, seat, slot);
+                }
+            }
+            s.turn = 4;
+        });
+        table().throwMe(cards[3]);
+        return cards;
     }
     bool playedSlot(int slot) {
         return table().myCardsList[static_cast<std::size_t>(slot)] == GameManager::kPlayed;
+    }
+    // The end of a hand: who made trump, and alone or not; the hand of the game and the
+    // points of each team before it.
+    struct HandEnd {
+        int maker;
+        bool alone = false;
+        int round = 0;
+        int before1 = 0;
+        int before2 = 0;
+    };
+    // Collects the fifth trick of a hand in which team 1 took `team1` tricks.
+    void finishHand(const HandEnd& hand, int team1) {
+        arrange([&](rules::CourseState& s) {
+            s.maker = hand.maker;
+            s.round = hand.round;
+            s.team1Scores[0] = hand.before1;
+            s.team2Scores[0] = hand.before2;
+            if (hand.alone) {
+                goesAlone(s, hand.maker);
+            }
+            for (rules::CourseSeat& seat : s.seats) {
+                seat.handCtr = 0;
+            }
+            if (team1 > 0) {
+                s.seats[0].handCtr = team1 - 1;
+                s.seats[1].handCtr = 5 - team1;
+                fifthTrickTakenBy(s, 1);
+            } else {
+                s.seats[1].handCtr = 4;
+                fifthTrickTakenBy(s, 2);
+            }
+        });
+        table().clearMeNow();
     }
 };
 
@@ -161,7 +220,6 @@ TEST_F(TrickPlayTest, TheUserMustFollowThePrintedSuitLed) {
 
 TEST_F(TrickPlayTest, TheUserLeadsAnyCardWithoutATest) {
     userHolds({"9c", "Ah", "Kd", "As", "10c"});
-    table().turner = 1;
     table().handleCards(table().myCardsList[3]);
     EXPECT_TRUE(playedSlot(3));
     EXPECT_EQ(played(stage::SoundId::error), 0);
@@ -172,11 +230,7 @@ TEST_F(TrickPlayTest, TheUserLeadsAnyCardWithoutATest) {
 TEST_F(TrickPlayTest, ATapAfterTheUsersCardEndedATrickPlaysNothing) {
     GameManager& t = table();
     userHolds({"9c", "10c", "Jc", "Qc", "Kc"});
-    led(2, "Ac");
-    for (int seat : {3, 4}) {
-        const int index = t.seatState(seat).cardsList[0];
-        (seat == 3 ? t.ai2Throw : t.ai3Throw) = index;
-    }
+    trickSoFar(2, {"Ac", "9s", "10s"});
     t.handleCards(t.myCardsList[0]);  // the fourth card of the trick
     EXPECT_TRUE(playedSlot(0));
     EXPECT_TRUE(t.isAi1Hand || t.isAi2Hand || t.isAi3Hand || t.isMyHand);
@@ -196,21 +250,8 @@ TEST_F(TrickPlayTest, ATapAfterTheUsersCardEndedATrickPlaysNothing) {
 
 TEST_F(TrickPlayTest, ATrickIsJudgedLoggedAndCarriedToItsWinner) {
     GameManager& t = table();
-    auto put = [&](int seat, const std::string& name) {
-        const int index = t.seatState(seat).cardsList[1];
-        Card& c = t.card(index);
-        c.setCardValue(valueOf(name));
-        c.frank = cards::trumpRank(c.suit(), c.rank(), t.trump);
-        int& field = seat == 1   ? t.myThrow
-                     : seat == 2 ? t.ai1Throw
-                     : seat == 3 ? t.ai2Throw
-                                 : t.ai3Throw;
-        field = index;
-        return index;
-    };
-    const std::vector<int> trick = {put(1, "10s"), put(2, "As"), put(3, "Jd"), put(4, "Ks")};
-    t.turner = 1;
-    t.turn = 4;
+    // The user leads; seat 4 plays the last card, and the table judges the trick.
+    const std::vector<int> trick = fullTrick({"10s", "As", "Jd", "Ks"}, 1);
     t.checkHand();
     EXPECT_TRUE(t.isAi2Hand);  // the jack of diamonds ranks as trump under hearts
     EXPECT_TRUE(logged("checking Hand 10 14 15 13 2"));
@@ -229,40 +270,20 @@ TEST_F(TrickPlayTest, ATrickIsJudgedLoggedAndCarriedToItsWinner) {
 
 TEST_F(TrickPlayTest, PlayingAloneTheTrickHasThreeCards) {
     GameManager& t = table();
-    t.meAlone = true;
-    t.myThrow = t.myCardsList[0];
-    t.card(t.myThrow).setCardValue(valueOf("9s"));
-    t.card(t.myThrow).frank = 9;
-    t.ai1Throw = t.ai1CardsList[0];
-    t.card(t.ai1Throw).setCardValue(valueOf("10s"));
-    t.card(t.ai1Throw).frank = 10;
-    t.ai2Throw = t.ai2CardsList[0];  // left from before: must not count
-    t.card(t.ai2Throw).setCardValue(valueOf("Jh"));
-    t.card(t.ai2Throw).frank = 16;
-    t.ai3Throw = t.ai3CardsList[0];
-    t.card(t.ai3Throw).setCardValue(valueOf("Qs"));
-    t.card(t.ai3Throw).frank = 12;
-    const stage::Vec2 partnerCard = t.card(t.ai2Throw).object().position();
-    t.turner = 1;
+    const int partnerCard = t.ai2CardsList[0];
+    arrange([partnerCard](rules::CourseState& s) {
+        goesAlone(s, 1);
+        // Left from before: must not count.
+        give(s, partnerCard, valueOf("Jh"));
+        s.seats[2].thrown = partnerCard;
+    });
+    const stage::Vec2 partnerAt = t.card(partnerCard).object().position();
+    fullTrick({"9s", "10s", "", "Qs"}, 0);
     t.checkHand();
     EXPECT_TRUE(t.isAi3Hand);
     EXPECT_TRUE(logged("checking Hand 9 10 0 12 -1"));
     seconds(2.2);
-    EXPECT_EQ(t.card(t.ai2Throw).object().position(), partnerCard);
-}
-
-// Collects the fifth trick of a hand in which team 1 took `team1` tricks.
-void finishHand(GameManager& t, int team1) {
-    t.myHandCtr = t.ai1HandCtr = t.ai2HandCtr = t.ai3HandCtr = 0;
-    if (team1 > 0) {
-        t.myHandCtr = team1 - 1;
-        t.ai1HandCtr = 5 - team1;
-        t.isMyHand = true;
-    } else {
-        t.ai1HandCtr = 4;
-        t.isAi1Hand = true;
-    }
-    t.clearMeNow();
+    EXPECT_EQ(t.card(partnerCard).object().position(), partnerAt);
 }
 
 TEST_F(TrickPlayTest, TheFifthTrickScoresTheHandOntoTheSheet) {
@@ -281,9 +302,7 @@ TEST_F(TrickPlayTest, TheFifthTrickScoresTheHandOntoTheSheet) {
     for (const auto& c : cases) {
         SetUp();
         GameManager& t = table();
-        t.maker = c.maker;
-        t.meAlone = c.alone;
-        finishHand(t, c.team1);
+        finishHand({c.maker, c.alone}, c.team1);
         EXPECT_TRUE(t.LevelOver);
         EXPECT_TRUE(shown("loPanel"));
         const auto& rows = object("loPanel").children();
@@ -322,11 +341,7 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
     for (const auto& c : cases) {
         SetUp();
         GameManager& t = table();
-        t.round = c.round;
-        t.team1Scores[0] = c.before1;
-        t.team2Scores[0] = c.before2;
-        t.maker = c.maker;
-        finishHand(t, c.team1);
+        finishHand({c.maker, false, c.round, c.before1, c.before2}, c.team1);
         EXPECT_TRUE(t.GameOver) << c.heading;
         EXPECT_TRUE(shown("goPanel"));
         EXPECT_FALSE(shown("loPanel"));  // the end stands alone, over no rows of the sheet
@@ -341,36 +356,41 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
     }
     // Play again opens a new table at once.
     SetUp();
-    table().round = 3;
-    table().team1Scores[0] = 9;
-    table().maker = 1;
-    finishHand(table(), 3);
-    tapButton("goPanel", "Play again");
+    finishHand({1, false, 3, 9}, 3);
+    tap("playAgainBtn");
     EXPECT_EQ(app->screenName(), "Game");
     EXPECT_FALSE(table().GameOver);
     EXPECT_EQ(table().round, 0);
-    // Confetti falls over the table while the user's team's win is shown.
-    SetUp();
-    table().round = 3;
-    table().team1Scores[0] = 9;
-    table().maker = 1;
-    finishHand(table(), 3);
-    frames(90);
-    int flying = 0;
-    int inView = 0;
-    for (const stage::StageObject* piece : object("PE").children()) {
-        flying += piece->active ? 1 : 0;
-        inView += (piece->active && piece->position().y < 800) ? 1 : 0;
+    // Confetti falls over the whole table while the user's team's win is shown, from the top
+    // of a wide screen and of a tall one, drawn above every dialog, the game's end included.
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{390, 844}}) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        open(w, h);
+        deal();
+        quiet();
+        arrange([](rules::CourseState& s) { beginTricks(s, "h", 2, 1); });
+        finishHand({1, false, 3, 9}, 3);
+        frames(90);
+        int flying = 0;
+        int inView = 0;
+        const stage::StageObject& confetti = object("confetti");
+        for (const stage::StageObject* piece : confetti.children()) {
+            flying += piece->active ? 1 : 0;
+            const stage::Vec2 p = piece->position();
+            inView += (piece->active && p.y > 0 && p.y < static_cast<float>(h) && p.x > 0 &&
+                       p.x < static_cast<float>(w))
+                          ? 1
+                          : 0;
+        }
+        EXPECT_GT(flying, 50);
+        EXPECT_GT(inView, 10);
+        EXPECT_TRUE(shown("goPanel"));
+        EXPECT_EQ(stage().childrenInDrawOrder(stage().root()).back(), &confetti);
     }
-    EXPECT_GT(flying, 50);
-    EXPECT_GT(inView, 10);
 
     // Short of ten before the fifteenth hand, the game goes on.
     SetUp();
-    table().round = 13;
-    table().team1Scores[0] = 8;
-    table().maker = 1;
-    finishHand(table(), 3);
+    finishHand({1, false, 13, 8}, 3);
     EXPECT_FALSE(table().GameOver);
     tap("loPanel");
     EXPECT_EQ(table().round, 14);
@@ -381,7 +401,10 @@ TEST_F(TrickPlayTest, EachNewHandPassesTheDealOnAndClearsTheTrumpRanks) {
     const int firstLeads[] = {3, 4, 1, 2};
     const int dealers[] = {2, 3, 4, 1};
     for (int hand = 0; hand < 4; ++hand) {
-        t.LevelOver = true;
+        arrange([](rules::CourseState& s) {
+            s.LevelOver = true;
+            s.phase = rules::Phase::HandOver;
+        });
         t.displayTrumpInPos(t.trump);
         t.handleLO();
         EXPECT_EQ(t.dealerSeat(), dealers[hand]);
@@ -397,7 +420,7 @@ TEST_F(TrickPlayTest, EachNewHandPassesTheDealOnAndClearsTheTrumpRanks) {
         EXPECT_FALSE(t.m1->active || t.m2->active || t.d1->active || t.d2->active);
         deal();
         quiet();
-        t.trump = "h";
+        arrange([](rules::CourseState& s) { rankFor(s, "h"); });
     }
 }
 
@@ -409,7 +432,8 @@ namespace {
 std::vector<int> dimmedSlots(GameManager& t) {
     std::vector<int> dimmed;
     for (std::size_t k = 0; k < 5; ++k) {
-        if (t.card(t.myCardsList[k]).object().color.r < 255) {
+        if (t.myCardsList[k] != GameManager::kPlayed &&
+            t.card(t.myCardsList[k]).object().color.r < 255) {
             dimmed.push_back(static_cast<int>(k));
         }
     }
@@ -443,9 +467,7 @@ TEST_F(TrickPlayTest, TheCardsDimmedAreThoseTheRulesRefuse) {
     for (const auto& c : cases) {
         SetUp();
         userHolds(c.hand);
-        if (c.leader == 1) {
-            table().turner = 1;
-        } else {
+        if (c.leader != 1) {  // else the user leads, as the table is set up
             led(c.leader, c.led);
         }
         frames(1);
@@ -461,10 +483,11 @@ TEST_F(TrickPlayTest, TheCardsDimmedAreThoseTheRulesRefuse) {
 
 TEST_F(TrickPlayTest, NothingIsDimmedOnceTheUsersTurnIsOver) {
     userHolds({"Ad", "Ah", "9c", "10c", "Kd"});
-    led(2, "9d");
+    led(4, "9d");
     frames(1);
     ASSERT_FALSE(dimmedSlots(table()).empty());
-    table().turn = 2;
+    table().handleCards(table().myCardsList[0]);
+    ASSERT_EQ(table().turn, 2);
     frames(1);
     EXPECT_TRUE(dimmedSlots(table()).empty());
 }
@@ -504,14 +527,10 @@ TEST_F(TrickPlayTest, AJudgedTrickNamesItsWinnerAtTheWinnersSeat) {
     for (const auto& c : cases) {
         SetUp();
         GameManager& t = table();
-        for (int seat = 1; seat <= 4; ++seat) {
-            const int index = t.seatState(seat).cardsList[1];
-            const std::string name = seat == c.winner ? c.winningCard : "9c";
-            t.card(index).setCardValue(valueOf(name));
-            t.card(index).frank = cards::trumpRank(t.card(index).suit(), t.card(index).rank(), "h");
-            t.seatState(seat).thrown = index;
-        }
-        t.turner = 1;
+        // The others play low hearts, so that every card follows the suit led.
+        std::vector<std::string> names = {"9h", "10h", "Qh"};
+        names.insert(names.begin() + (c.winner - 1), c.winningCard);
+        fullTrick(names, 1);
         t.checkHand();
         EXPECT_EQ(popups(), std::vector<std::string>{c.text});
         seconds(1.1);  // gone before the trick is collected

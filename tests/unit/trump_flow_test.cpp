@@ -7,6 +7,7 @@
 #include "table/parking.h"
 #include "table/seats.h"
 #include "table_fixture.h"
+#include "trump/suits.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ class TrumpFlowTest : public TableTest {
     void userPassesUntilTrump() {
         for (int i = 0; i < 20 * 60 && table().trump.empty(); ++i) {
             if (shown("msgPanel")) {
-                tapButton("msgPanel", "Pass");
+                tap("orderPassBtn");
             } else if (shown("trumpPanel")) {
-                tapButton("trumpPanel", "Pass");
+                tap("namePassBtn");
             } else {
                 frames(1);
             }
@@ -48,7 +49,7 @@ class TrumpFlowTest : public TableTest {
         ASSERT_TRUE(shown(panel)) << panel;
     }
     std::vector<int> hand(int seat) {
-        const std::vector<int>& list = table().seatState(seat).cardsList;
+        const rules::HandList& list = table().seatState(seat).cardsList;
         return {list.begin(), list.begin() + 5};
     }
     bool holds(int seat, int card) {
@@ -56,6 +57,19 @@ class TrumpFlowTest : public TableTest {
         return std::find(h.begin(), h.end(), card) != h.end();
     }
     stage::Vec2 pile() { return table().card(22).object().position(); }
+    // The user, in turn in the bidding, makes `letter` trump: orders up the turned card's suit
+    // in the first round, names any other in the second.
+    void userMakes(const char* letter) {
+        const bool turned = table().card(rules::kTurnedCard).suit() == letter;
+        arrange([turned](rules::CourseState& s) {
+            s.faceupRound = turned;
+            s.passCtr = turned ? 3 : 4;
+            s.turn = 1;
+        });
+        table().setTrump(turned ? TrumpCall::OrderUp : suitFacts(letter)->call);
+        ASSERT_EQ(table().trump, letter);
+        ASSERT_EQ(table().maker, 1);
+    }
 };
 
 TEST_F(TrumpFlowTest, AComputerOrdersUpAndTheDealerTakesUpTheCard) {
@@ -133,13 +147,14 @@ TEST_F(TrumpFlowTest, TheComputerDealerGivesUpItsLowestPlainCardToThePile) {
 TEST_F(TrumpFlowTest, TheUserIsAskedAtTheEndOfTheDealWhenSeatFourDeals) {
     dealStacked(4, kNobodyOrdersUp);
     EXPECT_TRUE(shown("msgPanel"));
-    EXPECT_TRUE(shown("darkPanel"));
+    // The question stands above the hand, which it leaves in plain view, undimmed.
+    EXPECT_FALSE(shown("darkPanel"));
     EXPECT_TRUE(shown("heart"));  // the turned card's suit, at the centre of the offer
     EXPECT_EQ(played(stage::SoundId::turnSnd), 0);
-    // The dimming layer keeps taps from the cards below it.
+    // A card tapped while the question is open plays nothing and leaves it open.
     tapCard(table().myCardsList[0]);
     EXPECT_TRUE(shown("msgPanel"));
-    tapButton("msgPanel", "Pass");
+    tap("orderPassBtn");
     EXPECT_EQ(table().passCtr, 1);
     EXPECT_EQ(table().turn, 2);
     for (const char* tag : {"msgPanel", "heart", "spade", "diamond", "club"}) {
@@ -151,7 +166,7 @@ TEST_F(TrumpFlowTest, TheUserIsAskedAtTheEndOfTheDealWhenSeatFourDeals) {
 
 TEST_F(TrumpFlowTest, InTheSecondRoundTheUserCannotNameTheTurnedDownSuit) {
     dealStacked(4, kNobodyOrdersUp);
-    tapButton("msgPanel", "Pass");
+    tap("orderPassBtn");
     untilUserAsked("trumpPanel");
     GameManager& t = table();
     EXPECT_EQ(t.passCtr, 4);
@@ -177,7 +192,7 @@ TEST_F(TrumpFlowTest, InTheSecondRoundTheUserCannotNameTheTurnedDownSuit) {
     EXPECT_FALSE(t.dealDone);
     seconds(3);
     EXPECT_FALSE(logged("seat 2 is to play"));
-    tapButton("alonePanel", "With partner");
+    tap("withPartnerBtn");
     EXPECT_FALSE(t.meAlone);
     EXPECT_TRUE(t.dealDone);
     EXPECT_EQ(t.turn, 1);  // seat 4 dealt: the user leads
@@ -190,7 +205,7 @@ TEST_F(TrumpFlowTest, AComputerOpeningTheSecondRoundNamesItsFirstPair) {
     untilUserAsked();
     EXPECT_EQ(played(stage::SoundId::turnSnd), 1);  // seat 4 passed to the user
     EXPECT_EQ(table().passCtr, 3);
-    tapButton("msgPanel", "Pass");
+    tap("orderPassBtn");
     // The card is down before seat 2 decides, and seat 2 decides for the second round.
     EXPECT_EQ(table().card(23).state, Card::kFaceDown);
     EXPECT_FALSE(table().faceupRound);
@@ -212,7 +227,12 @@ TEST_F(TrumpFlowTest, EightPassesOfferARedealWithTheSameDealer) {
     dealStacked(3, kNobodyOrdersUp);
     quiet();
     GameManager& t = table();
-    t.passCtr = 8;
+    // Everyone has passed twice.
+    arrange([](rules::CourseState& s) {
+        s.passCtr = 8;
+        s.faceupRound = false;
+        s.phase = rules::Phase::NoTrump;
+    });
     const std::size_t pending = stage().scheduler().running();
     t.whoNext();
     EXPECT_TRUE(shown("darkPanel"));
@@ -220,7 +240,7 @@ TEST_F(TrumpFlowTest, EightPassesOfferARedealWithTheSameDealer) {
     EXPECT_EQ(t.turn, 1);
     EXPECT_EQ(stage().scheduler().running(), pending);
 
-    tapButton("noTrumpPanel", "Deal again");
+    tap("dealAgainBtn");
     EXPECT_EQ(at("noTrumpPanel"), kParked);
     EXPECT_EQ(at("darkPanel"), kDarkParked);
     EXPECT_TRUE(t.ai2Dealing);
@@ -237,18 +257,23 @@ TEST_F(TrumpFlowTest, EightPassesOfferARedealWithTheSameDealer) {
 }
 
 TEST_F(TrumpFlowTest, WithSevenPassesTheSecondRoundGoesOn) {
-    dealStacked(1, kNobodyOrdersUp);
+    // Seat 2 deals: the user's pass in the second round is the seventh, and seat 2, the
+    // dealer, is the last to speak.
+    dealStacked(2, kNobodyOrdersUp);
     quiet();
     GameManager& t = table();
-    t.passCtr = 7;
-    t.faceupRound = false;
-    t.turn = 3;
-    t.whoNext();
-    EXPECT_EQ(t.turn, 4);
+    arrange([](rules::CourseState& s) {
+        s.passCtr = 6;
+        s.faceupRound = false;
+        s.turn = 1;
+    });
+    t.setTrump(TrumpCall::Pass);
+    EXPECT_EQ(t.passCtr, 7);
+    EXPECT_EQ(t.turn, 2);
     EXPECT_EQ(at("noTrumpPanel"), kParked);
     seconds(1);
-    EXPECT_EQ(t.trump, "d");
-    EXPECT_EQ(t.maker, 4);
+    EXPECT_EQ(t.trump, "c");
+    EXPECT_EQ(t.maker, 2);
 }
 
 TEST_F(TrumpFlowTest, TheComputerDecidesOneSecondAfterItsTurnComes) {
@@ -273,9 +298,11 @@ TEST_F(TrumpFlowTest, BadgesShowTheMakersTeamAndExplainThemselves) {
         dealStacked(1, kNobodyOrdersUp);
         quiet();
         GameManager& t = table();
-        t.faceupRound = false;
-        t.passCtr = 4;
-        t.turn = c.seat;
+        arrange([&c](rules::CourseState& s) {
+            s.faceupRound = false;
+            s.passCtr = 4;
+            s.turn = c.seat;
+        });
         stage().start(t.aiToChooseTrump());
         seconds(1);
         const bool teamOne = c.seat == 3;
@@ -301,8 +328,7 @@ TEST_F(TrumpFlowTest, EveryCardInPlayTakesItsTrumpRank) {
         dealStacked(1, kNobodyOrdersUp);
         quiet();
         GameManager& t = table();
-        t.trump = trump;
-        t.displayTrumpInPos(trump);
+        userMakes(trump);
         for (int k = 0; k < 24; ++k) {
             const Card& c = t.card(k);
             const bool inPlay = k < 20 || k == 23;
@@ -313,8 +339,7 @@ TEST_F(TrumpFlowTest, EveryCardInPlayTakesItsTrumpRank) {
     // The jacks by trump, as the table ranks them.
     dealStacked(1, kNobodyOrdersUp);
     quiet();
-    table().trump = "s";
-    table().displayTrumpInPos("s");
+    userMakes("s");
     for (int k = 0; k < 20; ++k) {
         const Card& c = table().card(k);
         if (c.cardValue() == 22) {
@@ -332,7 +357,7 @@ TEST_F(TrumpFlowTest, GoingAloneInTheFirstRoundSendsThePartnersCardsAway) {
     // since the partner who would have led sits out.
     dealStacked(2, kNobodyOrdersUp);
     untilUserAsked();
-    tapButton("msgPanel", "Order up");
+    tap("orderUpBtn");
     GameManager& t = table();
     EXPECT_EQ(t.trump, "h");
     EXPECT_EQ(t.maker, 1);
@@ -342,7 +367,7 @@ TEST_F(TrumpFlowTest, GoingAloneInTheFirstRoundSendsThePartnersCardsAway) {
     EXPECT_TRUE(holds(2, 23));
     EXPECT_TRUE(shown("alonePanel"));  // still open after the exchange
     const std::vector<int> partners = hand(3);
-    tapButton("alonePanel", "Alone");
+    tap("aloneBtn");
     EXPECT_TRUE(t.meAlone);
     EXPECT_TRUE(t.choiceAlone);
     EXPECT_EQ(t.turn, 4);
@@ -363,11 +388,11 @@ TEST_F(TrumpFlowTest, ThePartnerWhoDealsKeepsNoCardsWhenTheUserGoesAloneBeforeTh
     // turned card is still gliding into seat 3's hand.
     dealStacked(3, kNobodyOrdersUp);
     untilUserAsked();
-    tapButton("msgPanel", "Order up");
+    tap("orderUpBtn");
     std::vector<int> partners = hand(3);
     partners.push_back(23);
     ASSERT_TRUE(shown("alonePanel"));
-    tapButton("alonePanel", "Alone");
+    tap("aloneBtn");
     seconds(0.2);
     GameManager& t = table();
     ASSERT_TRUE(t.meAlone);
@@ -383,12 +408,12 @@ TEST_F(TrumpFlowTest, ThePartnerWhoDealsKeepsNoCardsWhenTheUserGoesAloneBeforeTh
 
 TEST_F(TrumpFlowTest, GoingAloneAfterNamingASuitLetsTheUserLead) {
     dealStacked(4, kNobodyOrdersUp);
-    tapButton("msgPanel", "Pass");
+    tap("orderPassBtn");
     untilUserAsked("trumpPanel");
     tap("sBtn");
     EXPECT_EQ(table().trump, "s");
     const std::vector<int> partners = hand(3);
-    tapButton("alonePanel", "Alone");
+    tap("aloneBtn");
     EXPECT_TRUE(table().meAlone);
     EXPECT_TRUE(table().dealDone);
     EXPECT_EQ(table().turn, 1);
@@ -401,13 +426,13 @@ TEST_F(TrumpFlowTest, GoingAloneAfterNamingASuitLetsTheUserLead) {
 TEST_F(TrumpFlowTest, PlayingWithThePartnerLeavesItsCardsInPlace) {
     dealStacked(3, kNobodyOrdersUp);
     untilUserAsked();
-    tapButton("msgPanel", "Order up");
+    tap("orderUpBtn");
     seconds(1);
     std::vector<stage::Vec2> before;
     for (int index : hand(3)) {
         before.push_back(table().card(index).object().position());
     }
-    tapButton("alonePanel", "With partner");
+    tap("withPartnerBtn");
     seconds(1);
     EXPECT_FALSE(table().meAlone);
     EXPECT_EQ(table().turner, 4);
@@ -420,7 +445,7 @@ TEST_F(TrumpFlowTest, PlayingWithThePartnerLeavesItsCardsInPlace) {
 TEST_F(TrumpFlowTest, TheUserAsDealerAndMakerGivesUpACardThenAnswers) {
     dealStacked(1, kNobodyOrdersUp);
     untilUserAsked();
-    tapButton("msgPanel", "Order up");
+    tap("orderUpBtn");
     GameManager& t = table();
     EXPECT_TRUE(t.swapOn);
     EXPECT_EQ(at("alonePanel"), kParked);  // first the card to give up
@@ -429,7 +454,7 @@ TEST_F(TrumpFlowTest, TheUserAsDealerAndMakerGivesUpACardThenAnswers) {
     seconds(1);
     EXPECT_TRUE(holds(1, 23));
     EXPECT_FALSE(t.dealDone);  // play waits for the answer
-    tapButton("alonePanel", "With partner");
+    tap("withPartnerBtn");
     EXPECT_TRUE(t.dealDone);
     EXPECT_EQ(t.turn, 2);
 }
@@ -440,7 +465,7 @@ TEST_F(TrumpFlowTest, CodesOutsideTheButtonsChangeNothing) {
     const std::size_t objects = stage().objectCount();
     const std::size_t sounds = platform.sounds().size();
     for (int code : {0, 7, -1}) {
-        t.setTrump(code);
+        t.setTrump(static_cast<TrumpCall>(code));
     }
     for (int code : {0, 5, -3}) {
         t.pseudoMsg(code);
@@ -458,14 +483,7 @@ TEST_F(TrumpFlowTest, CodesOutsideTheButtonsChangeNothing) {
 
 TEST_F(TrumpFlowTest, ATapTwiceOnAnAnswerTakesItOnce) {
     dealStacked(4, kNobodyOrdersUp);
-    stage::StageObject* orderUp = nullptr;
-    for (stage::StageObject* child : object("msgPanel").children()) {
-        if (child->text == "Order up") {
-            orderUp = child;
-        }
-    }
-    ASSERT_NE(orderUp, nullptr);
-    const stage::Vec2 where = orderUp->position();
+    const stage::Vec2 where = at("orderUpBtn");
     stage().queueTap(where);
     stage().queueTap(where);
     frames(1);

@@ -1,10 +1,12 @@
 // The browser test of the web build: in Debian's chromium, on phone viewports with touch, the
 // page served from the loopback address shows its first frame; the help's "Full guide" opens
 // the help page in a new tab; Play, the declined offer and a whole hand are played by touch
-// taps; the picture is the table; the browser's Back leaves the help and the table; with the
+// taps; the dealt table's first frame comes within a frame of the tap; the picture is the
+// table; the page's audio rests while the table waits and wakes for the next sound; the browser's Back leaves the help and the table; with the
 // network cut the page reloads from its cache and the game starts again; and turning the phone
 // lays the game out again for the turned screen. A setting changed is still there after a
-// reload.
+// reload. Two tabs keep one writer, and a storage quota that refuses every write is said in
+// the game.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -109,6 +111,34 @@ async function helpOpensInANewTab(page, phone) {
   await waitForState(page, phone, 'the menu after Back from the help', (s) => s.screen === 'Menu');
 }
 
+// The deck is drawn while the offer waits, so the tap that declines it is answered by the dealt
+// table's first frame within one frame's budget of the touch, not after a stall.
+const FRAME_BUDGET_MS = 1000 / 60;
+async function tableComesWithinAFrameOfTheTap(page, phone, button) {
+  // A player reads the offer before declining it: that time draws the deck ahead.
+  await waitForState(page, phone, 'the offer with nothing due', (s) => s.idle);
+  await new Promise((r) => setTimeout(r, 1000));
+  await page.evaluate(() => {
+    window.partnersTouchAt = null;
+    // When the page takes the touch up: a busy machine may hold it in the browser before that.
+    window.addEventListener('touchstart', () => { window.partnersTouchAt = performance.now(); },
+      { capture: true, once: true });
+  });
+  await tapCentre(page, button);
+  const touchAt = await page.evaluate(() => window.partnersTouchAt);
+  const after = await waitForState(page, phone, 'a frame after the offer was declined',
+    (s) => s.presented.some((t) => t >= touchAt));
+  const took = after.presented.find((t) => t >= touchAt) - touchAt;
+  if (took > FRAME_BUDGET_MS) {
+    fail(phone, `the table's first frame came ${took.toFixed(1)} ms after the tap ` +
+      `(budget ${FRAME_BUDGET_MS.toFixed(1)} ms)`);
+  }
+}
+
+async function audioState(page) {
+  return page.evaluate(() => [Boolean(Module.SDL2?.audio), Module.SDL2?.audioContext?.state]);
+}
+
 async function playHandByTouch(page, phone) {
   const menu = await waitForState(page, phone, 'the menu',
     (s) => s.screen === 'Menu' && s.tappable.some((t) => t.tag === 'playBtn'));
@@ -116,7 +146,8 @@ async function playHandByTouch(page, phone) {
   await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
   const offer = await waitForState(page, phone, 'the offer at the table',
     (s) => s.screen === 'Game' && s.tappable.some((t) => t.text === 'No thanks'));
-  await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
+  await tableComesWithinAFrameOfTheTap(page, phone,
+    offer.tappable.find((t) => t.text === 'No thanks'));
 
   // The built-in player says where it would tap; the tap itself is a touch, like a finger's.
   const until = Date.now() + HAND_TIMEOUT_MS;
@@ -151,12 +182,14 @@ async function playHandByTouch(page, phone) {
     fail(phone, 'the hand ended without a card of yours played by touch');
   }
   checkTable(phone, await shoot(page, phone, 'hand_over'), menuPicture);
-  // The sound: SDL's device is open on the page's audio, which the first touch set going.
-  const audio = await page.evaluate(() => [Boolean(Module.SDL2?.audio),
-    Module.SDL2?.audioContext?.state]);
-  if (!audio[0] || audio[1] !== 'running') {
-    fail(phone, `the sound is not playing (device open: ${audio[0]}, audio: ${audio[1]})`);
-  }
+  // The sound: SDL's device is open on the page's audio, which the first touch set going, and
+  // which rests while the table waits in silence.
+  await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'suspended',
+    { timeout: 5000 }).catch(async () => {
+    const audio = await audioState(page);
+    fail(phone, `the page's audio does not rest while the table waits (device open: ` +
+      `${audio[0]}, audio: ${audio[1]})`);
+  });
   return { taps, cardsPlayed };
 }
 
@@ -167,6 +200,14 @@ async function backLeavesTheTable(page, phone) {
   await page.touchscreen.tap(sheet.next.x, sheet.next.y);
   await waitForState(page, phone, 'the Menu button after the score sheet',
     (s) => s.tappable.some((t) => t.tag === 'backBtn'));
+  // The next deal's first sound after the silence wakes the page's audio and is heard.
+  await waitForState(page, phone, 'a sound of the next deal heard',
+    (s) => s.clipsHeard > sheet.clipsHeard, 10000);
+  const audio = await audioState(page);
+  if (!audio[0] || audio[1] !== 'running') {
+    fail(phone, `the page's audio did not wake for the deal (device open: ${audio[0]}, ` +
+      `audio: ${audio[1]})`);
+  }
   await page.evaluate(() => history.back());
   const asked = await waitForState(page, phone, 'the question after Back',
     (s) => s.tappable.some((t) => t.text === 'Leave'));
@@ -286,8 +327,61 @@ async function testHelp(browser, phone) {
     'a setting kept over a reload: passed');
 }
 
+// Two tabs on one origin: the first keeps the games, the second says on its menu that it will
+// not, and writes nothing over the first's files.
+async function oneTabWrites(browser) {
+  const phone = PHONES[0];
+  const context = await browser.createBrowserContext();
+  const first = await context.newPage();
+  await first.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(first, phone);
+  const second = await context.newPage();
+  await second.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(second, phone);
+  const said = 'Partners is open in another window: this one will not keep its games';
+  const shown = await waitForState(second, phone, 'the second tab\'s note', (s) => s.note !== '');
+  if (shown.note !== said) {
+    fail(phone, `the second tab's menu says "${shown.note}"`);
+  }
+  const firstNote = (await state(first)).note;
+  if (firstNote !== '') {
+    fail(phone, `the first tab's menu says "${firstNote}"`);
+  }
+  await context.close();
+  console.log('two tabs: the second said it keeps nothing: passed');
+}
+
+// With the origin's storage quota at one byte, what the game writes cannot reach IndexedDB:
+// the failure reaches the game, which says so in the player's words.
+async function fullStorageIsSaid(browser) {
+  const phone = PHONES[0];
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true });
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: 1 });
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(page, phone);
+  const menu = await waitForState(page, phone, 'the menu',
+    (s) => s.tappable.some((t) => t.tag === 'playBtn'));
+  await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
+  const offer = await waitForState(page, phone, 'the offer',
+    (s) => s.tappable.some((t) => t.text === 'No thanks'));
+  await tapCentre(page, offer.tappable.find((t) => t.text === 'No thanks'));
+  const told = await waitForState(page, phone, 'the storage failure to reach the game',
+    (s) => s.keeping !== '', 30000);
+  if (!told.keeping.startsWith('Your games are not kept: the browser refused to store them')) {
+    fail(phone, `the game says "${told.keeping}"`);
+  }
+  await context.close();
+  console.log(`full storage: the game says "${told.keeping}": passed`);
+}
+
 const browser = await launchChromium();
 try {
+  await oneTabWrites(browser);
+  await fullStorageIsSaid(browser);
   // The two phones at once: the game waits on its own timings far more than it computes.
   await Promise.all(PHONES.map((phone) => testPhone(browser, phone)));
   // Alone, since the guide's tab takes the foreground from the page that opened it.

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,14 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 // Without --seconds a headless run ends once the table waits for a tap; this bounds the wait
 // for that, so that a table that never settles cannot hang the run.
 constexpr long kHeadlessFrameLimit = 60L * 60 * 60;
+
+// Passes over the frames, up to `most`, in which nothing is due; returns how many.
+long passOverIdleFrames(stage::Stage& stage, long most) {
+    const long idle = stage.nextWake() ? stage.idleFramesAhead(kHeadlessStep) : most;
+    const int frames = static_cast<int>(std::min(idle, most));
+    stage.advanceIdle(frames, kHeadlessStep);
+    return frames;
+}
 
 std::uint32_t seedFrom(const Options& o) {
     if (o.seed) {
@@ -151,6 +160,9 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
     options.seed = seed;
     options.trace = trace.stream();
     options.dataFolder = o.dataDir;
+    options.seats = o.seats;
+    options.paired = o.paired;
+    options.variant = o.rules;
     const SimulationSummary summary = simulate(options);
     if (options.trace != nullptr) {
         writeTraceEnd(*options.trace, summary.games);
@@ -158,12 +170,11 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
     if (!trace.finish()) {
         return 1;
     }
+    if (!summary.keepingTrouble.empty()) {
+        std::cerr << "partners: " << summary.keepingTrouble << '\n';
+    }
     out << "seed: " << seed << '\n';
     printSummary(out, summary);
-    if (!summary.finished) {
-        std::cerr << "partners: a game did not end; replay it with --seed " << seed << '\n';
-        return 1;
-    }
     if (o.stats) {
         out << "max RSS: " << peakResidentKiB() << " KiB\n";
     }
@@ -206,6 +217,11 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
     if (o.seconds) {
         const auto frames = static_cast<long>(std::llround(*o.seconds / kHeadlessStep));
         for (long f = 0; f < frames; ++f) {
+            if (!o.autoplay && !app.stage().tapsPending()) {
+                // A table left to the user waits: the frames before anything is due are passed
+                // over, as the simulator passes them, to the last, which is drawn.
+                f += passOverIdleFrames(app.stage(), frames - f - 1);
+            }
             step();
         }
     } else {
@@ -254,6 +270,8 @@ int runWindow(const Options& o, std::uint32_t seed, AppSettings settings, std::o
     if (const auto dpi = window->displayDpi()) {
         settings.displayDpi = *dpi;
     }
+    // The window's own density, unless the command line asks to be laid out as another's.
+    settings.pixelRatio = o.pixelRatio.value_or(window->pixelRatio());
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
     AppSettings kept = settings;
@@ -330,6 +348,8 @@ int main(int argc, char** argv) {
             // A headless run keeps files only where it is told to, never among the player's own.
             settings.dataFolder = options.dataDir;
             settings.largePrintForRun = options.largePrint;
+            settings.rulesForRun = options.rules;
+            settings.pixelRatio = options.pixelRatio.value_or(1.0f);
             status = options.headless ? runHeadless(options, seed, settings, out)
                                       : runWindow(options, seed, settings, out);
         }

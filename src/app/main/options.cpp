@@ -1,6 +1,7 @@
 #include "app/main/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,9 @@ constexpr int kMaxSide = 7680;
 constexpr double kMaxSeconds = 1e7;          // some four months of game time
 constexpr long long kMaxGames = 1000000000;  // some ten days of simulating
 constexpr long long kMaxSeed = 4294967295;
+// A desktop's point is at least a pixel; the densest phones have four to a point.
+constexpr double kMinPixelRatio = 1;
+constexpr double kMaxPixelRatio = 4;
 
 // A whole number of digits alone, no sign, no spaces, up to `max`; -1 when it is not one.
 long long wholeNumber(const std::string& text, long long max) {
@@ -54,6 +58,29 @@ std::string parseSeconds(const std::string& text, double& seconds) {
     return {};
 }
 
+std::string parsePixelRatio(const std::string& text, float& ratio) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = text.empty() ? NAN : std::strtod(text.c_str(), &end);
+    if (!std::isfinite(value) || errno != 0 || *end != '\0' || value < kMinPixelRatio ||
+        value > kMaxPixelRatio) {
+        return "--pixel-ratio must be a number from 1 to 4 (pixels per point), got '" + text + "'";
+    }
+    ratio = static_cast<float>(value);
+    return {};
+}
+
+// The screen in points must still be one the game lays out for: the smallest side it opens at.
+std::string pointsTooFew(int width, int height, float ratio, const std::string& typed) {
+    const float least = static_cast<float>(std::min(width, height)) / ratio;
+    if (least + 0.5f < static_cast<float>(kMinSide)) {
+        return "--size over --pixel-ratio must leave each side at least " +
+               std::to_string(kMinSide) + " points, got " + std::to_string(width) + "x" +
+               std::to_string(height) + " pixels at " + typed + " pixels a point";
+    }
+    return {};
+}
+
 // Options that need a window, and why each is refused without one.
 struct WindowOnly {
     const char* name;
@@ -78,6 +105,7 @@ constexpr NotSimulated kNotSimulated[] = {
     {"--screenshot", "a simulation draws nothing"},
     {"--layout-report", "a simulation draws nothing"},
     {"--large-print", "a simulation draws nothing"},
+    {"--pixel-ratio", "a simulation draws nothing"},
     {"--size", "a simulation draws nothing"},
     {"--seconds", "a simulation plays whole games"},
     {"--ads", "the built-in player declines every advertisement"},
@@ -107,7 +135,18 @@ std::string refusedCombination(const CLI::App& cli) {
         return "--trace needs --simulate or --headless --autoplay: only games the built-in "
                "player plays are traced";
     }
+    for (const char* only : {"--seats", "--paired"}) {
+        if (cli.count(only) > 0 && !simulate) {
+            return std::string(only) + " needs --simulate: it seats the players of a simulation";
+        }
+    }
     if (cli.count("--continue") > 0) {
+        for (const char* rule : {"--points-to-win", "--dealer-names", "--no-alone"}) {
+            if (cli.count(rule) > 0) {
+                return std::string(rule) +
+                       " cannot be used with --continue: the kept game brings its own rules";
+            }
+        }
         if (simulate) {
             return "--continue cannot be used with --simulate: a simulation plays new games";
         }
@@ -124,6 +163,27 @@ std::string refusedCombination(const CLI::App& cli) {
     return {};
 }
 
+// The parser's complaint in the game's own words: which option, and what to do about it.
+std::string plainProblem(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const std::string option = what.rfind("--", 0) == 0 ? what.substr(0, what.find(':')) : "";
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        // "The following argument was not expected: --bogus"
+        const std::string extra =
+            what.substr(what.find(": ") == std::string::npos ? 0 : what.find(": ") + 2);
+        return extra.rfind("-", 0) == 0 ? "there is no option " + extra
+                                        : "'" + extra + "' is no option (options begin with --)";
+    }
+    if (!option.empty() && dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        return what.find("At Most") != std::string::npos ? option + " was given more than once"
+                                                         : option + " needs a value";
+    }
+    if (option == "--ads") {
+        return "--ads must be local or off";
+    }
+    return what;
+}
+
 // Every option the parser knows, so that the usage never falls behind the options.
 std::string usage(const CLI::App& cli) {
     std::string line = "usage: partners";
@@ -135,6 +195,29 @@ std::string usage(const CLI::App& cli) {
         line += "]";
     }
     return line;
+}
+
+// Four seats' players, "builtin" or "classic", separated by commas.
+std::string parseSeats(const std::string& text, std::array<SeatKind, 4>& seats) {
+    std::array<SeatKind, 4> parsed{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', at);
+        const std::string name = text.substr(at, comma == std::string::npos ? comma : comma - at);
+        if (name == "builtin") {
+            parsed[i] = SeatKind::BuiltIn;
+        } else if (name == "classic") {
+            parsed[i] = SeatKind::Classic;
+        } else {
+            return "--seats must name four players, each builtin or classic, got '" + text + "'";
+        }
+        if ((comma == std::string::npos) != (i == 3)) {
+            return "--seats must name four players, each builtin or classic, got '" + text + "'";
+        }
+        at = comma + 1;
+    }
+    seats = parsed;
+    return {};
 }
 
 }  // namespace
@@ -149,6 +232,7 @@ Options parseOptions(int argc, char** argv) {
     std::string seed;
     std::string seconds;
     std::string games;
+    std::string pixelRatio;
     cli.add_option("--size", size, "Window or screen size in pixels, WxH (each 320 to 7680)")
         ->type_name("WxH")
         ->default_str("1280x800");
@@ -193,10 +277,31 @@ Options parseOptions(int argc, char** argv) {
                    "Folder where the game keeps its settings and statistics, instead of the "
                    "user's own data folder (which a headless run or a simulation does not use)");
     cli.add_flag("--large-print", o.largePrint, "Every text 1.3 times larger");
+    cli.add_option("--pixel-ratio", pixelRatio,
+                   "Lay out as a screen with R pixels to a point (a phone's CSS pixel) would, "
+                   "1 to 4; a phone's page is 2 or 3")
+        ->type_name("R");
     cli.add_option("--layout-report", o.layoutReport,
                    "At exit, write every visible object of the screen to FILE as JSON Lines, in "
                    "drawing order: tag, kind, rectangle, text and dialog")
         ->type_name("FILE");
+    std::string seats;
+    cli.add_option("--seats", seats,
+                   "With --simulate: who sits at seats 1 to 4, each builtin or classic "
+                   "(default builtin,classic,classic,classic)")
+        ->type_name("A,B,C,D");
+    cli.add_flag("--paired", o.paired,
+                 "With --simulate: play each deal twice, the teams' players trading seats, and "
+                 "say how often team 1's players won");
+    std::string points;
+    cli.add_option("--points-to-win", points, "The points that win a game: 5, 7 or 10")
+        ->type_name("5|7|10");
+    bool dealerNames = false;
+    cli.add_flag("--dealer-names", dealerNames,
+                 "When all pass in the first round and the others in the second, the dealer "
+                 "must name a suit");
+    bool noAlone = false;
+    cli.add_flag("--no-alone", noAlone, "No maker plays alone");
     cli.add_option("--help-url", o.helpUrl,
                    "Address of the help document (http, https or file); also PARTNERS_HELP_URL")
         ->type_name("URL");
@@ -208,7 +313,7 @@ Options parseOptions(int argc, char** argv) {
         std::cout << cli.help();
         std::exit(0);
     } catch (const CLI::ParseError& e) {
-        problem = e.what();
+        problem = plainProblem(e);
     }
     if (problem.empty()) {
         problem = parseSize(size, o.width, o.height);
@@ -230,6 +335,32 @@ Options parseOptions(int argc, char** argv) {
             o.simulate = static_cast<int>(value);
         } else {
             problem = "--simulate must be a whole number from 1 to 1000000000, got '" + games + "'";
+        }
+    }
+    if (problem.empty() && cli.count("--seats") > 0) {
+        problem = parseSeats(seats, o.seats);
+    }
+    if (problem.empty() && (cli.count("--points-to-win") > 0 || dealerNames || noAlone)) {
+        rules::Variant variant;
+        if (cli.count("--points-to-win") > 0) {
+            if (points == "5" || points == "7" || points == "10") {
+                variant.pointsToWin = std::stoi(points);
+            } else {
+                problem = "--points-to-win must be 5, 7 or 10, got '" + points + "'";
+            }
+        }
+        if (dealerNames) {
+            variant.allPass = rules::Variant::AllPass::DealerNames;
+        }
+        variant.aloneAllowed = !noAlone;
+        o.rules = variant;
+    }
+    if (problem.empty() && cli.count("--pixel-ratio") > 0) {
+        float value = 1;
+        problem = parsePixelRatio(pixelRatio, value);
+        o.pixelRatio = value;
+        if (problem.empty()) {
+            problem = pointsTooFew(o.width, o.height, value, pixelRatio);
         }
     }
     if (!problem.empty()) {

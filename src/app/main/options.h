@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "app/sim/simulator.h"
+#include "rules/variant.h"
 
 struct Options {
     int width = 1280;
@@ -23,6 +27,14 @@ struct Options {
     std::string dataDir;          // the folder for the kept files, instead of the user's own
     bool largePrint = false;      // every text 1.3 times larger, for this run
     std::string layoutReport;     // at exit, every visible object as JSON Lines, when set
+    // Who sits at seats 1..4 of a simulation, and whether its games are played in pairs.
+    std::array<SeatKind, 4> seats = SimulationOptions{}.seats;
+    bool paired = false;
+    // The table's rules for this run's new games, when the command line sets any of them.
+    std::optional<rules::Variant> rules;
+    // Pixels per layout point, as a screen of that density has them; else the window's own
+    // (a headless run: 1).
+    std::optional<float> pixelRatio;
 
     // What bench/frame_costs.sh measures the game with.
     bool autotapMenuOnly = false;      // autotap only on the menu and the first offer

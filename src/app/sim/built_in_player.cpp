@@ -23,7 +23,21 @@ std::string BuiltInPlayer::namesSuit(const rules::SeatView& view) {
             return letter;
         }
     }
-    return "";
+    // The dealer who may not pass names the suit it holds most of.
+    const bool mustName = view.variant.allPass == rules::Variant::AllPass::DealerNames &&
+                          view.passes == 7 && view.seat == view.dealer;
+    if (!mustName) {
+        return "";
+    }
+    const char* most = "";
+    int held = -1;
+    for (const char* letter : {"h", "d", "s", "c"}) {
+        if (view.turnedSuit != letter && view.hand.count(letter) > held) {
+            most = letter;
+            held = view.hand.count(letter);
+        }
+    }
+    return most;
 }
 
 int BuiltInPlayer::givesUp(const rules::SeatView& view) {

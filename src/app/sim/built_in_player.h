@@ -16,7 +16,8 @@ class BuiltInPlayer : public rules::SeatDecisions {
     // Two or more cards of the turned-up card's suit.
     bool ordersUp(const rules::SeatView& view) override;
     // The first suit, in the order hearts, diamonds, spades, clubs, of which it holds two or
-    // more, other than the turned-down suit; otherwise a pass.
+    // more, other than the turned-down suit; otherwise a pass, unless it deals and may not pass:
+    // then the suit it holds most of.
     std::string namesSuit(const rules::SeatView& view) override;
     // Its lowest card not of the trump suit's letter; its lowest card when all are.
     int givesUp(const rules::SeatView& view) override;

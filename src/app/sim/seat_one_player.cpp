@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "app/sim/built_in_player.h"
+#include "rules/card_value.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
-#include "rules/card_value.h"
 #include "table/parking.h"
 #include "table/user_question.h"
 #include "trump/suits.h"

@@ -1,136 +1,292 @@
 #include "app/sim/simulator.h"
 
+#include <cmath>
 #include <iomanip>
+#include <memory>
 #include <optional>
 
-#include "app/app.h"
-#include "app/sim/seat_one_player.h"
-#include "app/sim/trace.h"
+#include "app/kept_statistics.h"
+#include "app/saved_game.h"
+#include "app/settings_file.h"
+#include "app/sim/built_in_player.h"
+#include "app/sim/tally.h"
+#include "app/table_observers.h"
+#include "rules/card_value.h"
+#include "rules/course.h"
+#include "rules/shuffle.h"
+#include "rules/turned_seat.h"
 #include "stage/headless/headless_platform.h"
-#include "stage/stage.h"
+#include "stage/random.h"
+#include "store/folder.h"
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-// A game of fifteen long hands takes well under an hour of game time.
-constexpr long kFramesPerGameLimit = 60L * 60 * 60;
-
-// Counts what the summary reports and passes every event on to the trace, if any.
-class Tally : public TableObserver {
+// One game on the course: the built-in player answers for seat 1 what the table would ask it,
+// in the order the table asks, and the computer seats decide by their rules. Whatever the table
+// does between two questions (its waits and glides) changes nothing of the course, so the game
+// is the table's own, event for event and draw for draw.
+class CourseGame {
   public:
-    int tables = 0;  // tables entered so far
-
-    Tally(SimulationSummary& summary, std::ostream* trace) : s_(summary) {
-        if (trace != nullptr) {
-            trace_.emplace(*trace);
+    CourseGame(stage::Random& random, TableObserver& tell, bool groupTrumps,
+               const std::array<SeatKind, 4>& seats, const rules::Variant& variant)
+        : random_(random),
+          tell_(tell),
+          groupTrumps_(groupTrumps),
+          builtIn_([this](int n) { return random_.range(0, n); }),
+          turnedClassic_(classic_),
+          course_(variant) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (seats[i] == SeatKind::BuiltIn) {
+                players_[i] = &builtIn_;
+            } else {
+                // The computer seats' card rules name seats 2 to 4.
+                players_[i] =
+                    i == 0 ? static_cast<rules::SeatDecisions*>(&turnedClassic_) : &classic_;
+            }
         }
     }
-    void newTable() override {
-        ++tables;
-        forward([&](TableObserver& t) { t.newTable(); });
-    }
-    void deal(int hand, int dealer, const std::array<int, 24>& values) override {
-        forward([&](TableObserver& t) { t.deal(hand, dealer, values); });
-    }
-    void bid(int seat, int round, const std::string& action, const std::string& suit) override {
-        forward([&](TableObserver& t) { t.bid(seat, round, action, suit); });
-    }
-    void alone(bool alone) override {
-        forward([&](TableObserver& t) { t.alone(alone); });
-    }
-    void discard(int seat, int card) override {
-        forward([&](TableObserver& t) { t.discard(seat, card); });
-    }
-    void play(int seat, int card) override {
-        forward([&](TableObserver& t) { t.play(seat, card); });
-    }
-    void trick(int winner) override {
-        forward([&](TableObserver& t) { t.trick(winner); });
-    }
-    void redeal(int dealer) override {
-        ++s_.redeals;
-        forward([&](TableObserver& t) { t.redeal(dealer); });
-    }
-    void hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2> points,
-              std::array<int, 2> totals) override {
-        ++s_.hands;
-        s_.points += points[0] + points[1];
-        forward([&](TableObserver& t) { t.hand(maker, alone, tricks, points, totals); });
-    }
-    void game(std::array<int, 2> totals, const std::string& result, int hands) override {
-        ++s_.games;
-        s_.team1Wins += result == "win" ? 1 : 0;
-        s_.team2Wins += result == "loss" ? 1 : 0;
-        s_.draws += result == "draw" ? 1 : 0;
-        forward([&](TableObserver& t) { t.game(totals, result, hands); });
+
+    // Plays the game to its end; "win", "loss" or "draw" for seats 1 and 3.
+    std::string play() {
+        tell_.newTable();
+        course_.deal(shuffled());
+        dealt();
+        while (course_.phase() != rules::Phase::GameOver) {
+            step();
+        }
+        return course_.gameResult();
     }
 
   private:
-    template <class F>
-    void forward(F f) {
-        if (trace_) {
-            f(*trace_);
+    std::array<int, 24> shuffled() {
+        return rules::shuffledDeck([this](int n) { return random_.range(0, n); });
+    }
+    void dealt() {
+        const rules::CourseState& s = course_.state();
+        tell_.deal(s.round + 1, course_.dealer(), s.values);
+    }
+    rules::SeatDecisions& decisions(int seat) {
+        return *players_[static_cast<std::size_t>(seat - 1)];
+    }
+    const rules::CourseState& state() const { return course_.state(); }
+    std::string turnedSuit() const {
+        return std::string(course_.suitOf(rules::kTurnedCard).letters());
+    }
+
+    void step() {
+        switch (course_.phase()) {
+            case rules::Phase::Bidding:
+                bid(state().turn);
+                break;
+            case rules::Phase::Exchange:
+                exchange();
+                break;
+            case rules::Phase::Alone:
+                alone();
+                break;
+            case rules::Phase::Playing:
+                playCard(state().turn);
+                break;
+            case rules::Phase::NoTrump:
+                course_.dealAgain(shuffled());
+                tell_.redeal(course_.dealer());
+                dealt();
+                break;
+            case rules::Phase::HandOver:
+                course_.nextHand(shuffled());
+                dealt();
+                break;
+            case rules::Phase::TrickDone:
+            case rules::Phase::Undealt:
+            case rules::Phase::GameOver:
+                break;
         }
     }
-    SimulationSummary& s_;
-    std::optional<JsonTrace> trace_;
+
+    void bid(int seat) {
+        const rules::SeatView view = course_.seatView(seat);
+        rules::SeatDecisions& d = decisions(seat);
+        if (state().faceupRound) {
+            const bool order = d.ordersUp(view);
+            tell_.bid(seat, 1, order ? "order" : "pass", order ? turnedSuit() : "");
+            if (!order) {
+                course_.pass(seat);
+                return;
+            }
+            course_.orderUp(seat);
+            trumpMade();
+            if (seat == 1) {
+                // The user's row takes its order at once, before any card is given up.
+                course_.sortHand(groupTrumps_);
+            }
+            return;
+        }
+        std::string named = d.namesSuit(view);
+        if (named.empty() && !course_.mayPass(seat)) {
+            // A dealer that must name and would pass names by the computer seats' rule, as the
+            // table has it do.
+            named = classic_.namesSuit(view);
+        }
+        tell_.bid(seat, 2, named.empty() ? "pass" : "name", named);
+        if (named.empty()) {
+            course_.pass(seat);
+            return;
+        }
+        course_.nameSuit(seat, named);
+        trumpMade();
+        if (seat == 1) {
+            course_.sortHand(groupTrumps_);
+        }
+    }
+
+    void trumpMade() {
+        // A row that groups its trumps takes its new order as soon as trump is known.
+        if (groupTrumps_) {
+            course_.sortHand(true);
+        }
+    }
+
+    void exchange() {
+        const int dealer = course_.dealer();
+        const rules::SeatView view = course_.seatView(dealer);
+        const int card =
+            view.hand.entries[static_cast<std::size_t>(decisions(dealer).givesUp(view))];
+        tell_.discard(dealer, card);
+        course_.giveUp(card);
+        if (dealer != 1) {
+            course_.takeUp();
+            return;
+        }
+        // The user answers about playing alone while the turned card is still on its way into
+        // the hand; it arrives before any card is played.
+        if (course_.phase() == rules::Phase::Alone) {
+            alone();
+        }
+        course_.takeUp();
+        course_.sortHand(groupTrumps_);
+    }
+
+    void alone() {
+        const int maker = state().maker;
+        const bool goes = decisions(maker).goesAlone(course_.seatView(maker));
+        // The user's answer is told either way, a computer seat's only when it goes alone.
+        if (maker == 1 || goes) {
+            tell_.alone(maker, goes);
+        }
+        course_.goAlone(maker, goes);
+    }
+
+    void playCard(int seat) {
+        const rules::SeatView view = course_.seatView(seat);
+        const int slot = decisions(seat).plays(view);
+        const int card = view.hand.entries[static_cast<std::size_t>(slot)];
+        tell_.play(seat, card);
+        if (course_.play(seat, card) == rules::PlayOutcome::NextSeat) {
+            return;
+        }
+        tell_.trick(course_.trickWinner());
+        if (course_.collectTrick() == rules::CollectOutcome::NextTrick) {
+            return;
+        }
+        const rules::HandResult& r = course_.handResult();
+        tell_.hand(r.maker, r.alone, r.tricks, r.points, r.totals);
+        if (course_.phase() == rules::Phase::GameOver) {
+            tell_.game(r.totals, course_.gameResult(), state().round + 1);
+        }
+    }
+
+    stage::Random& random_;
+    TableObserver& tell_;
+    bool groupTrumps_;
+    BuiltInPlayer builtIn_;
+    rules::ComputerSeat classic_;
+    rules::TurnedSeat turnedClassic_;
+    std::array<rules::SeatDecisions*, 4> players_{};
+    rules::Course course_;
 };
 
-// Passes over the idle frames before the next one in which a routine is due; returns how many.
-int passOverIdleFrames(stage::Stage& stage) {
-    const int frames = stage.idleFramesAhead(kStep);
-    stage.advanceIdle(frames, kStep);
-    return frames;
-}
+// The data folder of a simulation: the settings that shape a course, and the statistics the
+// games add to, written when they change as the app writes them.
+class KeptFiles {
+  public:
+    explicit KeptFiles(const std::string& folder)
+        : platform_(/*echoLog=*/false, /*limit=*/0), folder_(platform_, folder) {
+        if (const auto settings = folder_.load<SettingsFile>()) {
+            groupTrumps_ = settings->groupTrumps;
+            variant_ = settings->variant();
+        }
+        statistics_.load(folder_);
+    }
+    bool groupTrumps() const { return groupTrumps_; }
+    const rules::Variant& variant() const { return variant_; }
+    // A new game: each is counted as its own.
+    TableObserver& startGame() {
+        statistics_.startGame(freshGameId(), KeptStatistics::Start::New);
+        return statistics_;
+    }
+    void keep(bool retry = false) { statistics_.keep(folder_, retry); }
+    std::string trouble() const { return folder_.trouble(); }
+
+  private:
+    stage::HeadlessPlatform platform_;
+    store::Folder folder_;
+    bool groupTrumps_ = false;
+    rules::Variant variant_;
+    KeptStatistics statistics_;
+};
 
 }  // namespace
 
 SimulationSummary simulate(const SimulationOptions& options) {
     SimulationSummary summary;
     Tally tally(summary, options.trace);
-    stage::HeadlessPlatform platform(/*echoLog=*/false, /*limit=*/0);
-    AppSettings settings;
-    settings.dataFolder = options.dataFolder;
-    // Every game is played to its end: none is left to continue.
-    settings.keepGameInProgress = false;
-    // A summary and a trace are all that come out of it.
-    settings.drawsNothing = true;
-    App app(platform, options.seed, 1280, 800, settings);
-    app.setTableObserver(&tally);
-    SeatOnePlayer player;
-    stage::Random monkey(options.seed ^ 0x5eedu);
-
-    long framesThisGame = 0;
-    int tablesSeen = tally.tables;
-    while (summary.games < options.games) {
-        if (tally.tables != tablesSeen) {
-            tablesSeen = tally.tables;
-            framesThisGame = 0;
-        }
-        if (++framesThisGame > kFramesPerGameLimit ||
-            summary.framesStepped + summary.framesSkipped > kFramesPerGameLimit * options.games) {
-            summary.finished = false;
-            break;
-        }
-        bool acted = player.act(app);
-        if (options.monkeyFrames > 0 && monkey.range(0, options.monkeyFrames) == 0) {
-            const stage::Vec2 at{monkey.range(0.0f, 1280.0f), monkey.range(0.0f, 800.0f)};
-            // Anywhere but on the control that leaves the game: a game left is not a game ended.
-            const stage::StageObject* hit = app.stage().hitTest(at);
-            if (hit == nullptr || hit->tag() != "backBtn") {
-                app.stage().queueTap(at);
-                acted = true;
-            }
-        }
-        if (!acted && options.skipIdleFrames && !app.stage().tapsPending()) {
-            const int idle = passOverIdleFrames(app.stage());
-            summary.framesSkipped += idle;
-            framesThisGame += idle;
-        }
-        app.frame(kStep);
-        ++summary.framesStepped;
+    std::optional<KeptFiles> kept;
+    if (!options.dataFolder.empty()) {
+        kept.emplace(options.dataFolder);
     }
-    return summary;
+    TableObservers observers({nullptr, &tally});
+    const bool groupTrumps = kept && kept->groupTrumps();
+    const rules::Variant variant =
+        options.variant.value_or(kept ? kept->variant() : rules::Variant{});
+    auto playOne = [&](stage::Random& random, const std::array<SeatKind, 4>& seats) {
+        if (kept) {
+            observers.set(0, &kept->startGame());
+        }
+        const std::string result =
+            CourseGame(random, observers, groupTrumps, seats, variant).play();
+        if (kept) {
+            kept->keep();
+        }
+        return result;
+    };
+    auto finish = [&] {
+        if (kept) {
+            kept->keep(/*retry=*/true);
+            summary.keepingTrouble = kept->trouble();
+        }
+        return summary;
+    };
+    if (!options.paired) {
+        stage::RandomStreams random(options.seed);
+        while (summary.games < options.games) {
+            playOne(random.game, options.seats);
+        }
+        return finish();
+    }
+    const std::array<SeatKind, 4>& s = options.seats;
+    const std::array<SeatKind, 4> traded = {s[1], s[0], s[3], s[2]};
+    for (int deal = 0; deal < options.games; ++deal) {
+        // Both games of a pair start from the same stream, so they are dealt the same cards.
+        const std::uint32_t pairSeed =
+            options.seed * 2654435761u + static_cast<std::uint32_t>(deal);
+        for (const bool trade : {false, true}) {
+            stage::RandomStreams random(pairSeed);
+            const std::string result = playOne(random.game, trade ? traded : s);
+            ++summary.firstTeamGames;
+            summary.firstTeamWins += result == (trade ? "loss" : "win") ? 1 : 0;
+        }
+    }
+    return finish();
 }
 
 void printSummary(std::ostream& out, const SimulationSummary& s) {
@@ -144,4 +300,15 @@ void printSummary(std::ostream& out, const SimulationSummary& s) {
         << "draws: " << s.draws << '\n'
         << std::fixed << std::setprecision(2) << "average hands per game: " << perGame << '\n'
         << "points per hand: " << perHand << '\n';
+    if (s.firstTeamGames > 0) {
+        // The Wilson interval, which stays inside 0..100 % however few the games.
+        const double n = s.firstTeamGames;
+        const double p = s.firstTeamWins / n;
+        const double z = 1.96;
+        const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+        const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+        out << std::setprecision(1) << "team 1 won " << s.firstTeamWins << " of "
+            << s.firstTeamGames << " games (" << 100 * p << " %, 95 % interval "
+            << 100 * (centre - half) << "-" << 100 * (centre + half) << " %)\n";
+    }
 }

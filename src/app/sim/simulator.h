@@ -1,21 +1,34 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
-// Whole games played headless on the fixed 1/60 s frame step, with the built-in player in
-// seat 1. Frames in which nothing can happen are skipped, which changes no result.
+#include "rules/variant.h"
+
+// Who sits at a seat of a simulation: the built-in player (which draws its cards from the
+// game's stream), or the computer seats' rules.
+enum class SeatKind { BuiltIn, Classic };
+
+// Whole games played on the course of the game alone (rules::Course), by default with the
+// built-in player in seat 1 and the computer seats' rules at the others: the same games, move
+// for move, as the table plays headless from the same seed, without a stage.
 struct SimulationOptions {
-    int games = 1;
+    int games = 1;  // with `paired`, the deals: each is played twice
+    std::array<SeatKind, 4> seats = {SeatKind::BuiltIn, SeatKind::Classic, SeatKind::Classic,
+                                     SeatKind::Classic};
+    // Each game played twice from the same deals, the teams' players trading seats (1 with 2,
+    // 3 with 4), so that neither pair of players is dealt the better cards.
+    bool paired = false;
+    // The table's rules; when not given, those the data folder's settings choose, else the
+    // game's own.
+    std::optional<rules::Variant> variant;
     std::uint32_t seed = 1;
     std::ostream* trace = nullptr;  // JSON Lines of every event, when given
-    bool skipIdleFrames = true;
-    // Random taps mixed into the play, one on average every `monkeyFrames` frames (0: none):
-    // at random points of the screen and random moments, to shake out bad input; never on the
-    // table's Menu button, which would leave the game unfinished.
-    int monkeyFrames = 0;
-    // Where the app keeps its files (the statistics of these games among them); "" keeps none.
+    // Where the app keeps its files (the statistics of these games among them, and the settings
+    // that shape a course); "" keeps none.
     std::string dataFolder;
 };
 
@@ -26,13 +39,16 @@ struct SimulationSummary {
     int team1Wins = 0;
     int team2Wins = 0;
     int draws = 0;
-    int points = 0;          // over all hands, both teams
-    long framesStepped = 0;  // frames run in full
-    long framesSkipped = 0;  // idle frames passed over
-    bool finished = true;    // false when a game did not end within its frame budget
+    int points = 0;  // over all hands, both teams
+    // Paired games: those won by the players who sat at seats 1 and 3 in the first of each pair.
+    int firstTeamGames = 0;
+    int firstTeamWins = 0;
+    // What the player must know of what was not kept in the data folder, when not all was.
+    std::string keepingTrouble;
 };
 
 SimulationSummary simulate(const SimulationOptions& options);
 
-// games, hands, redeals, wins, draws, average hands per game, points per hand.
+// games, hands, redeals, wins, draws, average hands per game, points per hand; after paired
+// games, "team 1 won W of M games (P %, 95 % interval L-H %)".
 void printSummary(std::ostream& out, const SimulationSummary& s);

@@ -93,8 +93,8 @@ void JsonTrace::bid(int seat, int round, const std::string& action, const std::s
         .writeTo(out_);
 }
 
-void JsonTrace::alone(bool alone) {
-    Line(line_, "alone").add("seat", 1).add("alone", alone).writeTo(out_);
+void JsonTrace::alone(int seat, bool alone) {
+    Line(line_, "alone").add("seat", seat).add("alone", alone).writeTo(out_);
 }
 
 void JsonTrace::discard(int seat, int card) {

@@ -16,7 +16,7 @@ class JsonTrace : public TableObserver {
     void newTable() override;
     void deal(int hand, int dealer, const std::array<int, 24>& values) override;
     void bid(int seat, int round, const std::string& action, const std::string& suit) override;
-    void alone(bool alone) override;
+    void alone(int seat, bool alone) override;
     void discard(int seat, int card) override;
     void play(int seat, int card) override;
     void trick(int winner) override;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <utility>
+
+#include "stage/sdl/audio_output.h"
 
 namespace stage::sdl {
 
@@ -16,6 +19,9 @@ constexpr int kDeviceChannels = 2;
 // About 21 ms at 48 kHz: short enough that a tap is heard with its card landing, long enough
 // not to starve the device on a busy frame.
 constexpr int kBufferFrames = 1024;
+// A quarter of a second of silence, about 12 buffers, before the output rests: a trick's taps
+// and chimes come closer together than that and keep it going.
+constexpr int kSilentBuffersBeforeRest = 12;
 
 }  // namespace
 
@@ -90,9 +96,14 @@ void Audio::mix(void* self, Uint8* stream, int length) {
     Audio& audio = *static_cast<Audio*>(self);
     // SDL hands over its buffer as it was: what no voice fills must be silence.
     std::memset(stream, 0, static_cast<std::size_t>(length));
+    bool sounding = false;
     for (Voice& voice : audio.voices_) {
         if (voice.clip == nullptr) {
             continue;
+        }
+        sounding = true;
+        if (voice.played == 0) {
+            ++audio.clipsHeard_;
         }
         const std::size_t left = voice.clip->size() - voice.played;
         const std::size_t now = std::min(left, static_cast<std::size_t>(length));
@@ -102,6 +113,11 @@ void Audio::mix(void* self, Uint8* stream, int length) {
         if (voice.played == voice.clip->size()) {
             voice.clip = nullptr;
         }
+    }
+    audio.silentBuffers_ = sounding ? 0 : audio.silentBuffers_ + 1;
+    if (!audio.resting_ && audio.silentBuffers_ >= kSilentBuffersBeforeRest) {
+        audio.resting_ = true;
+        restAudioOutput();
     }
 }
 
@@ -116,6 +132,10 @@ void Audio::play(SoundId clip, float volume) {
                                    [](const Voice& v) { return v.clip == nullptr; });
     if (idle != voices_.end()) {
         *idle = Voice{&samples_[static_cast<std::size_t>(clip)], 0, mixVolume};
+        silentBuffers_ = 0;
+        if (std::exchange(resting_, false)) {
+            wakeAudioOutput();
+        }
     }
     SDL_UnlockAudioDevice(device_);
 }

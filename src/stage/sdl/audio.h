@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ class Audio {
     // Holds every sounding clip where it is, for while the app is in the background, or lets
     // them play on.
     void pause(bool paused);
+    // How many clips have begun to be mixed into the output: heard, not only asked for.
+    int clipsHeard() const { return clipsHeard_.load(); }
 
   private:
     // One clip sounding: where it has got to, and how loud, in SDL_MixAudioFormat's terms.
@@ -71,6 +74,11 @@ class Audio {
     ClipSamples samples_;
     // Touched by the callback: changed only with the device locked.
     std::array<Voice, kVoices> voices_{};
+    // Buffers mixed since the last voice ended, and whether the output rests meanwhile (see
+    // audio_output.h).
+    int silentBuffers_ = 0;
+    bool resting_ = false;
+    std::atomic<int> clipsHeard_ = 0;
 };
 
 }  // namespace stage::sdl

@@ -25,7 +25,11 @@ float roundedRectDistance(float px, float py, float x, float y, float w, float h
     radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
     const float qx = std::abs(px - (x + w / 2)) - (w / 2 - radius);
     const float qy = std::abs(py - (y + h / 2)) - (h / 2 - radius);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    // A square root rather than std::hypot, which guards against overflow at several times
+    // the cost: this runs for every pixel at the rim of every card drawn.
+    const float ox = std::max(qx, 0.0f);
+    const float oy = std::max(qy, 0.0f);
+    const float outside = std::sqrt(ox * ox + oy * oy);
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
@@ -79,17 +83,83 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
 }
 
 void Canvas::fillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
-    paintRoundedRect(x, y, w, h, radius, [c](int, int) { return c; });
+    if (c.a != 255) {
+        paintRoundedRect(x, y, w, h, radius, [c](int, int) { return c; });
+        return;
+    }
+    // Most of a card is the flat middle of a rounded rectangle, where every pixel is covered
+    // whole and the colour is put as it is; only the rim is worked out from the distance, so the
+    // picture is the same as when every pixel was.
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    const float reach = std::min(0.0f, radius - 0.5f);
+    const float mx = x + w / 2;
+    const float my = y + h / 2;
+    const int left = std::max(0, static_cast<int>(std::floor(x)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(y)) - 1);
+    const int right = std::min(width_, static_cast<int>(std::ceil(x + w)) + 1);
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(y + h)) + 1);
+    const std::uint32_t packed = pack(c);
+    for (int row = top; row < bottom; ++row) {
+        const float cy = static_cast<float>(row) + 0.5f;
+        const float qy = std::abs(cy - my) - (h / 2 - radius);
+        int fullFrom = right;
+        int fullTo = right;
+        if (qy <= reach) {
+            // The pixels whose centres lie within w / 2 - radius + reach of the middle.
+            const float half = w / 2 - radius + reach;
+            fullFrom = std::max(left, static_cast<int>(std::ceil(mx - half - 0.5f)));
+            fullTo = std::min(right, static_cast<int>(std::floor(mx + half - 0.5f)) + 1);
+            fullTo = std::max(fullFrom, fullTo);
+        }
+        for (int col = left; col < right; ++col) {
+            if (col == fullFrom && fullTo > fullFrom) {
+                std::fill_n(
+                    &pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                             static_cast<std::size_t>(col)],
+                    fullTo - fullFrom, packed);
+                col = fullTo - 1;
+                continue;
+            }
+            const float d =
+                roundedRectDistance(static_cast<float>(col) + 0.5f, cy, x, y, w, h, radius);
+            blend(col, row, c, 0.5f - d);
+        }
+    }
 }
 
 void Canvas::strokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
                                Color c) {
     const float half = thickness / 2;
-    cover(
-        x, y, x + w, y + h, [c](int, int) { return c; },
-        [&](float px, float py) {
-            return std::abs(roundedRectDistance(px, py, x, y, w, h, radius) + half) - half;
-        });
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    // Pixels whose centres lie deeper inside than the line's width and half a pixel are not
+    // touched by it: the rows of the middle pass over them, as the fill passes over the rim.
+    const float reach = std::min(0.0f, radius - thickness - 0.5f);
+    const float mx = x + w / 2;
+    const float my = y + h / 2;
+    const int left = std::max(0, static_cast<int>(std::floor(x)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(y)) - 1);
+    const int right = std::min(width_, static_cast<int>(std::ceil(x + w)) + 1);
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(y + h)) + 1);
+    for (int row = top; row < bottom; ++row) {
+        const float cy = static_cast<float>(row) + 0.5f;
+        int skipFrom = right;
+        int skipTo = right;
+        if (std::abs(cy - my) - (h / 2 - radius) <= reach) {
+            const float inner = w / 2 - radius + reach;
+            skipFrom = std::max(left, static_cast<int>(std::ceil(mx - inner - 0.5f)));
+            skipTo = std::max(skipFrom,
+                              std::min(right, static_cast<int>(std::floor(mx + inner - 0.5f)) + 1));
+        }
+        for (int col = left; col < right; ++col) {
+            if (col == skipFrom && skipTo > skipFrom) {
+                col = skipTo - 1;
+                continue;
+            }
+            const float d =
+                roundedRectDistance(static_cast<float>(col) + 0.5f, cy, x, y, w, h, radius);
+            blend(col, row, c, 0.5f - (std::abs(d + half) - half));
+        }
+    }
 }
 
 void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Color c) {
@@ -105,7 +175,12 @@ void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Color c) {
 void Canvas::draw(const Canvas& picture, int x, int y) {
     for (int py = 0; py < picture.height_; ++py) {
         for (int px = 0; px < picture.width_; ++px) {
-            blend(x + px, y + py, picture.at(px, py), 1);
+            const std::uint32_t p =
+                picture.pixels_[static_cast<std::size_t>(py * picture.width_ + px)];
+            // Most of a picture laid over a card is empty: nothing to blend there.
+            if ((p >> 24) != 0) {
+                blend(x + px, y + py, unpack(p), 1);
+            }
         }
     }
 }

@@ -51,11 +51,7 @@ Color mix(Color a, Color b, float towardB) {
 // Text in one colour, cropped to its ink so that it can be placed by what is visible rather
 // than by the font's line box.
 Canvas ink(Fonts& fonts, const std::string& text, bool bold, int px, Color colour) {
-    SurfacePtr surface(TTF_RenderUTF8_Blended(fonts.get(px, bold), text.c_str(),
-                                              SDL_Color{colour.r, colour.g, colour.b, 255}));
-    if (!surface) {
-        throw std::runtime_error("could not draw '" + text + "': " + TTF_GetError());
-    }
+    const SurfacePtr surface = fonts.render(text, px, bold, colour, TextAlign::Centre);
     return Canvas::copyOf(surface.get()).cropped();
 }
 
@@ -131,15 +127,13 @@ Canvas fitSuit(Fonts& fonts, int suit, DeckColours colours, float w, float h) {
 // of the corner index share one height whatever their shape.
 int pxForCapHeight(Fonts& fonts, float capHeight) {
     constexpr int kProbe = 200;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(fonts.get(kProbe, true), 'K', &minX, &maxX, &minY, &maxY, &advance) !=
-            0 ||
-        maxY <= minY) {
+    const int probed = fonts.boldCapHeight(kProbe);
+    if (probed <= 0) {
         // DejaVu Sans Bold's own proportion, for a font that cannot tell.
         return std::max(1, static_cast<int>(std::lround(capHeight * 1.37f)));
     }
-    return std::max(
-        1, static_cast<int>(std::lround(capHeight * kProbe / static_cast<float>(maxY - minY))));
+    return std::max(1,
+                    static_cast<int>(std::lround(capHeight * kProbe / static_cast<float>(probed))));
 }
 
 float cornerRadius(int width) {
@@ -339,18 +333,45 @@ SDL_Texture* SpriteTextures::upload(const Canvas& picture) {
     return texture;
 }
 
-void SpriteTextures::drawDeck(int width, int height) {
-    for (int value = 1; value <= 24; ++value) {
-        const Key key{SpriteKind::CardFace, value, width, height, 0, packed(kWhite), colours_};
-        if (!cache_.has(key)) {
-            cache_.putAside(key, upload(drawCardFace(fonts_, value, width, height, colours_)));
+SpriteTextures::Key SpriteTextures::deckKey(int index, int width, int height) const {
+    return index == 0
+               ? Key{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite), DeckColours::Two}
+               : Key{SpriteKind::CardFace, index, width, height, 0, packed(kWhite), colours_};
+}
+
+void SpriteTextures::setDecks(std::vector<std::pair<int, int>> sizes) {
+    decks_ = std::move(sizes);
+}
+
+void SpriteTextures::keepDecks() {
+    for (const auto& [width, height] : decks_) {
+        for (int index = 0; index <= 24; ++index) {
+            cache_.keep(deckKey(index, width, height));
         }
     }
-    const Key back{SpriteKind::CardBack, 0, width, height, 0, packed(kWhite), DeckColours::Two};
-    if (!cache_.has(back)) {
-        cache_.putAside(back, upload(drawCardBack(width, height)));
+}
+
+bool SpriteTextures::drawAhead(double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool drew = false;
+    for (const auto& [width, height] : decks_) {
+        for (int index = 0; index <= 24; ++index) {
+            const Key key = deckKey(index, width, height);
+            if (cache_.has(key)) {
+                continue;
+            }
+            if (drew && SDL_GetPerformanceCounter() - start >= budget) {
+                return true;
+            }
+            cache_.putAside(
+                key, upload(index == 0 ? drawCardBack(width, height)
+                                       : drawCardFace(fonts_, index, width, height, colours_)));
+            drew = true;
+        }
     }
-    decks_.emplace(width, height, colours_);
+    return drew;
 }
 
 bool SpriteTextures::paintsOwnColour(Sprite sprite, int radius) {
@@ -385,17 +406,9 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
             if (index < 1 || index > 24) {
                 return nullptr;
             }
-            if (!decks_.contains({width, height, colours_})) {
-                drawDeck(width, height);
-                return cache_.find(key);
-            }
             cache_.put(key, upload(drawCardFace(fonts_, index, width, height, colours_)));
             break;
         case SpriteKind::CardBack:
-            if (!decks_.contains({width, height, colours_})) {
-                drawDeck(width, height);
-                return cache_.find(key);
-            }
             cache_.put(key, upload(drawCardBack(width, height)));
             break;
         case SpriteKind::Suit:

@@ -2,8 +2,8 @@
 
 #include <compare>
 #include <cstdint>
-#include <set>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -31,9 +31,11 @@ Canvas drawRounded(int width, int height, float radius, Color colour = {});
 Canvas drawDisc(int width, int height, Color colour = {});
 
 // The pictures of one renderer, drawn when first asked for at a size and kept while they are
-// shown (see TextureCache). The first card asked for at a size draws the whole deck at that
-// size, so that the deal and the first cards turned over never wait for drawing; a face let go
-// since is drawn again on its own when it is next shown.
+// shown (see TextureCache). A card face is far dearer than a frame can carry at a phone's
+// pixel density, and a deal shows many at once, so the deck is drawn ahead: every size the
+// stage's cards have (shown or not yet, as under the offer that opens the table) is a deck,
+// whose faces and back are drawn in the time between frames, a few at a time, and kept while
+// the stage has cards of that size. A face asked for before it is ready is drawn on its own.
 class SpriteTextures {
   public:
     SpriteTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -51,8 +53,19 @@ class SpriteTextures {
     void setDeckColours(DeckColours colours) { colours_ = colours; }
     // Where the textures it hands out are noted from now on; null for nowhere.
     void noteUsesIn(TextureUses* uses) { cache_.noteUsesIn(uses); }
-    void letGoOfUnshown() { cache_.letGoOfUnshown(); }
-    void endFrame() { cache_.endFrame(); }
+    // The card sizes of this frame's stage: their decks are kept, and drawn ahead.
+    void setDecks(std::vector<std::pair<int, int>> sizes);
+    void letGoOfUnshown() {
+        keepDecks();
+        cache_.letGoOfUnshown();
+    }
+    void endFrame() {
+        keepDecks();
+        cache_.endFrame();
+    }
+    // Draws pictures of the decks that are not drawn yet, one at least, until `seconds` have
+    // passed. False when there was none to draw.
+    bool drawAhead(double seconds);
     void drop() {
         cache_.clear();
         decks_.clear();
@@ -72,13 +85,14 @@ class SpriteTextures {
     };
 
     SDL_Texture* upload(const Canvas& picture);
-    void drawDeck(int width, int height);
+    // The faces (1 to 24) and the back (0) of a deck of this size, in the colours of now.
+    Key deckKey(int index, int width, int height) const;
+    void keepDecks();
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     TextureCache<Key> cache_;
-    // The sizes and colours of the decks drawn whole: one for each size the cards have had.
-    std::set<std::tuple<int, int, DeckColours>> decks_;
+    std::vector<std::pair<int, int>> decks_;
     DeckColours colours_ = DeckColours::Two;
 };
 

@@ -31,6 +31,22 @@ SDL_Rect pixelRect(const StageObject& object, int screenHeight) {
             static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
 }
 
+// The sizes of the stage's cards, whether shown or not: those it is about to show too.
+void addCardSizes(const Stage& stage, const StageObject& object,
+                  std::vector<std::pair<int, int>>& sizes) {
+    for (const StageObject* child : stage.childrenInDrawOrder(object)) {
+        if (child->kind() == ObjectKind::Card) {
+            const std::pair size{static_cast<int>(std::lround(child->size.x)),
+                                 static_cast<int>(std::lround(child->size.y))};
+            if (size.first > 0 && size.second > 0 &&
+                std::find(sizes.begin(), sizes.end(), size) == sizes.end()) {
+                sizes.push_back(size);
+            }
+        }
+        addCardSizes(stage, *child, sizes);
+    }
+}
+
 Painter::Reuse reuseOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     const bool software =
@@ -80,6 +96,9 @@ void Painter::draw(const Stage& stage) {
         screen_ = screen;
     }
     sprites_.setDeckColours(stage.deckColours());
+    std::vector<std::pair<int, int>> decks;
+    addCardSizes(stage, stage.root(), decks);
+    sprites_.setDecks(std::move(decks));
     items_.clear();
     collect(stage, stage.root(), 1, screen_, items_);
     const std::size_t stayed = keepUses(previous_, items_);
@@ -188,9 +207,19 @@ std::size_t Painter::updateLayer() {
     // did in the frame before, so that a thing that changes every frame stays out of it. The
     // first frame of all is drawn without it: it may be the only one (a screenshot, a table
     // that waits), and the start-up need not wait for a layer.
+    // Nor does it take a veil, a see-through picture over the whole screen that dims it for a
+    // question: the veil and the question on it come and go, and taken into the layer, their
+    // going would draw the whole layer again in the very frame that answers the tap (the
+    // dealt table after the offer), where drawn over it they only stop being drawn.
+    const auto veil = [&](const Item& item) {
+        const SDL_Rect& r = item.rect;
+        return item.sprite.kind != SpriteKind::None && item.text.empty() &&
+               static_cast<float>(item.color.a) * item.alpha < 255 && r.x <= 0 && r.y <= 0 &&
+               r.x + r.w >= screen_.w && r.y + r.h >= screen_.h;
+    };
     std::size_t end = same;
     while (!previous_.empty() && end < items_.size() &&
-           items_[end].object->kind() != ObjectKind::Card &&
+           items_[end].object->kind() != ObjectKind::Card && !veil(items_[end]) &&
            (same == 0 || (end < previous_.size() && previous_[end] == items_[end]))) {
         ++end;
     }
@@ -458,24 +487,16 @@ SDL_Texture* Painter::textTexture(const TextKey& key) {
     if (SDL_Texture* texture = texts_.find(key)) {
         return texture;
     }
-    TTF_Font* font = fonts_.get(key.px, key.bold);
-    const SDL_Color colour{key.r, key.g, key.b, 255};
-    SurfacePtr surface;
-    if (key.text.find('\n') == std::string::npos) {
-        surface.reset(TTF_RenderUTF8_Blended(font, key.text.c_str(), colour));
-    } else {
-        TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                      : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                      : TTF_WRAPPED_ALIGN_CENTER);
-        // Wrapping at zero width breaks lines only where the text itself has line breaks.
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, 0));
-    }
-    if (!surface) {
-        throw std::runtime_error("could not draw the text '" + key.text + "': " + TTF_GetError());
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-    if (texture == nullptr) {
-        throw std::runtime_error(std::string("could not make a texture: ") + SDL_GetError());
+    const SurfacePtr surface =
+        fonts_.render(key.text, key.px, key.bold, {key.r, key.g, key.b, 255}, key.align);
+    // Straight into a texture of the text's own format, which no renderer need convert.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (texture == nullptr ||
+        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyTexture(texture);
+        throw std::runtime_error("could not make a texture: " + error);
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     texts_.put(key, texture);

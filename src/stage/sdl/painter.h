@@ -54,6 +54,9 @@ class Painter {
     // (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET); they are made again as they are
     // next drawn.
     void dropTextures();
+    // Draws ahead what the stage's cards will show (see SpriteTextures), at least one picture,
+    // until `seconds` have passed: for the time between frames. False when all is drawn.
+    bool drawAhead(double seconds) { return sprites_.drawAhead(seconds); }
     // How many pictures and texts it has drawn into textures so far: each a cost of the frame
     // that needed it, and paid again for one let go and shown anew.
     std::uint64_t texturesMade() const;

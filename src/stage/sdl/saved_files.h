@@ -13,4 +13,13 @@ std::string platformDataFolder();
 // keeps the folder in memory until told. Nothing to do on the desktop.
 void persistDataFolder();
 
+// Whether another page of the game (a second tab) holds the folder, so that this one must not
+// write in it: the browser's lock on it went to the other. Never on the desktop, where the
+// folder's own lock tells.
+bool platformDataFolderHeldElsewhere();
+
+// Why the last copy to lasting storage failed, in the storage's words (a full quota, a refused
+// database); "" once a copy succeeds, and always on the desktop.
+std::string platformPersistProblem();
+
 }  // namespace stage::sdl

@@ -1,43 +1,14 @@
 #include "stage/sdl/sdl_platform.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "stage/log_text.h"
 #include "stage/sdl/saved_files.h"
+#include "stage/sdl/url_opener.h"
 
 namespace stage::sdl {
-
-namespace {
-
-// SDL opens addresses on a desktop Linux through xdg-open, in a grandchild process whose
-// failure to start it never hears of: without xdg-open on the path it reports success and
-// nothing opens. Elsewhere it asks the system itself, and hears its answer.
-bool openerFound() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    const char* path = std::getenv("PATH");
-    const std::string folders = path != nullptr ? path : "";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        // An empty entry is the current folder, as the shell reads it.
-        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
-        if (::access((folder + "/xdg-open").c_str(), X_OK) == 0) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-#else
-    return true;
-#endif
-}
-
-}  // namespace
 
 SdlPlatform::SdlPlatform(bool mute) : mute_(mute), audio_(mute) {}
 
@@ -68,7 +39,7 @@ void SdlPlatform::logError(std::string_view line) {
 }
 
 bool SdlPlatform::openUrl(const std::string& address) {
-    return openerFound() && SDL_OpenURL(address.c_str()) == 0;
+    return openInBrowser(address);
 }
 
 std::string SdlPlatform::dataFolder() {
@@ -90,6 +61,14 @@ std::string SdlPlatform::dataFolder() {
 
 void SdlPlatform::persistFiles() {
     persistDataFolder();
+}
+
+bool SdlPlatform::dataFolderHeldElsewhere() const {
+    return platformDataFolderHeldElsewhere();
+}
+
+std::string SdlPlatform::persistProblem() const {
+    return platformPersistProblem();
 }
 
 }  // namespace stage::sdl

@@ -32,9 +32,13 @@ class SdlPlatform : public stage::Platform {
     // The user's own data folder for the game (on Linux under XDG_DATA_HOME), made if need be.
     std::string dataFolder() override;
     void persistFiles() override;
+    bool dataFolderHeldElsewhere() const override;
+    std::string persistProblem() const override;
 
     // For while the app is in the background: sounding clips hold, new ones are dropped.
     void pause(bool paused);
+    // How many clips have begun to sound in the output.
+    int clipsHeard() const { return audio_.clipsHeard(); }
 
   private:
     bool mute_;

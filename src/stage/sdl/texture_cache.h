@@ -40,6 +40,13 @@ class TextureCache {
         }
         return entry.texture;
     }
+    // Counts the key's texture, if it has one, as on screen this frame, though nothing shows
+    // it: for pictures kept ready for what the screen is about to show.
+    void keep(const Key& key) {
+        if (auto it = entries_.find(key); it != entries_.end()) {
+            it->second.shown = true;
+        }
+    }
     // Whether it has the key, without counting that as showing it.
     bool has(const Key& key) const { return entries_.find(key) != entries_.end(); }
 

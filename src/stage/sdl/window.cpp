@@ -127,6 +127,12 @@ void Window::waitForInput(std::optional<double> seconds) {
     if (waited_) {
         return;
     }
+    // The time the table waits is the time to draw the cards it will deal, a slice at a time
+    // so that input is looked at between slices.
+    constexpr double kDrawAheadSlice = 0.004;
+    if (painter_->drawAhead(kDrawAheadSlice)) {
+        return;
+    }
     // The event is taken out, not only looked at: waiting with no event to fill makes SDL 2.26
     // leave a marker in its queue at every check, and the queue then grows while the table waits.
     SDL_Event event;
@@ -183,6 +189,15 @@ std::optional<float> Window::displayDpi() const {
         return std::nullopt;
     }
     return diagonal;
+}
+
+float Window::pixelRatio() const {
+    int points = 0;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    if (points <= 0) {
+        return 1;
+    }
+    return std::max(1.0f, static_cast<float>(outputWidth()) / static_cast<float>(points));
 }
 
 void Window::pause(bool paused) {

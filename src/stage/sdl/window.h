@@ -39,6 +39,9 @@ class Window : public stage::FrameDriver {
     std::optional<std::pair<int, int>> takeNewOutputSize() override;
     // The display's pixels per inch as the system reports them, or nothing when it cannot.
     std::optional<float> displayDpi() const;
+    // Output pixels per point of the window's size: a page's devicePixelRatio, a desktop's
+    // scale on a high-density screen; never below 1.
+    float pixelRatio() const;
     // Told when game time stops and resumes, so that sounds pause with it.
     void onPause(std::function<void(bool)> listener) { pauseListener_ = std::move(listener); }
     // Work that should not hold up the first picture, run once right after it is presented.

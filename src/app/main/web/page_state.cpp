@@ -37,7 +37,7 @@ void addTappables(const stage::Stage& stage, const stage::StageObject& object,
 
 }  // namespace
 
-std::string describePage(App& app, SeatOnePlayer& player) {
+std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
     stage::Stage& stage = app.stage();
     nlohmann::json page{{"screen", app.screenName()},
                         {"width", stage.width()},
@@ -45,7 +45,13 @@ std::string describePage(App& app, SeatOnePlayer& player) {
                         {"tappable", nlohmann::json::array()},
                         {"next", nullptr},
                         // Nothing is due: the page's frames have stopped until the next input.
-                        {"idle", !stage.nextWake().has_value() && !stage.tapsPending()}};
+                        {"idle", !stage.nextWake().has_value() && !stage.tapsPending()},
+                        // What the menu's foot says of what is not kept, and what it would say
+                        // if built now.
+                        {"note", stage.has("keepNote") ? stage.find("keepNote").text : ""},
+                        {"keeping", app.keepingTrouble()},
+                        {"clipsHeard", run.clipsHeard},
+                        {"presented", run.presented}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class App;
 class SeatOnePlayer;
 
+// What the page's description tells of its run besides the screen: how many clips have begun to
+// sound, and when the latest frames were presented (the page's milliseconds, oldest first).
+struct PageRun {
+    int clipsHeard = 0;
+    std::vector<double> presented;
+};
+
 // What is on the screen now, as the page hands it to the browser test: the screen's name, the
 // canvas size in pixels, every object a tap would reach (tag, text, and its rectangle in canvas
-// pixels from the top left) and where the built-in player would tap next. The test taps by
-// touch from this; the game never reads it.
-std::string describePage(App& app, SeatOnePlayer& player);
+// pixels from the top left), where the built-in player would tap next, and the run. The test
+// taps by touch from this; the game never reads it.
+std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run);
 
 // The browser's Back gesture as the game's own back control: does what the screen's back
 // button does, when it has one showing. False when it has none, so that the page may go back

@@ -28,7 +28,11 @@ struct Game {
     std::unique_ptr<FrameLoop> loop;
     SeatOnePlayer player;  // only to tell the browser test where it would tap
     bool firstFrameShown = false;
+    PageRun run;  // only for the browser test, too
 };
+
+// Enough to find the frames that followed a tap the browser test made a moment before.
+constexpr std::size_t kPresentsKept = 32;
 
 std::unique_ptr<Game> game;
 
@@ -65,13 +69,19 @@ void start() {
     settings.helpDocumentAddress = browser::besidePage("help.html");
     // The page's persistent folder, loaded before the start.
     settings.dataFolder = g.platform.dataFolder();
+    // One layout point is one CSS pixel of the page, whatever its devicePixelRatio.
+    settings.pixelRatio = g.window->pixelRatio();
     const std::uint32_t seed = seedFromPage();
     g.platform.log("seed " + std::to_string(seed));
     g.app = std::make_unique<App>(g.platform, seed, g.window->outputWidth(),
                                   g.window->outputHeight(), settings, "Menu");
     g.loop = std::make_unique<FrameLoop>(*g.app, *g.window);
-    browser::answerPage([&g] { return describePage(*g.app, g.player); },
-                        [&g] { return takeBack(*g.app); });
+    browser::answerPage(
+        [&g] {
+            g.run.clipsHeard = g.platform.clipsHeard();
+            return describePage(*g.app, g.player, g.run);
+        },
+        [&g] { return takeBack(*g.app); });
     // The clips are made a step at a time, so the page's frames go on until they are in.
     browser::stayAwakeWhile([&g] { return g.firstFrameShown && !g.platform.audioSettled(); });
     browser::runFrames([&g] {
@@ -80,7 +90,15 @@ void start() {
             if (g.firstFrameShown) {
                 g.platform.openAudio();
             }
-            return g.loop->step();
+            const long frames = g.loop->counts().frames;
+            const bool more = g.loop->step();
+            if (g.loop->counts().frames != frames) {
+                if (g.run.presented.size() == kPresentsKept) {
+                    g.run.presented.erase(g.run.presented.begin());
+                }
+                g.run.presented.push_back(browser::pageMilliseconds());
+            }
+            return more;
         } catch (const std::exception& e) {
             browser::failed(e.what());
             return false;

@@ -8,4 +8,12 @@ std::string platformDataFolder() {
 
 void persistDataFolder() {}
 
+bool platformDataFolderHeldElsewhere() {
+    return false;
+}
+
+std::string platformPersistProblem() {
+    return {};
+}
+
 }  // namespace stage::sdl

@@ -19,8 +19,17 @@ std::function<bool()> takeBack;
 std::function<bool()> keepAwake;
 std::string lastDescription;
 
+bool stepping = false;
+
 void runFrameStep() {
-    if (!frameStep()) {
+    if (!frameStep || stepping) {
+        return;
+    }
+    stepping = true;
+    const bool more = frameStep();
+    stepping = false;
+    if (!more) {
+        frameStep = nullptr;
         emscripten_cancel_main_loop();
     }
 }
@@ -43,6 +52,13 @@ EMSCRIPTEN_KEEPALIVE const char* partners_state() {
     using namespace stage::sdl::browser;
     lastDescription = describePage ? describePage() : std::string("null");
     return lastDescription.c_str();
+}
+
+// A frame step inside the handler of the input that asked for it, outside the page's frames:
+// what the step does is then done within the user's gesture (see url_opener_browser.cpp), and
+// its picture comes without waiting for the next frame.
+EMSCRIPTEN_KEEPALIVE void partners_step_now() {
+    stage::sdl::browser::runFrameStep();
 }
 
 EMSCRIPTEN_KEEPALIVE void partners_wake() {
@@ -91,15 +107,53 @@ void loadDataFolder(std::function<void()> then) {
     // the usual desktop mask instead.
     ::umask(022);
     dataLoaded = std::move(then);
+    // One page of the game writes the folder at a time: the first holds the browser's lock on
+    // it for as long as it is open, and hears on the channel of any other that opens; a page
+    // that does not get the lock reads the folder but keeps nothing (the data folder says so).
     EM_ASM({
-        FS.mkdir('/data');
-        FS.mount(IDBFS, {}, '/data');
-        FS.syncfs(
-            true, function(error) {
-                if (error) {
-                    console.error('partners: the saved files could not be read: ' + error);
-                }
-                Module['_partners_data_loaded']();
+        const load = function() {
+            FS.mkdir('/data');
+            FS.mount(IDBFS, {}, '/data');
+            FS.syncfs(
+                true, function(error) {
+                    if (error) {
+                        console.error('partners: the saved files could not be read: ' + error);
+                    }
+                    Module['_partners_data_loaded']();
+                });
+        };
+        const channel =
+            typeof BroadcastChannel == 'function' ? new BroadcastChannel('partners-data') : null;
+        if (!navigator.locks) {
+            load();
+            return;
+        }
+        navigator.locks
+            .request(
+                'partners-data', {ifAvailable : true},
+                function(lock) {
+                    Module.dataHeldElsewhere = lock == null;
+                    if (lock == null) {
+                        if (channel) {
+                            channel.postMessage('opened');
+                        }
+                        load();
+                        return;
+                    }
+                    if (channel) {
+                        channel.onmessage = function() {
+                            console.warn('partners: the game was opened in another tab too; ' +
+                                         'that one will not keep its games');
+                        };
+                    }
+                    load();
+                    // Held until the page goes.
+                    return new Promise(function(){});
+                })
+            .catch(function(error) {
+                console.error('partners: the data folder could not be locked: ' + error);
+                Module.dataHeldElsewhere = true;
+                load();
             });
     });
 }
@@ -109,6 +163,33 @@ void runFrames(std::function<bool()> step) {
     // 0 frames a second: at the page's own frame rate, through requestAnimationFrame. No
     // simulated infinite loop: main returns and the page keeps the program.
     emscripten_set_main_loop(runFrameStep, 0, 0);
+    // After SDL's own handlers, which queue the input for the step, so that the step answers
+    // the input at once rather than at the next frame. A touch is taken at its start, but a
+    // browser counts only its end as a gesture that may open a tab.
+    EM_ASM({
+        const openPending = function() {
+            const pending = Module.partnersPendingAddress;
+            Module.partnersPendingAddress = null;
+            if (pending && performance.now() - Module.partnersPendingAt < 1000) {
+                window.open(pending, '_blank');
+            }
+        };
+        const stepNow = function(event) {
+            Module.partnersInInput = event.type != 'touchstart';
+            try {
+                Module['_partners_step_now']();
+            } finally {
+                Module.partnersInInput = false;
+            }
+            openPending();
+        };
+        for (const type of['touchstart', 'touchend', 'mousedown', 'keydown']) {
+            window.addEventListener(type, stepNow);
+        }
+        for (const type of['mouseup', 'keyup', 'pointerup', 'click']) {
+            window.addEventListener(type, openPending);
+        }
+    });
 }
 
 void stayAwakeWhile(std::function<bool()> busy) {
@@ -122,6 +203,10 @@ bool maySleep() {
 void answerPage(std::function<std::string()> describe, std::function<bool()> back) {
     describePage = std::move(describe);
     takeBack = std::move(back);
+}
+
+double pageMilliseconds() {
+    return emscripten_get_now();
 }
 
 void firstFrameShown() {

@@ -34,6 +34,9 @@ bool maySleep();
 // true when the game took it, false to let the page go back.
 void answerPage(std::function<std::string()> describe, std::function<bool()> back);
 
+// The page's clock, performance.now(): milliseconds since the page began to load.
+double pageMilliseconds();
+
 // Tells the page that the first frame is up (it hides its loading line), or that the game could
 // not start, in one line for the user.
 void firstFrameShown();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/statistics.h"
+#include "table/table_observer.h"
+
+namespace store {
+class Folder;
+}
+
+// The player's statistics as this run keeps them: what the file held when last read or
+// written, what the table has counted since, and what of the game at the table is counted.
+//
+// A hand is counted once, whatever moment a run is cut at: statistics.json says, with the
+// counts themselves, how many hands of which game it holds and whether that game's end is in.
+// A game brought back is replayed from its start with its hands heard here, and each is counted
+// only when the file does not hold it yet; one that the file holds is not counted again when it
+// ends once more after the saved moment.
+//
+// Writing adds what was counted to what the file holds at that moment, read again, so that a
+// writer that went before is never lost.
+class KeptStatistics : public TableObserver {
+  public:
+    // How a game came to the table.
+    enum class Start {
+        New,
+        Resumed,
+        // Kept by a version of the game without ids, which counted every hand up to the moment
+        // it saved: those are not counted again.
+        ResumedWithoutId,
+    };
+
+    void load(store::Folder& folder);
+    // What the screens show: the file's counts and what was counted since. The Statistics
+    // screen's Reset sets it to zeros, which keep() then writes.
+    Statistics& shown() { return shown_; }
+    const Statistics& shown() const { return shown_; }
+
+    // A game at the table from its start, by its id; its replay, when it is brought back,
+    // comes next, then replayed().
+    void startGame(std::uint64_t id, Start start);
+    void replayed();
+
+    void hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2>,
+              std::array<int, 2>) override;
+    void game(std::array<int, 2>, const std::string& result, int) override;
+
+    // Writes what changed since the last write; with `retry`, also what a failed write left
+    // (a run that ends, an app going to the background). A failed write is tried again at the
+    // next change.
+    void keep(store::Folder& folder, bool retry = false);
+
+  private:
+    Statistics base_;              // as the file held them when last read or written
+    StatisticsTally added_;        // counted since
+    Statistics shown_;             // base_ and added_ joined, or zeros after a reset
+    CountedGame counted_;          // of the game at the table (or the last one), counted so far
+    std::int64_t handsEnded_ = 0;  // of the game at the table, since it began
+    bool legacyReplay_ = false;    // replaying a game kept without an id
+    bool changed_ = false;         // counted, or reset, since the last attempt to write
+    bool unwritten_ = false;       // something the file does not hold yet
+    bool reset_ = false;           // zeros to be written, whatever the file holds
+};

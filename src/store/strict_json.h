@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace store {
+
+// Reads `bytes` as one JSON document into `document`, as strictly as a kept file is read:
+// besides what is not JSON, a number too large for a double and a key given twice in one
+// object are refused, since the game never writes them. Returns "" or why it is refused, as it
+// follows a file's name in a line of the log ("is damaged or cut short (...)").
+std::string parseStrictJson(std::string_view bytes, nlohmann::json& document);
+
+}  // namespace store
