@@ -27,6 +27,11 @@ void sortFirst(std::array<int, 5>& items, int n, Less less) {
 // deals stay whole numbers and equal totals are truly equal.
 constexpr double kGainScale = 10000.0;
 
+// What making trump must be expected to gain per deal, in those units, over passing, which
+// leaves the choice to the other seats. Measured in whole games: 1.5 in a hundred of the
+// game's chance won more games than nothing or twice as much.
+constexpr long kMakeTrumpMargin = 150;
+
 int slotOf(const SeatHand& hand, int value) {
     for (int slot = 0; slot < 5; ++slot) {
         if (hand.occupied(slot) && hand.values[static_cast<std::size_t>(slot)] == value) {
@@ -163,9 +168,7 @@ bool StrongSeat::ordersUp(const SeatView& view) {
     for (int c = 1; c < nChoices; ++c) {
         best = std::max(best, totals[static_cast<std::size_t>(c)].best(aloneAllowed));
     }
-    // Passing leaves the choice to the other seats, worth about nothing to either side (tried
-    // in whole games: asking for more, or settling for less, did no better).
-    return best > 0;
+    return best > kMakeTrumpMargin * samples_.bid;
 }
 
 std::string StrongSeat::namesSuit(const SeatView& view) {
@@ -196,12 +199,15 @@ std::string StrongSeat::namesSuit(const SeatView& view) {
     if (bestSuit == kNoSuit) {
         return "";
     }
-    // Passing is worth about nothing, as in the first round; the dealer passing last has the
-    // hand dealt again, unless the table's rules make it name a suit.
-    const bool mustName = k.me == k.dealer && view.passes >= 7 &&
-                          view.variant.allPass == Variant::AllPass::DealerNames;
+    // The dealer passing last has the hand dealt again, worth exactly nothing, unless the
+    // table's rules make it name a suit.
+    const bool dealerLast = k.me == k.dealer && view.passes >= 7;
+    if (dealerLast && view.variant.allPass == Variant::AllPass::DealerNames) {
+        return std::string(suitLetter(bestSuit).letters());
+    }
+    const long margin = dealerLast ? 0 : kMakeTrumpMargin * samples_.bid;
     const long best = totals[static_cast<std::size_t>(bestSuit)].best(aloneAllowed);
-    return mustName || best > 0 ? std::string(suitLetter(bestSuit).letters()) : std::string();
+    return best > margin ? std::string(suitLetter(bestSuit).letters()) : std::string();
 }
 
 int StrongSeat::givesUp(const SeatView& view) {
