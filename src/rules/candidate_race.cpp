@@ -24,7 +24,7 @@ void CandidateRace::add(const std::array<int, kMax>& gains) {
         const auto ia = static_cast<std::size_t>(a);
         total_[ia] += gains[ia];
         for (int b = a + 1; b < choices_; ++b) {
-            const long d = gains[ia] - gains[static_cast<std::size_t>(b)];
+            const std::int64_t d = gains[ia] - gains[static_cast<std::size_t>(b)];
             squares_[ia][static_cast<std::size_t>(b)] += d * d;
         }
     }
@@ -50,9 +50,9 @@ void CandidateRace::dropTheBeaten() {
         if (c == best || !running(c)) {
             continue;
         }
-        const long lead =
+        const std::int64_t lead =
             total_[static_cast<std::size_t>(best)] - total_[static_cast<std::size_t>(c)];
-        const long squares =
+        const std::int64_t squares =
             best < c ? squares_[static_cast<std::size_t>(best)][static_cast<std::size_t>(c)]
                      : squares_[static_cast<std::size_t>(c)][static_cast<std::size_t>(best)];
         // lead / sqrt(squares) is the paired mean over its standard error, near enough.

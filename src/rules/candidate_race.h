@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace rules {
 
@@ -29,9 +30,9 @@ class CandidateRace {
     int choices_;
     int deals_ = 0;
     std::array<bool, kMax> running_{};
-    std::array<long, kMax> total_{};
+    std::array<std::int64_t, kMax> total_{};
     // Sums over the deals of (gain of a - gain of b) squared, for each pair.
-    std::array<std::array<long, kMax>, kMax> squares_{};
+    std::array<std::array<std::int64_t, kMax>, kMax> squares_{};
 };
 
 }  // namespace rules
