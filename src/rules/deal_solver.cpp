@@ -186,7 +186,6 @@ bool DealSolver::makersReach(const PlayState& state, int target) {
 }
 
 bool DealSolver::reach(const PlayState& s, int target) {
-    ++nodes_;
     Entry* entry = nullptr;
     std::uint64_t keyA = 0;
     std::uint64_t keyB = 0;

@@ -47,7 +47,6 @@ class DealSolver {
 
     // The hand the positions asked about next belong to.
     void setHand(const HandSetting& setting);
-    const HandSetting& setting() const { return setting_; }
     const TrumpOrder& order() const { return orderFor(setting_.trump); }
     const TrumpOrder& orderFor(int trump) const { return orders_[static_cast<std::size_t>(trump)]; }
 
@@ -64,9 +63,6 @@ class DealSolver {
     int distinctMoves(const PlayState& state, std::array<int, 5>& moves) const;
     // The seat in turn's cards that play exactly as `rank` does: its run, in its printed suit.
     CardSet sameAs(const PlayState& state, int rank) const;
-
-    // Positions searched since construction, for measuring.
-    std::uint64_t nodes() const { return nodes_; }
 
     // Entries of 24 bytes: 96 KiB, allocated once. A search needs only its own few hundred
     // trick starts, and a table that stays in the cache is worth more than a larger one.
@@ -98,7 +94,6 @@ class DealSolver {
     std::array<TrumpOrder, 4> orders_;
     HandSetting setting_;
     std::unique_ptr<Entry[]> table_;
-    std::uint64_t nodes_ = 0;
 };
 
 }  // namespace rules

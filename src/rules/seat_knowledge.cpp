@@ -34,7 +34,6 @@ SeatKnowledge knowledgeOf(const SeatView& view) {
     k.me = view.seat - 1;
     k.mine = cardsOf(view.hand);
     k.dealer = view.dealer - 1;
-    k.turnedCard = view.turnedCard;
     k.trumpMade = suitIndex(view.trump) != kNoSuit;
     if (k.trumpMade) {
         k.setting.trump = suitIndex(view.trump);

@@ -20,7 +20,6 @@ struct SeatKnowledge {
     std::array<int, 4> unseenHeld{};   // how many unseen cards each seat holds (0: me, sitting out)
     std::array<CardSet, 4> mayHold{};  // the unseen cards each seat may hold, voids excluded
     int dealer = 0;
-    int turnedCard = 0;
     bool trumpMade = false;
     // Once trump is made: who plays, the tricks so far, and the trick under way in the order
     // its cards were played.

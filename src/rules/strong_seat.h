@@ -33,9 +33,6 @@ class StrongSeat : public SeatDecisions {
     bool goesAlone(const SeatView& view) override;
     int plays(const SeatView& view) override;
 
-    // Positions searched since construction, for measuring.
-    std::uint64_t nodes() const { return solver_.nodes(); }
-
   private:
     // What a team gains from a hand, by the makers' tricks (0..5): how much its chance to win
     // the game grows (or shrinks) with the points, as the score stands.
