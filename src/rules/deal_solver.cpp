@@ -20,6 +20,23 @@ int DealSolver::nextSeat(int seat) const {
     return next;
 }
 
+bool DealSolver::complete(const PlayState& s) const {
+    std::array<int, 4> cards{};
+    for (int seat = 0; seat < 4; ++seat) {
+        cards[static_cast<std::size_t>(seat)] = seat == setting_.sitOut ? 0 : s.tricksLeft;
+    }
+    for (int i = 0, seat = s.leader; i < s.cardsDown; ++i, seat = nextSeat(seat)) {
+        --cards[static_cast<std::size_t>(seat)];
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        if (cardCount(s.hands[static_cast<std::size_t>(seat)]) !=
+            cards[static_cast<std::size_t>(seat)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void DealSolver::play(PlayState& s, int rank) const {
     const TrumpOrder& o = order();
     s.hands[static_cast<std::size_t>(s.toPlay)] &= ~rankBit(rank);

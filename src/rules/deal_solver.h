@@ -54,6 +54,10 @@ class DealSolver {
     // best and sees every card.
     bool makersReach(const PlayState& state, int target);
 
+    // Whether every seat that plays holds a card for each trick still to come: a position the
+    // search can play out.
+    bool complete(const PlayState& state) const;
+
     // Plays the card `rank` for the seat in turn, completing the trick when it is the last.
     void play(PlayState& state, int rank) const;
 

@@ -120,7 +120,7 @@ int StrongSeat::handOutcome(std::array<CardSet, 4> hands, int dealer, int trump,
         s.hands[seat] = order.ranksOf(hands[seat]);
     }
     s.leader = s.toPlay = firstLeaderIndex(dealer, sitOut);
-    return outcome(s, atMost);
+    return solver_.complete(s) ? outcome(s, atMost) : 0;
 }
 
 void StrongSeat::addMakerGains(MakerTotals& totals, const std::array<CardSet, 4>& hands, int dealer,
@@ -322,6 +322,9 @@ int StrongSeat::plays(const SeatView& view) {
         PositionStream stream(positionSeed(view, Question::Play));
         for (int i = 0; i < samples_.play && race.runners() > 1; ++i) {
             const PlayState s = positionOf(k, samplePlausibleHands(k, stream), solver_);
+            if (!solver_.complete(s)) {
+                break;  // a view that contradicts itself deals no playable hands
+            }
             std::array<int, CandidateRace::kMax> dealGains{};
             for (int m = 0; m < n; ++m) {
                 if (race.running(m)) {

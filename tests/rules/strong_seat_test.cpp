@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 #include <set>
@@ -161,6 +162,19 @@ TEST(StrongSeat, TheSamePositionGetsTheSameDecision) {
                         .tricks = {{1, "9s 10s Js --"}}}));
     EXPECT_EQ(first.plays(view), slot);
     EXPECT_EQ(second.plays(view), slot);
+}
+
+TEST(StrongSeat, AViewThatContradictsItselfStillGetsALegalCard) {
+    // Five cards in hand after a trick: no deal of the rest fits, and nothing is searched.
+    const rules::SeatView view = viewOf({.seat = 1,
+                                         .dealer = 4,
+                                         .hand = "9h Ah 10c Kd Ks",
+                                         .trump = "h",
+                                         .maker = 2,
+                                         .tricks = {{1, "As 9s 10s Qs"}, {1, "-- -- -- --"}}});
+    rules::StrongSeat strong;
+    const int slot = strong.plays(view);
+    EXPECT_NE(std::find(view.legal.begin(), view.legal.end(), slot), view.legal.end());
 }
 
 // Whole games on the course with four Strong seats: every answer is one the course accepts,
