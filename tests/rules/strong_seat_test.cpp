@@ -165,13 +165,20 @@ TEST(StrongSeat, TheSamePositionGetsTheSameDecision) {
 }
 
 TEST(StrongSeat, AViewThatContradictsItselfStillGetsALegalCard) {
-    // Five cards in hand after a trick: no deal of the rest fits, and nothing is searched.
-    const rules::SeatView view = viewOf({.seat = 1,
-                                         .dealer = 4,
-                                         .hand = "9h Ah 10c Kd Ks",
-                                         .trump = "h",
-                                         .maker = 2,
-                                         .tricks = {{1, "As 9s 10s Qs"}, {1, "-- -- -- --"}}});
+    // Five cards in hand after three tricks, and a give-up besides: too few cards are left
+    // unseen for the other seats' hands, and no deal of them is searched.
+    const rules::SeatView view = viewOf(
+        {.seat = 1,
+         .dealer = 1,
+         .hand = "9h Ah 10c Kd Ks",
+         .turned = "Js",
+         .trump = "h",
+         .maker = 2,
+         .turnedDown = true,
+         .passes = 4,
+         .discard = "Qc",
+         .tricks = {
+             {2, "Ac 9c Jc Kc"}, {1, "9s As 10s Qs"}, {2, "9d Ad 10d Qd"}, {2, "-- Qh Kh 10h"}}});
     rules::StrongSeat strong;
     const int slot = strong.plays(view);
     EXPECT_NE(std::find(view.legal.begin(), view.legal.end(), slot), view.legal.end());
