@@ -79,12 +79,12 @@ class TurnedClassic : public rules::SeatDecisions {
     bool goesAlone(const rules::SeatView&) override { return false; }
     int plays(const rules::SeatView& v) override {
         auto turned = [](int seat) { return seat == 0 ? 0 : (seat + 1) % 4 + 1; };
-        TrickPicture trick;
+        rules::TrickPicture trick;
         for (int seat = 1; seat <= 4; ++seat) {
             trick.suits[static_cast<std::size_t>(turned(seat) - 1)] = v.trick.suit(seat - 1);
             trick.franks[static_cast<std::size_t>(turned(seat) - 1)] = v.trick.frank(seat - 1);
         }
-        return chooseCardSlot(v.hand, trick, turned(v.turner), turned(v.seat), v.trump);
+        return rules::chooseCardSlot(v.hand, trick, turned(v.turner), turned(v.seat), v.trump);
     }
 
   private:

@@ -15,10 +15,10 @@ TrumpOrder::TrumpOrder(int trump) : trump_(trump) {
         int rank;   // trump rank
     };
     std::array<Card, 24> deck{};
-    for (int value = 1; value <= cards::kDeckSize; ++value) {
-        const int rank = cards::trumpRank(cards::suitOf(value), cards::rankOf(value), trumpLetter);
+    for (int value = 1; value <= rules::kDeckSize; ++value) {
+        const int rank = rules::trumpRank(rules::suitOf(value), rules::rankOf(value), trumpLetter);
         const int suit = printedSuit(value);
-        const bool isTrumpCard = suit == trump || rank > cards::kAce;
+        const bool isTrumpCard = suit == trump || rank > rules::kAce;
         const int group = isTrumpCard ? 3 : suit < trump ? suit : suit - 1;
         deck[static_cast<std::size_t>(value - 1)] = {value, group, rank};
     }

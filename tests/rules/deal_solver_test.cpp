@@ -32,19 +32,19 @@ std::string letterOf(int trump) {
     return std::string(rules::suitLetter(trump).letters());
 }
 
-PlayedCard playedCard(int value, const std::string& trump) {
-    const std::string suit(cards::suitOf(value));
-    return {suit, cards::trumpRank(suit, cards::rankOf(value), trump)};
+rules::PlayedCard playedCard(int value, const std::string& trump) {
+    const std::string suit(rules::suitOf(value));
+    return {suit, rules::trumpRank(suit, rules::rankOf(value), trump)};
 }
 
-SeatHand seatHandOf(const std::vector<int>& values, const std::string& trump) {
-    SeatHand hand;
+rules::SeatHand seatHandOf(const std::vector<int>& values, const std::string& trump) {
+    rules::SeatHand hand;
     for (std::size_t slot = 0; slot < 5; ++slot) {
         if (slot >= values.size()) {
-            hand.entries[slot] = SeatHand::kEmpty;
+            hand.entries[slot] = rules::SeatHand::kEmpty;
             continue;
         }
-        const PlayedCard c = playedCard(values[slot], trump);
+        const rules::PlayedCard c = playedCard(values[slot], trump);
         hand.entries[slot] = static_cast<int>(slot);
         hand.suits[slot] = c.suit;
         hand.franks[slot] = c.frank;
@@ -68,7 +68,7 @@ TEST(SearchRules, JudgeTricksAndFollowSuitsAsTheGameDoes) {
             const int leader = static_cast<int>(random() % 4);
             const int sitOut =
                 round % 3 == 0 ? static_cast<int>((leader + 1 + random() % 3) % 4) : -1;
-            std::vector<SeatCard> played;
+            std::vector<rules::SeatCard> played;
             int best = 0;
             int bestSeat = leader;
             for (int i = 0, seat = leader; i < 4; ++i, seat = (seat + 1) % 4) {
@@ -82,11 +82,12 @@ TEST(SearchRules, JudgeTricksAndFollowSuitsAsTheGameDoes) {
                     bestSeat = seat;
                 }
             }
-            ASSERT_EQ(bestSeat + 1, trickWinner(played, letter))
-                << "trump " << letter << " led " << cards::cardName(deck[0]);
+            ASSERT_EQ(bestSeat + 1, rules::trickWinner(played, letter))
+                << "trump " << letter << " led " << rules::cardName(deck[0]);
 
             const std::vector<int> hand(deck.begin() + 4, deck.begin() + 4 + 1 + round % 5);
-            const Suit led = round % 4 == 0 ? Suit() : Suit(cards::suitOf(deck[0]));
+            const rules::Suit led =
+                round % 4 == 0 ? rules::Suit() : rules::Suit(rules::suitOf(deck[0]));
             const rules::SlotList slots = rules::legalSlots(seatHandOf(hand, letter), led);
             CardSet expected = 0;
             for (int slot : slots) {
@@ -104,11 +105,12 @@ TEST(SearchRules, JudgeTricksAndFollowSuitsAsTheGameDoes) {
 }
 
 // Plain minimax on the game's own legalSlots and trickWinner: the makers' tricks to come.
-int plainMinimax(std::array<std::vector<int>, 4> hands, int toPlay, std::vector<SeatCard> trick,
-                 const std::string& trump, int makersTeam, int sitOut) {
+int plainMinimax(std::array<std::vector<int>, 4> hands, int toPlay,
+                 std::vector<rules::SeatCard> trick, const std::string& trump, int makersTeam,
+                 int sitOut) {
     const std::size_t inTrick = sitOut >= 0 ? 3 : 4;
     if (trick.size() == inTrick) {
-        const int winner = trickWinner(trick, trump) - 1;
+        const int winner = rules::trickWinner(trick, trump) - 1;
         const int won = winner % 2 == makersTeam ? 1 : 0;
         if (hands[static_cast<std::size_t>(winner)].empty()) {
             return won;
@@ -116,7 +118,7 @@ int plainMinimax(std::array<std::vector<int>, 4> hands, int toPlay, std::vector<
         return won + plainMinimax(hands, winner, {}, trump, makersTeam, sitOut);
     }
     const std::vector<int> mine = hands[static_cast<std::size_t>(toPlay)];
-    const Suit led = trick.empty() ? Suit() : Suit(trick.front().card.suit);
+    const rules::Suit led = trick.empty() ? rules::Suit() : rules::Suit(trick.front().card.suit);
     int next = (toPlay + 1) % 4;
     if (next == sitOut) {
         next = (next + 1) % 4;
@@ -172,7 +174,7 @@ TEST(DealSolver, AnswersAsPlainMinimaxOnTheGamesRules) {
         if (s.leader == setting.sitOut) {
             s.leader = s.toPlay = (s.leader + 1) % 4;
         }
-        std::vector<SeatCard> trick;
+        std::vector<rules::SeatCard> trick;
         // Every other deal starts with the leader's first card down, so that positions inside
         // a trick are asked too.
         if (round % 2 == 1) {

@@ -37,7 +37,7 @@ inline rules::SeatView viewOf(const ViewWords& w) {
     v.dealer = w.dealer;
     v.trump = w.trump;
     v.turnedCard = valueOf(w.turned);
-    v.turnedSuit = cards::suitOf(v.turnedCard);
+    v.turnedSuit = rules::suitOf(v.turnedCard);
     v.turnedDown = w.turnedDown;
     v.passes = w.passes;
     v.maker = w.maker;
@@ -49,14 +49,14 @@ inline rules::SeatView viewOf(const ViewWords& w) {
     std::string name;
     for (std::size_t slot = 0; slot < 5; ++slot) {
         if (!(in >> name) || name == "--") {
-            v.hand.entries[slot] = SeatHand::kEmpty;
+            v.hand.entries[slot] = rules::SeatHand::kEmpty;
             continue;
         }
         const NamedCard c = parseCard(name);
         v.hand.entries[slot] = static_cast<int>(slot);
         v.hand.suits[slot] = c.suit;
         v.hand.franks[slot] =
-            std::string(w.trump).empty() ? 0 : cards::trumpRank(c.suit, c.rank, w.trump);
+            std::string(w.trump).empty() ? 0 : rules::trumpRank(c.suit, c.rank, w.trump);
         v.hand.values[slot] = valueOf(name);
     }
 
@@ -65,7 +65,7 @@ inline rules::SeatView viewOf(const ViewWords& w) {
         rules::SeenTrick& seen = v.tricks[static_cast<std::size_t>(v.tricksPlayed)];
         seen.leader = t.leader;
         std::istringstream cardsIn(t.cards);
-        std::vector<SeatCard> played;
+        std::vector<rules::SeatCard> played;
         for (int seat = 1; seat <= 4 && cardsIn >> name; ++seat) {
             if (name != "--") {
                 seen.values[static_cast<std::size_t>(seat - 1)] = valueOf(name);
@@ -76,18 +76,18 @@ inline rules::SeatView viewOf(const ViewWords& w) {
             if (value != 0) {
                 played.push_back(
                     {seat,
-                     {std::string(cards::suitOf(value)),
-                      cards::trumpRank(cards::suitOf(value), cards::rankOf(value), w.trump)}});
+                     {std::string(rules::suitOf(value)),
+                      rules::trumpRank(rules::suitOf(value), rules::rankOf(value), w.trump)}});
             }
         }
         const int inTrick = w.aloneSeat != 0 ? 3 : 4;
         if (static_cast<int>(played.size()) == inTrick) {
-            seen.winner = trickWinner(played, w.trump);
+            seen.winner = rules::trickWinner(played, w.trump);
             ++v.tricksWon[static_cast<std::size_t>((seen.winner - 1) % 2)];
             ++v.tricksPlayed;
         } else {
             v.turner = t.leader;
-            v.led = played.empty() ? Suit() : Suit(played.front().card.suit);
+            v.led = played.empty() ? rules::Suit() : rules::Suit(played.front().card.suit);
         }
     }
     // With trump made and no card of this trick down yet, the seat leads it.

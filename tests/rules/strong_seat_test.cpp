@@ -18,7 +18,7 @@ std::string cardIn(const rules::SeatView& view, int slot) {
     if (slot < 0 || slot >= 5 || !view.hand.occupied(slot)) {
         return "no card";
     }
-    return cards::cardName(view.hand.values[static_cast<std::size_t>(slot)]);
+    return rules::cardName(view.hand.values[static_cast<std::size_t>(slot)]);
 }
 
 std::set<std::string> namesOf(const std::string& words) {
@@ -215,7 +215,7 @@ TEST(StrongSeat, PlaysWholeGamesThatTheCourseAccepts) {
                         } else if (const std::string suit = strong.namesSuit(view); suit.empty()) {
                             c.pass(s.turn);
                         } else {
-                            ASSERT_NE(Suit(suit), view.turnedSuit);
+                            ASSERT_NE(rules::Suit(suit), view.turnedSuit);
                             c.nameSuit(s.turn, suit);
                         }
                         break;
