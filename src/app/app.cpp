@@ -21,6 +21,7 @@
 #include "app/statistics_design.h"
 #include "app/still_banner.h"
 #include "app/table_design.h"
+#include "rules/strong_seat.h"
 #include "shell/help.h"
 #include "shell/local_ads.h"
 #include "shell/ui_particle_system.h"
@@ -72,6 +73,15 @@ class TableScreen : public Screen {
         table_->setRules(game != nullptr ? game->variant
                                          : settings.rulesForRun.value_or(settings.variant()));
         table_->playForcedCard = game != nullptr ? game->playForcedCard : settings.playForcedCard;
+        table_->strongComputers =
+            game != nullptr ? game->strongComputers : settings.computers == ComputerPlayers::Strong;
+        if (table_->strongComputers) {
+            // One player serves the three seats: it keeps nothing from one decision to the next.
+            strong_ = std::make_unique<rules::StrongSeat>();
+            for (int seat = 2; seat <= 4; ++seat) {
+                table_->seatPlayer(seat, *strong_);
+            }
+        }
         table_->tapTwice = settings.tapTwice;
         table_->reduceMotion = settings.reduceMotion;
         table_->vibrate = settings.vibrate;
@@ -105,6 +115,7 @@ class TableScreen : public Screen {
     GameManager* table() override { return table_.get(); }
 
   private:
+    std::unique_ptr<rules::StrongSeat> strong_;  // the computer seats' player, when Strong
     std::unique_ptr<stage::Stage> stage_;
     std::unique_ptr<GameManager> table_;
     std::unique_ptr<stage::AdService> adService_;
@@ -285,6 +296,7 @@ void App::saveGame() {
     game.groupTrumps = t->groupTrumps;
     game.speed = t->pace.speed;
     game.variant = t->course().variant();
+    game.strongComputers = t->strongComputers;
     game.playForcedCard = t->playForcedCard;
     game.decisions = t->userDecisions;
     game.afterLast = std::max(0.0, screen_->stage().playTime() - t->decidedAt);

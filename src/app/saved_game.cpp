@@ -104,6 +104,7 @@ nlohmann::json GameFile::toJson(const Value& game) {
         {"pointsToWin", game.variant.pointsToWin},
         {"dealerNames", game.variant.allPass == rules::Variant::AllPass::DealerNames},
         {"aloneAllowed", game.variant.aloneAllowed},
+        {"strongComputers", game.strongComputers},
         {"playForcedCard", game.playForcedCard},
         {"decisions", std::move(decisions)},
         {"afterLast", game.afterLast},
@@ -140,6 +141,9 @@ GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
     }
     if (document.contains("aloneAllowed")) {
         game.variant.aloneAllowed = store::flagField(document, "aloneAllowed");
+    }
+    if (document.contains("strongComputers")) {
+        game.strongComputers = store::flagField(document, "strongComputers");
     }
     // A game kept before the setting existed was played without it.
     game.playForcedCard =

@@ -31,7 +31,8 @@ struct SavedGame {
     // comes to the same moment.
     bool groupTrumps = false;
     float speed = 1;
-    rules::Variant variant;  // the table's rules
+    rules::Variant variant;        // the table's rules
+    bool strongComputers = false;  // the Strong player at the computer seats
     bool playForcedCard = false;
     std::vector<UserDecision> decisions;
     // Seconds of the table's play from the last answer (the table's opening, before any) to the

@@ -8,6 +8,9 @@
 // Where the advertisements come from: the local stand-in, or none at all.
 enum class AdsMode { Local, Off };
 
+// Who plays the computer seats: the game's own rules, or the Strong player, which looks ahead.
+enum class ComputerPlayers { Classic, Strong };
+
 // The player's own choices, made on the Settings screen and kept between runs in
 // settings.json. Each default is the game's own behaviour. Each field has its row in
 // settingRows() (app/settings_rows.h), which the screen, the file and the controller read.
@@ -25,6 +28,7 @@ struct PlayerSettings {
     bool groupTrumps = false;
     // The table's rules, from the next game on: the points that win, what happens when all
     // pass twice, and whether a maker may play alone.
+    ComputerPlayers computers = ComputerPlayers::Classic;
     int pointsToWin = rules::Variant{}.pointsToWin;
     rules::Variant::AllPass allPass = rules::Variant{}.allPass;
     bool aloneAllowed = rules::Variant{}.aloneAllowed;

@@ -81,11 +81,17 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings,
             static_cast<float>(row.control == SettingRow::Control::Switch ? 1 : row.options.size());
         // A choice shares the panel's width among its buttons where it must, never making one
         // narrower than a finger.
+        // A choice's buttons are as wide as their longest word needs (at least the usual width),
+        // sharing the panel's width where they must.
+        float words = 0;
+        for (const SettingOption& option : row.options) {
+            words = std::max(words, stage::textWidth(option.label, l.font(26), true) + 2 * gap);
+        }
         buttonWidth[i] =
             row.control == SettingRow::Control::Switch
                 ? l.buttonWidth(150)
-                : std::max(l.tapSize,
-                           std::min(l.buttonWidth(110), (inner - (buttons - 1) * gap) / buttons));
+                : std::max(l.tapSize, std::min(std::max(l.buttonWidth(110), words),
+                                               (inner - (buttons - 1) * gap) / buttons));
         controlsWidth[i] = buttons * buttonWidth[i] + (buttons - 1) * gap;
         if (row.showsAces) {
             controlsWidth[i] += acesWidth + gap;

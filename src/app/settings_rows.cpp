@@ -32,6 +32,10 @@ std::vector<SettingRow> makeRows() {
         onOff("Large print", "largePrint", "print", &PlayerSettings::largePrint),
         onOff("Trumps together, highest first", "groupTrumps", "trumps",
               &PlayerSettings::groupTrumps),
+        oneOf<ComputerPlayers>("Computer players", "computers", "computers",
+                               &PlayerSettings::computers,
+                               {{ComputerPlayers::Classic, "Classic", "classic"},
+                                {ComputerPlayers::Strong, "Strong", "strong"}}),
         oneOf<int>("Points to win", "pointsToWin", "points", &PlayerSettings::pointsToWin,
                    {{5, "5", 5}, {7, "7", 7}, {10, "10", 10}}),
         oneOf<rules::Variant::AllPass>(

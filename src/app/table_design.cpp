@@ -12,6 +12,7 @@
 #include "stage/stage.h"
 #include "stage/text_fit.h"
 #include "table/game_manager.h"
+#include "words/words.h"
 
 namespace {
 
@@ -313,6 +314,10 @@ void buildTableScreen(stage::Stage& stage, GameManager& table, ShowAd& ads,
                                  [&table] { table.triggerBack(); });
     back.size = layout.soundButton;
     back.setPosition(layout.menuSpot);
+    StageObject& hint = d.button("hintBtn", canvas, words::kHint, {}, 150, kQuietButtonColour,
+                                 [&table] { table.showHint(); });
+    hint.size = layout.soundButton;
+    hint.setPosition(layout.hintSpot);
 
     StageObject& effect = stage.create(ObjectKind::Empty, "PE", &canvas);
     effect.setPosition(

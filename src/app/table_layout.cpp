@@ -223,10 +223,17 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     float bottomY = l.margin + cardH / 2;
     if (l.portrait) {
         bottomY = 2 * l.margin + l.soundButton.y + cardH / 2;
-    } else if (cx - handHalf < l.margin + l.soundButton.x + l.margin) {
+    }
+    const bool aboveHand = !l.portrait && cx - handHalf < l.margin + l.soundButton.x + l.margin;
+    if (aboveHand) {
         l.soundSpot.y = bottomY + cardH / 2 + l.margin + l.soundButton.y / 2;
     }
     l.menuSpot = {w - l.soundSpot.x, l.soundSpot.y};
+    // The Hint button beside the Menu button: in the same row where the hand stands above or
+    // below them, above it where the hand stands between them.
+    l.hintSpot = l.portrait || aboveHand
+                     ? stage::Vec2{l.menuSpot.x + l.soundButton.x + l.margin, l.menuSpot.y}
+                     : stage::Vec2{l.menuSpot.x, l.menuSpot.y + l.soundButton.y + l.margin};
     float middleY = h / 2;
     placeScore(l);
     // On a screen too low for them (a small square one), the captions give way to the side

@@ -61,6 +61,7 @@ struct TableLayout {
     stage::Vec2 countBox;
     stage::Vec2 soundSpot;
     stage::Vec2 menuSpot;
+    stage::Vec2 hintSpot;     // the Hint button, above the Menu button
     stage::Vec2 soundButton;  // the size of the sound button, and of the Menu button
 
     // Text and button sizes scale with the screen but never below what stays readable and

@@ -494,6 +494,9 @@ std::string Course::gameResult() const {
 void Course::sortHand(bool groupTrumps) {
     HandList& list = s_.seats[0].cardsList;
     require(list.size() >= 5, Refusal::NotNow);
+    if (sitsOut(1)) {
+        return;  // the partner plays alone: seat 1 holds nothing to order
+    }
     for (std::size_t slot = 0; slot < 5; ++slot) {
         require(list.at(slot) != kPlayed, Refusal::NotNow);
     }

@@ -20,7 +20,7 @@ namespace stage {
 
 // The keys a screen answers, for a desktop or a keyboard on a tablet. Pointer is no key: a tap
 // or a press of the back control was delivered, which hides a key's highlight.
-enum class Key : std::uint8_t { Left, Right, Next, Press, Pointer };
+enum class Key : std::uint8_t { Left, Right, Next, Press, Pointer, Hint };
 
 // One screen's world as the game logic sees it: its objects found by tag, its timed routines,
 // taps, and the app's services (sound, log, random numbers, web addresses, screen switching).

@@ -6,6 +6,9 @@ void GameManager::sortMe() {
     // Printed suit and rank; trump plays no part in the order of the row unless the player
     // asked for the trumps grouped, which then come first, highest first.
     course_.sortHand(groupTrumps);
+    if (course_.sitsOut(1)) {
+        return;  // the partner plays alone: the row has gone
+    }
     for (std::size_t l = 0; l < 5; ++l) {
         card(myCardsList[l]).object().setPosition(fixPositions[l]);
     }

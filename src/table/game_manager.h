@@ -9,6 +9,7 @@
 
 #include "rules/course.h"
 #include "rules/seat_decisions.h"
+#include "rules/strong_seat.h"
 #include "stage/geometry.h"
 #include "stage/routine.h"
 #include "stage/sound.h"
@@ -143,6 +144,11 @@ class GameManager {
     // A key of the keyboard (table/keys.cpp): Left, Right and Tab move the highlight over the
     // cards the user may choose or the buttons of the open dialog; Enter or Space chooses.
     void key(stage::Key pressed);
+    // What the Strong player would answer in the user's place, shown and never given: the card
+    // to play or give up, or the answer of the open question, drawn highlighted as a key would
+    // (table/hint.cpp). It draws nothing from the game's stream, so the game goes on as if no
+    // hint was asked, and the same moment always gets the same hint.
+    void showHint();
     // The answers to "Leave this game?".
     void leaveGame();
     void stayInGame();
@@ -292,9 +298,10 @@ class GameManager {
     int s = 0;      // the deal routine's next card index
 
     // The player's settings for the table, set before start().
-    timing::Pace pace;         // applied to every wait and glide of table/timing.h
-    bool groupTrumps = false;  // the user's row puts its trumps first once trump is made
-    bool tapTwice = false;     // a first tap raises the card to play, a second plays it
+    timing::Pace pace;             // applied to every wait and glide of table/timing.h
+    bool groupTrumps = false;      // the user's row puts its trumps first once trump is made
+    bool strongComputers = false;  // the Strong player sits at seats 2 to 4 (seatPlayer)
+    bool tapTwice = false;         // a first tap raises the card to play, a second plays it
     // The user's only card, or only legal card, plays itself: an answer given for the user,
     // recorded as any other, so the kept game holds it as it shapes the course.
     bool playForcedCard = false;
@@ -408,4 +415,5 @@ class GameManager {
     const char* chipText_ = nullptr;                  // the text last put on the chip
     stage::StageObject* soundSpeaker_ = nullptr;      // the picture on "soundOff"
     std::optional<std::array<int, 24>> stackedDeck_;  // dealt in place of the first shuffle
+    std::unique_ptr<rules::StrongSeat> hint_;         // made at the first hint asked
 };

@@ -79,6 +79,10 @@ void GameManager::key(stage::Key pressed) {
         highlight(nullptr);
         return;
     }
+    if (pressed == stage::Key::Hint) {
+        showHint();
+        return;
+    }
     const std::vector<stage::StageObject*> choices = keyChoices();
     if (choices.empty()) {
         highlight(nullptr);
@@ -117,6 +121,7 @@ void GameManager::key(stage::Key pressed) {
             break;
         }
         case stage::Key::Pointer:
+        case stage::Key::Hint:
             break;
     }
 }

@@ -41,23 +41,24 @@ void GameManager::takenUp() {
     course_.takeUp();
     const int dealer = dealerSeat();
     if (course_.sitsOut(dealer)) {
-        // The partner went out while the card was on its way: it follows the partner's cards.
+        // The dealer's partner went alone while the card was on its way: it follows the
+        // dealer's cards.
         MoveTo(rules::kTurnedCard, card(22).object().position(), pace(timing::partnerLeaves),
                Card::kFaceDown);
-        return;
-    }
-    if (dealer != 1) {
+    } else if (dealer != 1) {
         rearrangeComputerSeat(dealer);
         if (maker == 1 && !choiceAlone) {
             // The user made trump and has not answered yet: ask (again) about playing alone.
             show(Dialog::Alone);
         }
         return;
+    } else {
+        sortMe();
+        rearrangeMine();
     }
-    sortMe();
-    rearrangeMine();
-    // When the user made trump, play starts with the answer about playing alone.
-    if (maker != 1) {
+    // The user dealt: play starts once the card is in, unless the user made trump, when it
+    // starts with the answer about playing alone.
+    if (dealer == 1 && maker != 1) {
         startPlay();
     }
 }

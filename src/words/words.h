@@ -49,6 +49,9 @@ inline constexpr std::array<const char*, 4> kTakesTheTrick = {
     "You take the trick", "Left takes the trick", "Partner takes the trick",
     "Right takes the trick"};
 
+// The button that shows what the Strong player would do in the user's place.
+inline constexpr const char* kHint = "Hint";
+
 // The end of the game: "Game Over (10 vs 6)" and the result.
 inline constexpr const char* kGameOver = "Game Over (";
 inline constexpr const char* kVersus = " vs ";

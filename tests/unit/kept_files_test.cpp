@@ -37,6 +37,7 @@ PlayerSettings chosenSettings() {
     s.pointsToWin = 5;
     s.allPass = rules::Variant::AllPass::DealerNames;
     s.aloneAllowed = false;
+    s.computers = ComputerPlayers::Strong;
     s.tapTwice = true;
     s.playForcedCard = true;
     s.reduceMotion = true;

@@ -197,7 +197,7 @@ std::string usage(const CLI::App& cli) {
     return line;
 }
 
-// Four seats' players, "builtin" or "classic", separated by commas.
+// Four seats' players, "builtin", "classic" or "strong", separated by commas.
 std::string parseSeats(const std::string& text, std::array<SeatKind, 4>& seats) {
     std::array<SeatKind, 4> parsed{};
     std::size_t at = 0;
@@ -208,11 +208,15 @@ std::string parseSeats(const std::string& text, std::array<SeatKind, 4>& seats) 
             parsed[i] = SeatKind::BuiltIn;
         } else if (name == "classic") {
             parsed[i] = SeatKind::Classic;
+        } else if (name == "strong") {
+            parsed[i] = SeatKind::Strong;
         } else {
-            return "--seats must name four players, each builtin or classic, got '" + text + "'";
+            return "--seats must name four players, each builtin, classic or strong, got '" + text +
+                   "'";
         }
         if ((comma == std::string::npos) != (i == 3)) {
-            return "--seats must name four players, each builtin or classic, got '" + text + "'";
+            return "--seats must name four players, each builtin, classic or strong, got '" + text +
+                   "'";
         }
         at = comma + 1;
     }
@@ -287,7 +291,7 @@ Options parseOptions(int argc, char** argv) {
         ->type_name("FILE");
     std::string seats;
     cli.add_option("--seats", seats,
-                   "With --simulate: who sits at seats 1 to 4, each builtin or classic "
+                   "With --simulate: who sits at seats 1 to 4, each builtin, classic or strong "
                    "(default builtin,classic,classic,classic)")
         ->type_name("A,B,C,D");
     cli.add_flag("--paired", o.paired,

@@ -14,6 +14,7 @@
 #include "rules/card_value.h"
 #include "rules/course.h"
 #include "rules/shuffle.h"
+#include "rules/strong_seat.h"
 #include "rules/turned_seat.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/random.h"
@@ -36,12 +37,18 @@ class CourseGame {
           turnedClassic_(classic_),
           course_(variant) {
         for (std::size_t i = 0; i < 4; ++i) {
-            if (seats[i] == SeatKind::BuiltIn) {
-                players_[i] = &builtIn_;
-            } else {
-                // The computer seats' card rules name seats 2 to 4.
-                players_[i] =
-                    i == 0 ? static_cast<rules::SeatDecisions*>(&turnedClassic_) : &classic_;
+            switch (seats[i]) {
+                case SeatKind::BuiltIn:
+                    players_[i] = &builtIn_;
+                    break;
+                case SeatKind::Classic:
+                    // The computer seats' card rules name seats 2 to 4.
+                    players_[i] =
+                        i == 0 ? static_cast<rules::SeatDecisions*>(&turnedClassic_) : &classic_;
+                    break;
+                case SeatKind::Strong:
+                    players_[i] = &strong_[i].emplace();
+                    break;
             }
         }
     }
@@ -153,17 +160,15 @@ class CourseGame {
             view.hand.entries[static_cast<std::size_t>(decisions(dealer).givesUp(view))];
         tell_.discard(dealer, card);
         course_.giveUp(card);
-        if (dealer != 1) {
-            course_.takeUp();
-            return;
-        }
-        // The user answers about playing alone while the turned card is still on its way into
-        // the hand; it arrives before any card is played.
+        // The maker answers about playing alone while the turned card is still on its way into
+        // the dealer's hand; it arrives before any card is played.
         if (course_.phase() == rules::Phase::Alone) {
             alone();
         }
         course_.takeUp();
-        course_.sortHand(groupTrumps_);
+        if (dealer == 1) {
+            course_.sortHand(groupTrumps_);
+        }
     }
 
     void alone() {
@@ -201,6 +206,7 @@ class CourseGame {
     BuiltInPlayer builtIn_;
     rules::ComputerSeat classic_;
     rules::TurnedSeat turnedClassic_;
+    std::array<std::optional<rules::StrongSeat>, 4> strong_;
     std::array<rules::SeatDecisions*, 4> players_{};
     rules::Course course_;
 };

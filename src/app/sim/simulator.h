@@ -9,8 +9,8 @@
 #include "rules/variant.h"
 
 // Who sits at a seat of a simulation: the built-in player (which draws its cards from the
-// game's stream), or the computer seats' rules.
-enum class SeatKind { BuiltIn, Classic };
+// game's stream), the computer seats' rules, or the Strong player (which looks ahead).
+enum class SeatKind { BuiltIn, Classic, Strong };
 
 // Whole games played on the course of the game alone (rules::Course), by default with the
 // built-in player in seat 1 and the computer seats' rules at the others: the same games, move

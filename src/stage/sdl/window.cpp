@@ -300,6 +300,9 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                     case SDLK_TAB:
                         stage.queueKey(Key::Next);
                         break;
+                    case SDLK_h:
+                        stage.queueKey(Key::Hint);
+                        break;
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER:
                     case SDLK_SPACE:
