@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "app/accessible_table.h"
 #include "app/app.h"
 #include "app/frame_loop.h"
 #include "app/main/web/page_state.h"
 #include "app/sim/seat_one_player.h"
 #include "stage/sdl/sdl_platform.h"
+#include "stage/sdl/web/accessible_layer.h"
 #include "stage/sdl/web/browser.h"
 #include "stage/sdl/web/media_queries.h"
 #include "stage/sdl/window.h"
@@ -30,12 +32,37 @@ struct Game {
     SeatOnePlayer player;  // only to tell the browser test where it would tap
     bool firstFrameShown = false;
     PageRun run;  // only for the browser test, too
+    // The screen reader's layer, once the page has asked for it: what it hears of the table,
+    // and the buttons it shows now.
+    std::unique_ptr<TableAnnouncer> announcer;
+    std::vector<AccessibleControl> readerControls;
 };
 
 // Enough to find the frames that followed a tap the browser test made a moment before.
 constexpr std::size_t kPresentsKept = 32;
 
 std::unique_ptr<Game> game;
+
+// After each frame step, while the reader's layer is on: what was said, and the buttons when
+// they changed.
+void keepReaderLayer(Game& g) {
+    if (!g.announcer) {
+        return;
+    }
+    g.announcer->frame();
+    for (const std::string& line : g.announcer->take()) {
+        browser::announce(line);
+    }
+    std::vector<AccessibleControl> controls = accessibleControls(*g.app);
+    if (controls != g.readerControls) {
+        g.readerControls = std::move(controls);
+        std::vector<browser::AccessibleButton> buttons;
+        for (const AccessibleControl& c : g.readerControls) {
+            buttons.push_back({c.name});
+        }
+        browser::showAccessibleButtons(buttons);
+    }
+}
 
 // A seed in the page's address (?seed=3) replays a game, as --seed does on the desktop;
 // otherwise one from the clock.
@@ -85,6 +112,16 @@ void start() {
             return describePage(*g.app, g.player, g.run);
         },
         [&g] { return takeBack(*g.app); });
+    browser::offerAccessibleLayer(
+        [&g] {
+            g.announcer = std::make_unique<TableAnnouncer>(*g.app);
+            g.app->setTableObserver(g.announcer.get());
+        },
+        [&g](std::size_t index) {
+            if (index < g.readerControls.size()) {
+                g.app->stage().choose(g.readerControls[index].tag);
+            }
+        });
     // The clips are made a step at a time, so the page's frames go on until they are in.
     browser::stayAwakeWhile([&g] { return g.firstFrameShown && !g.platform.audioSettled(); });
     browser::runFrames([&g] {
@@ -101,6 +138,7 @@ void start() {
                 }
                 g.run.presented.push_back(browser::pageMilliseconds());
             }
+            keepReaderLayer(g);
             return more;
         } catch (const std::exception& e) {
             browser::failed(e.what());
