@@ -63,10 +63,14 @@ void offerAccessibleLayer(std::function<void()> asked, std::function<void(std::s
             layer.append(controls, live);
             link.after(layer);
             keepOwn(layer);
-            Module.readerLayer = {controls : controls, live : live};
+            // One by one: a comma outside brackets would end the macro's argument.
+            Module.readerLayer = {};
+            Module.readerLayer.controls = controls;
+            Module.readerLayer.live = live;
             Module['_partners_reader_asked']();
-            // Drawn now, not at the next frame: the reader finds the buttons at once.
+            // Its buttons now, not at the next frame: the reader finds them at once.
             Module['_partners_wake']();
+            Module['_partners_step_now']();
         };
         link.addEventListener('focus', build);
         link.addEventListener(
