@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Serves the built page on a free loopback port and plays it as a screen reader would, through
-# the page's accessible layer alone (tests/web/accessible_test.mjs).
+# the page's accessible layer alone (tests/web/accessible_test.mjs), then on a phone with unsafe
+# edges (tests/web/safe_area_test.mjs).
 #
 # usage: tests/web/run_accessible_test.sh SITE_DIR OUTPUT_DIR
 set -euo pipefail
@@ -14,3 +15,4 @@ mkdir -p "$out"
 npm_for_puppeteer "$here"
 serve_site run_accessible_test.sh "$site" "$out/server.log"
 node "$here/accessible_test.mjs" "http://127.0.0.1:$port/" "$out"
+node "$here/safe_area_test.mjs" "http://127.0.0.1:$port/"
