@@ -41,6 +41,7 @@ PlayerSettings chosenSettings() {
     s.playForcedCard = true;
     s.reduceMotion = true;
     s.vibrate = true;
+    s.felt = FeltTheme::Dark;
     return s;
 }
 
