@@ -125,6 +125,7 @@ TEST_P(ReaderPlays, AWholeHandThroughTheButtonsAlone) {
     settings.tapTwice = GetParam();
     ReaderGame g(settings);
     int plays = 0;
+    bool gaveUp = false;
     bool handScored = false;
     for (int frame = 0; frame < 60 * 60 * 5 && !handScored; ++frame) {
         g.frame();
@@ -162,17 +163,29 @@ TEST_P(ReaderPlays, AWholeHandThroughTheButtonsAlone) {
         ASSERT_TRUE(g.app.stage().choose(choice->tag)) << choice->name;
         const std::size_t saidBefore = g.said.size();
         g.frame();
-        if (startsWith(choice->name, "Play the ")) {
-            // Played at once, raised first or not, and said so.
-            const std::vector<std::string> now(g.said.begin() + static_cast<long>(saidBefore),
-                                               g.said.end());
-            EXPECT_EQ(table->userDecisions.size(), answers + 1) << choice->name;
-            EXPECT_TRUE(contains(now, "You play the " + choice->name.substr(9))) << choice->name;
-            ++plays;
+        const std::vector<std::string> now(g.said.begin() + static_cast<long>(saidBefore),
+                                           g.said.end());
+        // A card is played, or given up, at once, where a tap would only raise it, and said so.
+        struct Said {
+            const char* button;
+            const char* line;
+        };
+        for (const Said& card :
+             {Said{"Play the ", "You play the "}, Said{"Give up the ", "You give up the "}}) {
+            const std::string button = card.button;
+            if (startsWith(choice->name, button)) {
+                EXPECT_EQ(table->userDecisions.size(), answers + 1) << choice->name;
+                EXPECT_TRUE(contains(now, card.line + choice->name.substr(button.size())))
+                    << choice->name;
+                plays += button == "Play the " ? 1 : 0;
+                gaveUp = gaveUp || button == "Give up the ";
+            }
         }
     }
     EXPECT_TRUE(handScored);
     EXPECT_GE(plays, 1);
+    // The user deals this seed's first hand, and the turned card is ordered up.
+    EXPECT_TRUE(gaveUp);
 }
 
 TEST_P(ReaderPlays, SaysTheTrumpEachPlayAndEachTrick) {
