@@ -3,7 +3,7 @@
 // tree at the menu lists the menu's buttons by name, and a whole hand is played through the
 // layer's buttons alone, found by their names in puppeteer's accessibility snapshot and clicked
 // there (never a point of the canvas), while the live region says each trick's cards and who
-// took it.
+// took it. The settings, through the layer as well, darken the felt and the page around it.
 //
 // usage: node accessible_test.mjs URL OUTPUT_DIR      (a screenshot goes to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -177,6 +177,33 @@ try {
   await page.screenshot({ path: path.join(outputDir, 'web_accessible_hand.png') });
   console.log(`accessible_test: a hand played by ${pressed.length} presses; ` +
     `the first trick said: ${JSON.stringify(lines.slice(0, taken + 1).slice(-5))}`);
+
+  // The settings through the layer too, each button saying its row: the felt that follows a
+  // browser asking for dark colours darkens the page around the canvas as well.
+  const dark = await (await browser.createBrowserContext()).newPage();
+  await dark.setViewport({ width: 390, height: 844 });
+  await dark.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  await dark.goto(url, { waitUntil: 'load' });
+  await dark.waitForFunction(
+    () => performance.getEntriesByName('partners-first-frame').length > 0, { timeout: 30000 });
+  const pageColour = () => dark.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  const green = await pageColour();
+  await dark.focus('#reader-start');
+  await dark.keyboard.press('Enter');
+  await press(dark, 'Settings');
+  await press(dark, 'Felt: As the device');
+  await dark.waitForFunction((was) => getComputedStyle(document.body).backgroundColor !== was,
+    { timeout: 5000 }, green).catch(() => {});
+  const darkened = await pageColour();
+  const settings = await buttonNames(dark);
+  if (!settings.includes('Felt: As the device, chosen') || !settings.includes('Felt: Green')) {
+    fail(`the settings' buttons after choosing the felt: ${JSON.stringify(settings)}`);
+  }
+  if (green !== 'rgb(30, 107, 58)' || darkened !== 'rgb(12, 44, 27)') {
+    fail(`the page went from ${green} to ${darkened} with the dark felt, not from ` +
+      'rgb(30, 107, 58) to rgb(12, 44, 27)');
+  }
+  console.log(`accessible_test: "Felt: As the device" chosen through the layer: the page ${darkened}`);
 } finally {
   await browser.close();
 }

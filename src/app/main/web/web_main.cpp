@@ -17,6 +17,7 @@
 #include "stage/sdl/web/accessible_layer.h"
 #include "stage/sdl/web/browser.h"
 #include "stage/sdl/web/media_queries.h"
+#include "stage/sdl/web/page_colour.h"
 #include "stage/sdl/window.h"
 
 namespace {
@@ -36,12 +37,28 @@ struct Game {
     // and the buttons it shows now.
     std::unique_ptr<TableAnnouncer> announcer;
     std::vector<AccessibleControl> readerControls;
+    stage::Color pageColour = stage::kFeltCloth;  // as the page's own style sheet has it
 };
 
 // Enough to find the frames that followed a tap the browser test made a moment before.
 constexpr std::size_t kPresentsKept = 32;
 
 std::unique_ptr<Game> game;
+
+// The page around the canvas in the felt's colour, when the player has changed the felt.
+void keepPageColour(Game& g) {
+    const stage::Color tint = feltTint(g.app->settings().felt, g.app->settings().deviceDark);
+    const auto times = [](std::uint8_t cloth, std::uint8_t t) {
+        return static_cast<std::uint8_t>(cloth * t / 255);
+    };
+    const stage::Color colour{times(stage::kFeltCloth.r, tint.r),
+                              times(stage::kFeltCloth.g, tint.g),
+                              times(stage::kFeltCloth.b, tint.b), 255};
+    if (colour != g.pageColour) {
+        g.pageColour = colour;
+        browser::setPageColour(colour);
+    }
+}
 
 // After each frame step, while the reader's layer is on: what was said, and the buttons when
 // they changed.
@@ -141,6 +158,7 @@ void start() {
                 g.run.presented.push_back(browser::pageMilliseconds());
             }
             keepReaderLayer(g);
+            keepPageColour(g);
             return more;
         } catch (const std::exception& e) {
             browser::failed(e.what());
