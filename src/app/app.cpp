@@ -250,6 +250,11 @@ void App::finishFrame() {
     stage::Stage& s = screen_->stage();
     s.endFrame();
     keepChanges();
+    if (feltTint(settings_.felt, settings_.deviceDark) != builtFeltTint_) {
+        // The felt was chosen on this screen: it shows at once.
+        builtFeltTint_ = feltTint(settings_.felt, settings_.deviceDark);
+        tintFelt(s, builtFeltTint_);
+    }
     if (const auto& next = s.requestedScreen()) {
         enter(std::string(*next));
     } else if (largePrint() != builtLargePrint_ && table() == nullptr) {
@@ -400,6 +405,8 @@ std::string App::build(const std::string& name) {
         }
         table->observer = &observers_;
     }
+    builtFeltTint_ = feltTint(settings_.felt, settings_.deviceDark);
+    tintFelt(screen_->stage(), builtFeltTint_);
     screen_->stage().setDeckColours(settings_.fourColourDeck ? stage::DeckColours::Four
                                                              : stage::DeckColours::Two);
     screen_->stage().markBuilt();

@@ -124,6 +124,7 @@ class App {
     TableObservers observers_{{&statistics_, nullptr}};
     std::string screenName_;
     bool builtLargePrint_ = false;  // whether the current screen was laid out in large print
+    stage::Color builtFeltTint_;    // the tint the current screen's felt is drawn in
     long visit_ = 0;
     std::unique_ptr<Screen> screen_;
 };

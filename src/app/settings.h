@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/felt_theme.h"
 #include "rules/variant.h"
 
 // Where the advertisements come from: the local stand-in, or none at all.
@@ -44,6 +45,8 @@ struct PlayerSettings {
     // A short vibration when a card is refused and when the user's turn comes after a wait,
     // where the device can vibrate (a phone's browser).
     bool vibrate = false;
+    // The felt of every screen: green, dark, or dark where the device asks for dark colours.
+    FeltTheme felt = FeltTheme::Green;
 
     // The table's rules these settings choose.
     rules::Variant variant() const {
@@ -83,4 +86,7 @@ struct AppSettings : PlayerSettings {
     // Output pixels per layout point (a page's devicePixelRatio, --pixel-ratio): the screens
     // are laid out in points, so that a phone's dense screen gets a phone's sizes.
     float pixelRatio = 1;
+    // The device asks for dark colours (a browser's prefers-color-scheme: dark): what the
+    // felt's Device theme follows. A desktop window cannot tell, and stays green.
+    bool deviceDark = false;
 };

@@ -48,6 +48,10 @@ std::vector<SettingRow> makeRows() {
               &PlayerSettings::playForcedCard),
         onOff("Reduce motion", "reduceMotion", "motion", &PlayerSettings::reduceMotion),
         onOff("Vibrate", "vibrate", "vibrate", &PlayerSettings::vibrate),
+        oneOf<FeltTheme>("Felt", "felt", "felt", &PlayerSettings::felt,
+                         {{FeltTheme::Green, "Green", "green"},
+                          {FeltTheme::Dark, "Dark", "dark"},
+                          {FeltTheme::Device, "As the device", "device"}}),
     };
 }
 

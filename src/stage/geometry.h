@@ -25,4 +25,10 @@ struct Color {
     friend bool operator==(Color, Color) = default;
 };
 
+// The felt's cloth at the middle of its light, before any tint: the painter lights it from
+// 0.66 (the corners) to 1.08 (the middle) of this.
+inline constexpr Color kFeltCloth{30, 107, 58, 255};
+inline constexpr float kFeltDarkest = 0.66f;
+inline constexpr float kFeltBrightest = 1.08f;
+
 }  // namespace stage

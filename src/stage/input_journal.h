@@ -13,11 +13,12 @@ namespace stage {
 // make the same objects in the same order at every size and in both orientations.
 struct InputJournal {
     struct Event {
-        enum class Kind : std::uint8_t { Tap, Scroll, DrawInt, DrawFloat, Key };
+        enum class Kind : std::uint8_t { Tap, Scroll, DrawInt, DrawFloat, Key, Choice };
         Kind kind;
-        std::uint64_t serial;  // a tap's or scroll's object: its creation number on its stage
-        float a;               // a scroll's position; a draw's least value; a key's number
-        float b;               // a draw's greatest (or, for whole numbers, past-the-end) value
+        std::uint64_t
+            serial;  // a tap's, scroll's or choice's object: its creation number on its stage
+        float a;     // a scroll's position; a draw's least value; a key's number
+        float b;     // a draw's greatest (or, for whole numbers, past-the-end) value
         // A draw: how many of the same range were drawn in a row (a shuffle makes some 90).
         std::uint32_t count = 1;
     };

@@ -171,6 +171,18 @@ bool Stage::back() {
     return true;
 }
 
+bool Stage::choose(std::string_view tag) {
+    if (!has(tag)) {
+        return false;
+    }
+    const StageObject& chosen = find(tag);
+    if (!chosen.activeInTree() || !chosen.interactable || !chosen.onTap) {
+        return false;
+    }
+    pendingChoices_.push_back(chosen.serial_);
+    return true;
+}
+
 StageObject* Stage::hitTest(Vec2 point) const {
     return hitTestIn(*root_, point);
 }
@@ -227,6 +239,11 @@ void Stage::deliverTaps() {
             runTap(*pressed, delivered);
         }
     }
+    for (std::uint64_t serial : std::exchange(pendingChoices_, {})) {
+        if (StageObject* chosen = bySerial(serial)) {
+            runChoice(*chosen, delivered);
+        }
+    }
     for (Key key : std::exchange(pendingKeys_, {})) {
         runKey(key, delivered);
     }
@@ -246,6 +263,25 @@ void Stage::runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered
     }
     // A copy: the handler may destroy the object that carries it.
     auto action = hit.onTap;
+    action();
+}
+
+void Stage::runChoice(StageObject& chosen, std::vector<InputJournal::Event>& delivered) {
+    if (!chosen.onTap || !chosen.interactable) {
+        return;
+    }
+    delivered.push_back({InputJournal::Event::Kind::Choice, chosen.serial_, 0, 0});
+    if (onKey) {
+        auto hideHighlight = onKey;
+        hideHighlight(Key::Pointer);
+    }
+    if (onChoose) {
+        auto answer = onChoose;
+        if (answer(chosen)) {
+            return;
+        }
+    }
+    auto action = chosen.onTap;
     action();
 }
 
@@ -287,14 +323,17 @@ void Stage::deliverRecorded(float dt, const std::vector<InputJournal::Event>& ev
             runKey(static_cast<Key>(static_cast<int>(e.a)), delivered);
             continue;
         }
-        StageObject* o =
-            e.kind == Kind::Tap || e.kind == Kind::Scroll ? bySerial(e.serial) : nullptr;
+        StageObject* o = e.kind == Kind::Tap || e.kind == Kind::Scroll || e.kind == Kind::Choice
+                             ? bySerial(e.serial)
+                             : nullptr;
         if (o == nullptr) {
             continue;
         }
         if (e.kind == Kind::Scroll) {
             setScrollPosition(*o, e.a);
             delivered.push_back(e);
+        } else if (e.kind == Kind::Choice) {
+            runChoice(*o, delivered);
         } else {
             runTap(*o, delivered);
         }

@@ -82,6 +82,13 @@ class Stage {
     // A key, delivered with the taps to the screen's onKey, journaled and replayed like them.
     void queueKey(Key key) { pendingKeys_.push_back(key); }
     std::function<void(Key)> onKey;
+    // The object of this tag chosen outright, as a screen reader's button chooses it: delivered
+    // with the taps to the screen's onChoose, or as a tap on it when that does not take it, and
+    // journaled and replayed like a tap. False when no such object takes taps now.
+    bool choose(std::string_view tag);
+    // A screen's own answer to a choice (a card chosen at once, where a tap would only raise
+    // it); true when it took it.
+    std::function<bool(StageObject&)> onChoose;
     // The object that a tap at this point reaches, or null when none takes it.
     StageObject* hitTest(Vec2 point) const;
 
@@ -143,7 +150,7 @@ class Stage {
     }
     bool tapsPending() const {
         return !pendingTaps_.empty() || !pendingScrolls_.empty() || !pendingPresses_.empty() ||
-               !pendingKeys_.empty();
+               !pendingKeys_.empty() || !pendingChoices_.empty();
     }
 
     // --- services ---
@@ -187,6 +194,7 @@ class Stage {
     void deliverTaps();
     void deliverRecorded(float dt, const std::vector<InputJournal::Event>& events);
     void runTap(StageObject& hit, std::vector<InputJournal::Event>& delivered);
+    void runChoice(StageObject& chosen, std::vector<InputJournal::Event>& delivered);
     StageObject* bySerial(std::uint64_t serial) const;
     void advanceAnimations(float dt);
     // Offsets and fades the animated objects as their clocks now say.
@@ -217,6 +225,7 @@ class Stage {
     std::vector<Scroll> pendingScrolls_;
     std::vector<std::uint64_t> pendingPresses_;  // serials of the controls pressed by back()
     std::vector<Key> pendingKeys_;
+    std::vector<std::uint64_t> pendingChoices_;  // serials of the objects chosen by choose()
     void runKey(Key key, std::vector<InputJournal::Event>& delivered);
     bool inFrame_ = false;  // between beginFrame and the end of finishUpdate
     std::vector<InputJournal::Event> drawsBetweenFrames_;

@@ -149,6 +149,13 @@ class GameManager {
     // (table/hint.cpp). It draws nothing from the game's stream, so the game goes on as if no
     // hint was asked, and the same moment always gets the same hint.
     void showHint();
+    // What the user may choose now, in the order the keys go over it: the buttons of the
+    // topmost open dialog, the score sheet, or the cards the user may play or give up, left
+    // to right. The screen reader's buttons are these as well.
+    std::vector<stage::StageObject*> keyChoices();
+    // Something chosen outright (Stage::choose): a card is the answer at once, as Enter on
+    // its highlight is, even where a tap would only raise it. False for anything but a card.
+    bool chooseObject(const stage::StageObject& chosen);
     // The answers to "Leave this game?".
     void leaveGame();
     void stayInGame();
@@ -404,7 +411,6 @@ class GameManager {
     std::array<bool, kDialogCount> shown_{};
     bool adCovers_ = false;
     stage::StageObject* highlighted_ = nullptr;  // what a key would choose now, if anything
-    std::vector<stage::StageObject*> keyChoices();
     void highlight(stage::StageObject* target);
     // Holds or releases the table's routines as what covers the table says.
     void holdWhileCovered();

@@ -64,6 +64,16 @@ std::vector<stage::StageObject*> GameManager::keyChoices() {
     return cardsInRow;
 }
 
+bool GameManager::chooseObject(const stage::StageObject& chosen) {
+    for (int index = 0; index < 24; ++index) {
+        if (&card(index).object() == &chosen) {
+            chooseCard(index);
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameManager::highlight(stage::StageObject* target) {
     if (highlighted_ != nullptr) {
         highlighted_->scale = 1;

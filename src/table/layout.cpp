@@ -62,6 +62,7 @@ void GameManager::start() {
 
     floatingText_.Initialize(stage_);
     stage_.onKey = [this](stage::Key pressed) { key(pressed); };
+    stage_.onChoose = [this](stage::StageObject& chosen) { return chooseObject(chosen); };
 
     if (!optShown) {
         adCtr = 0;

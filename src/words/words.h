@@ -60,4 +60,56 @@ inline constexpr const char* kTeamWins = "Your Team Wins!!";
 inline constexpr const char* kTeamLost = "Your Team Lost!!";
 inline constexpr const char* kDraw = "It's a Draw!!";
 
+// What a screen reader's buttons say, and what it hears of the table (the browser's accessible
+// layer). A card is said in full: "jack of hearts".
+inline constexpr std::array<const char*, 6> kRanksSpoken = {"nine",  "ten",  "jack",
+                                                            "queen", "king", "ace"};  // 9..14
+// The suits in the deck's order: clubs, diamonds, hearts, spades.
+inline constexpr std::array<const char*, 4> kSuitsSpoken = {"clubs", "diamonds", "hearts",
+                                                            "spades"};
+inline constexpr const char* kOf = " of ";
+inline constexpr const char* kPlayThe = "Play the ";
+inline constexpr const char* kGiveUpThe = "Give up the ";
+inline constexpr const char* kOrderUpThe = "Order up the ";
+inline constexpr const char* kNameSuit = "Name ";  // followed by the suit: "Name hearts"
+inline constexpr const char* kContinue = "Continue";
+inline constexpr const char* kTurnSoundOff = "Sound off";
+inline constexpr const char* kTurnSoundOn = "Sound on";
+inline constexpr const char* kSettingSays = ": ";  // "Sound: On"
+inline constexpr const char* kChosen = ", chosen";
+
+// Seat 1..4 as the subject of what it does (index seat - 1).
+inline constexpr std::array<const char*, 4> kPlaysThe = {"You play the ", "Left plays the ",
+                                                         "Partner plays the ", "Right plays the "};
+inline constexpr std::array<const char*, 4> kPasses = {"You pass", "Left passes", "Partner passes",
+                                                       "Right passes"};
+inline constexpr std::array<const char*, 4> kGoesAlone = {"You go alone", "Left goes alone",
+                                                          "Partner goes alone", "Right goes alone"};
+inline constexpr std::array<const char*, 4> kDeals = {"You deal", "Left deals", "Partner deals",
+                                                      "Right deals"};
+inline constexpr std::array<const char*, 4> kGivesUpACard = {
+    "You give up the ", "Left gives up a card", "Partner gives up a card", "Right gives up a card"};
+// The maker as the end of "Trump is hearts, made by Right".
+inline constexpr std::array<const char*, 4> kMadeBy = {", made by you", ", made by Left",
+                                                       ", made by Partner", ", made by Right"};
+inline constexpr const char* kTrumpIs = "Trump is ";
+inline constexpr const char* kHandNumber = "Hand ";
+inline constexpr const char* kTurnedUp = "Turned up: the ";
+inline constexpr const char* kYourCards = "Your cards: ";
+inline constexpr const char* kListSeparator = ", ";
+inline constexpr const char* kSentenceEnd = ". ";
+inline constexpr const char* kNobodyMadeTrump = "Nobody made trump";
+// What the user is asked now.
+inline constexpr const char* kYourTurnFollow = "Your turn: follow ";  // followed by the suit
+inline constexpr const char* kYourTurnLead = "Your turn: lead any card";
+inline constexpr const char* kYourTurnOrder = "Your turn: order up or pass";
+inline constexpr const char* kYourTurnName = "Your turn: name a suit or pass";
+inline constexpr const char* kYourTurnGiveUp = "Your turn: give up a card for the turned card";
+inline constexpr const char* kYourTurnAlone = "Your turn: alone or with partner";
+// The score after a hand: "Tricks: your team 3, the other team 2. Points: ...".
+inline constexpr const char* kTricksSaid = "Tricks: your team ";
+inline constexpr const char* kPointsSaid = "Points: your team ";
+inline constexpr const char* kScoreSaid = "Score: your team ";
+inline constexpr const char* kOtherTeam = ", the other team ";
+
 }  // namespace words

@@ -42,6 +42,7 @@ PlayerSettings chosenSettings() {
     s.playForcedCard = true;
     s.reduceMotion = true;
     s.vibrate = true;
+    s.felt = FeltTheme::Dark;
     return s;
 }
 

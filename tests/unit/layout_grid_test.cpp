@@ -141,6 +141,12 @@ std::vector<Screen> gridScreens() {
             screens.push_back({w, h, ratio});
         }
     }
+    // The same phones less their unsafe edges, which the page leaves out of the canvas: 47
+    // points at the sides held sideways, 47 at the top and 34 at the foot held upright.
+    for (const float ratio : {1.0f, 3.0f}) {
+        screens.push_back({844 - 2 * 47, 390, ratio});
+        screens.push_back({390, 844 - 47 - 34, ratio});
+    }
     return screens;
 }
 

@@ -13,14 +13,14 @@ namespace stage::sdl {
 
 namespace {
 
-constexpr Color kFelt{30, 107, 58, 255};
+constexpr Color kFelt = kFeltCloth;
 // The weave's grain lies within this many levels either side of the light; the grain is added
 // lifted by as much, and the light lowered by it, so that the two only ever add.
 constexpr float kGrainLift = 4;
 // The light at its brightest (the middle of the felt) plus the most grain stays below a
 // level of 256, so a pixel of light and a pixel of grain add as whole words, no channel
 // carrying into the next.
-static_assert(std::max({kFelt.r, kFelt.g, kFelt.b}) * 1.08f + 2 * kGrainLift < 255);
+static_assert(std::max({kFelt.r, kFelt.g, kFelt.b}) * kFeltBrightest + 2 * kGrainLift < 255);
 // The felt is worked out a tile of the cloth at a time, in a texture one pixel wider than the
 // tile: its rows of 516 bytes, not a multiple of 16, keep SDL's CPU renderer on the C
 // library's copy of each row. Rows of a multiple of 16 bytes take SDL's own copy instead, which
@@ -58,7 +58,7 @@ std::vector<std::uint32_t> drawLight(int feltWidth, int feltHeight) {
                                      static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const float shade = 1.08f - falloff(x, feltWidth) - falloff(y, feltHeight);
+            const float shade = kFeltBrightest - falloff(x, feltWidth) - falloff(y, feltHeight);
             // Less the lift that the grain adds back, and half a level, since the sum of light
             // and grain used to be cut down to a whole level, not rounded.
             auto channel = [&](std::uint8_t c) {

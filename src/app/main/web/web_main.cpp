@@ -8,13 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "app/accessible_table.h"
 #include "app/app.h"
 #include "app/frame_loop.h"
 #include "app/main/web/page_state.h"
 #include "app/sim/seat_one_player.h"
 #include "stage/sdl/sdl_platform.h"
+#include "stage/sdl/web/accessible_layer.h"
 #include "stage/sdl/web/browser.h"
 #include "stage/sdl/web/media_queries.h"
+#include "stage/sdl/web/page_colour.h"
 #include "stage/sdl/window.h"
 
 namespace {
@@ -30,12 +33,53 @@ struct Game {
     SeatOnePlayer player;  // only to tell the browser test where it would tap
     bool firstFrameShown = false;
     PageRun run;  // only for the browser test, too
+    // The screen reader's layer, once the page has asked for it: what it hears of the table,
+    // and the buttons it shows now.
+    std::unique_ptr<TableAnnouncer> announcer;
+    std::vector<AccessibleControl> readerControls;
+    stage::Color pageColour = stage::kFeltCloth;  // as the page's own style sheet has it
 };
 
 // Enough to find the frames that followed a tap the browser test made a moment before.
 constexpr std::size_t kPresentsKept = 32;
 
 std::unique_ptr<Game> game;
+
+// The page around the canvas in the felt's colour, when the player has changed the felt.
+void keepPageColour(Game& g) {
+    const stage::Color tint = feltTint(g.app->settings().felt, g.app->settings().deviceDark);
+    const auto times = [](std::uint8_t cloth, std::uint8_t t) {
+        return static_cast<std::uint8_t>(cloth * t / 255);
+    };
+    const stage::Color colour{times(stage::kFeltCloth.r, tint.r),
+                              times(stage::kFeltCloth.g, tint.g),
+                              times(stage::kFeltCloth.b, tint.b), 255};
+    if (colour != g.pageColour) {
+        g.pageColour = colour;
+        browser::setPageColour(colour);
+    }
+}
+
+// After each frame step, while the reader's layer is on: what was said, and the buttons when
+// they changed.
+void keepReaderLayer(Game& g) {
+    if (!g.announcer) {
+        return;
+    }
+    g.announcer->frame();
+    for (const std::string& line : g.announcer->take()) {
+        browser::announce(line);
+    }
+    std::vector<AccessibleControl> controls = accessibleControls(*g.app);
+    if (controls != g.readerControls) {
+        g.readerControls = std::move(controls);
+        std::vector<browser::AccessibleButton> buttons;
+        for (const AccessibleControl& c : g.readerControls) {
+            buttons.push_back({c.name});
+        }
+        browser::showAccessibleButtons(buttons);
+    }
+}
 
 // A seed in the page's address (?seed=3) replays a game, as --seed does on the desktop;
 // otherwise one from the clock.
@@ -69,6 +113,8 @@ void start() {
     AppSettings settings;
     // Before any settings.json: a browser that asks for less motion has it from the start.
     settings.reduceMotion = browser::prefersReducedMotion();
+    // What the felt's "As the device" follows.
+    settings.deviceDark = browser::prefersDarkColours();
     settings.helpDocumentAddress = browser::besidePage("help.html");
     // The page's persistent folder, loaded before the start.
     settings.dataFolder = g.platform.dataFolder();
@@ -85,6 +131,16 @@ void start() {
             return describePage(*g.app, g.player, g.run);
         },
         [&g] { return takeBack(*g.app); });
+    browser::offerAccessibleLayer(
+        [&g] {
+            g.announcer = std::make_unique<TableAnnouncer>(*g.app);
+            g.app->setTableObserver(g.announcer.get());
+        },
+        [&g](std::size_t index) {
+            if (index < g.readerControls.size()) {
+                g.app->stage().choose(g.readerControls[index].tag);
+            }
+        });
     // The clips are made a step at a time, so the page's frames go on until they are in.
     browser::stayAwakeWhile([&g] { return g.firstFrameShown && !g.platform.audioSettled(); });
     browser::runFrames([&g] {
@@ -101,6 +157,8 @@ void start() {
                 }
                 g.run.presented.push_back(browser::pageMilliseconds());
             }
+            keepReaderLayer(g);
+            keepPageColour(g);
             return more;
         } catch (const std::exception& e) {
             browser::failed(e.what());

@@ -13,4 +13,12 @@ bool prefersReducedMotion() {
            }) != 0;
 }
 
+bool prefersDarkColours() {
+    return EM_ASM_INT({
+               return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches
+                          ? 1
+                          : 0;
+           }) != 0;
+}
+
 }  // namespace stage::sdl::browser

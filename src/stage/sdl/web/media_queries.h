@@ -6,5 +6,7 @@ namespace stage::sdl::browser {
 
 // prefers-reduced-motion: reduce.
 bool prefersReducedMotion();
+// prefers-color-scheme: dark.
+bool prefersDarkColours();
 
 }  // namespace stage::sdl::browser
