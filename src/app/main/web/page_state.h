@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,14 @@ class App;
 class SeatOnePlayer;
 
 // What the page's description tells of its run besides the screen: how many clips have begun to
-// sound, and when the latest frames were presented (the page's milliseconds, oldest first).
+// sound, when the latest frames were presented (the page's milliseconds, oldest first), and how
+// many pictures and texts have been drawn into textures, by now and by the end of each of those
+// frames.
 struct PageRun {
     int clipsHeard = 0;
     std::vector<double> presented;
+    std::uint64_t texturesMade = 0;
+    std::vector<std::uint64_t> texturesMadeByFrame;
 };
 
 // What is on the screen now, as the page hands it to the browser test: the screen's name, the

@@ -79,6 +79,7 @@ void start() {
     browser::answerPage(
         [&g] {
             g.run.clipsHeard = g.platform.clipsHeard();
+            g.run.texturesMade = g.window->texturesMade();
             return describePage(*g.app, g.player, g.run);
         },
         [&g] { return takeBack(*g.app); });
@@ -95,8 +96,10 @@ void start() {
             if (g.loop->counts().frames != frames) {
                 if (g.run.presented.size() == kPresentsKept) {
                     g.run.presented.erase(g.run.presented.begin());
+                    g.run.texturesMadeByFrame.erase(g.run.texturesMadeByFrame.begin());
                 }
                 g.run.presented.push_back(browser::pageMilliseconds());
+                g.run.texturesMadeByFrame.push_back(g.window->texturesMade());
             }
             return more;
         } catch (const std::exception& e) {
