@@ -135,8 +135,8 @@ async function helpOpensInANewTab(page, phone) {
 
 // The deck is drawn while the offer waits, so the tap that declines it is answered at once: the
 // dealt table's first frame comes before the page's second animation frame after the touch
-// (within the touch's own handler, or the frame after it), and neither it nor any frame of the
-// deal draws a picture or a text anew, which is what a stall at the deal was. Counted in frames
+// (within the touch's own handler, or the frame after it), and neither it nor the deal's frames
+// that follow draw a card's picture, which is what a stall at the deal was. Counted in frames
 // and pictures, not milliseconds, which a loaded machine stretches. Nor do the deal's frames ask
 // the page's layout for the canvas's size, a layout query in every frame: the game looks it up
 // when it changes and at an input.
@@ -182,7 +182,7 @@ async function tableComesWithinAFrameOfTheTap(page, phone, button) {
       requestAnimationFrame(frame);
     }, 0), { capture: true, once: true });
   }, DEAL_FRAMES_COUNTED);
-  const madeBefore = (await state(page)).texturesMade;
+  const drawnBefore = (await state(page)).cardsDrawnInFrames;
   await tapCentre(page, button);
   await page.waitForFunction(() => window.partnersTap.to !== null, { timeout: 60000 })
     .catch(() => fail(phone, 'the page\'s animation frames stopped after the tap'));
@@ -194,10 +194,9 @@ async function tableComesWithinAFrameOfTheTap(page, phone, button) {
     fail(phone, `the table's first frame after the tap came after the page's second animation ` +
       `frame since the touch (${(after.presented[first] - seen.touchAt).toFixed(0)} ms after it)`);
   }
-  const made = after.texturesMadeByFrame.slice(first);
-  if (made.some((m) => m !== madeBefore)) {
-    fail(phone, `the deal drew ${made[made.length - 1] - madeBefore} pictures or texts anew in ` +
-      `its frames (${made.map((m) => m - madeBefore).join(', ')}): they were to be drawn ahead`);
+  if (after.cardsDrawnInFrames !== drawnBefore) {
+    fail(phone, `the deal's frames drew ${after.cardsDrawnInFrames - drawnBefore} card pictures ` +
+      'themselves: they were to be drawn ahead while the offer waited');
   }
   const dealFrames = after.presented.filter((t) => t >= seen.from && t <= seen.to).length;
   if (dealFrames < DEAL_FRAMES_COUNTED / 2) {

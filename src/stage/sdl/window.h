@@ -55,8 +55,8 @@ class Window : public stage::FrameDriver {
     // Draws the stage with the window's own renderer and encodes what it drew as a PNG picture.
     bool screenshot(const stage::Stage& stage, std::vector<unsigned char>& png, std::string& error);
     const char* driverName() const;
-    // How many pictures and texts the window has drawn into textures so far (see Painter).
-    std::uint64_t texturesMade() const { return painter_->texturesMade(); }
+    // How many card pictures its frames had to draw themselves (see Painter).
+    std::uint64_t cardsDrawnInFrames() const { return painter_->cardsDrawnInFrames(); }
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}

@@ -52,8 +52,7 @@ std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
                         {"keeping", app.keepingTrouble()},
                         {"clipsHeard", run.clipsHeard},
                         {"presented", run.presented},
-                        {"texturesMade", run.texturesMade},
-                        {"texturesMadeByFrame", run.texturesMadeByFrame}};
+                        {"cardsDrawnInFrames", run.cardsDrawnInFrames}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);

@@ -9,13 +9,11 @@ class SeatOnePlayer;
 
 // What the page's description tells of its run besides the screen: how many clips have begun to
 // sound, when the latest frames were presented (the page's milliseconds, oldest first), and how
-// many pictures and texts have been drawn into textures, by now and by the end of each of those
-// frames.
+// many card pictures the frames had to draw themselves, the deck not being drawn ahead.
 struct PageRun {
     int clipsHeard = 0;
     std::vector<double> presented;
-    std::uint64_t texturesMade = 0;
-    std::vector<std::uint64_t> texturesMadeByFrame;
+    std::uint64_t cardsDrawnInFrames = 0;
 };
 
 // What is on the screen now, as the page hands it to the browser test: the screen's name, the

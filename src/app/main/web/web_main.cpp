@@ -79,7 +79,7 @@ void start() {
     browser::answerPage(
         [&g] {
             g.run.clipsHeard = g.platform.clipsHeard();
-            g.run.texturesMade = g.window->texturesMade();
+            g.run.cardsDrawnInFrames = g.window->cardsDrawnInFrames();
             return describePage(*g.app, g.player, g.run);
         },
         [&g] { return takeBack(*g.app); });
@@ -96,10 +96,8 @@ void start() {
             if (g.loop->counts().frames != frames) {
                 if (g.run.presented.size() == kPresentsKept) {
                     g.run.presented.erase(g.run.presented.begin());
-                    g.run.texturesMadeByFrame.erase(g.run.texturesMadeByFrame.begin());
                 }
                 g.run.presented.push_back(browser::pageMilliseconds());
-                g.run.texturesMadeByFrame.push_back(g.window->texturesMade());
             }
             return more;
         } catch (const std::exception& e) {
