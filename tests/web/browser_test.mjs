@@ -1,13 +1,13 @@
 // The browser test of the web build: in Debian's chromium, on phone viewports with touch, the
 // page served from the loopback address shows its first frame; the help's "Full guide" opens
-// the help page in a new tab; Play, the declined offer and a whole hand are played by touch
-// taps; the dealt table's first frame comes within a frame of the tap and draws nothing anew;
-// the picture is the table; the page's audio rests while the table waits and wakes for the
-// next sound; the browser's Back leaves the help and the table; with the
-// network cut the page reloads from its cache and the game starts again; and turning the phone
-// lays the game out again for the turned screen. A setting changed is still there after a
-// reload. Two tabs keep one writer, and a storage quota that refuses every write is said in
-// the game.
+// the help page in a new tab within the touch; Play, the declined offer and a whole hand are
+// played by touch taps; the dealt table's first frame comes within a frame of the tap, and the
+// deal's frames draw no card's picture and ask the page's layout nothing; the picture is the
+// table; the page's audio rests while the table waits and wakes for the next sound; the
+// browser's Back leaves the help and the table; with the network cut the page reloads from its
+// cache and the game starts again; and turning the phone lays the game out again for the
+// turned screen. A setting changed is still there after a reload. Two tabs keep one writer,
+// and a storage quota that refuses every write is said in the game.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -198,8 +198,10 @@ async function tableComesWithinAFrameOfTheTap(page, phone, button) {
     fail(phone, `the deal's frames drew ${after.cardsDrawnInFrames - drawnBefore} card pictures ` +
       'themselves: they were to be drawn ahead while the offer waited');
   }
+  // A slow machine's long frames take the deal in fewer of the game's frames (a frame moves
+  // the game on by at most a quarter of a second), but a deal is more than a few.
   const dealFrames = after.presented.filter((t) => t >= seen.from && t <= seen.to).length;
-  if (dealFrames < DEAL_FRAMES_COUNTED / 2) {
+  if (dealFrames < 5) {
     fail(phone, `only ${dealFrames} of the game's frames came in ${DEAL_FRAMES_COUNTED} of the ` +
       'page\'s after the tap: no deal?');
   }
