@@ -169,8 +169,10 @@ async function gameRun(browser, url) {
   await tapBox(page, menu.tappable.find((t) => t.tag === 'playBtn'));
   const offer = await gameState(page, (s) => s.tappable.some((t) => t.text === 'No thanks'),
     'the offer');
-  // The offer waits while the deck is drawn ahead, as it would for a player reading it.
+  // The offer waits while the deck is drawn ahead, as it would for a player reading it: until
+  // the page's frames stop, which they do once it is drawn, and a second more.
   await gameState(page, (s) => s.idle, 'the offer with nothing due');
+  await page.waitForFunction(() => Module.partnersAsleep === true, { timeout: 120000 });
   await sleep(1000);
   await slowDown(cdp, SLOWDOWN);
   const dealFrom = await now(page);

@@ -32,9 +32,16 @@ function showNotLoaded() {
 }
 
 
-// Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu.
+// Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu. The
+// page's own button (the new version's offer) keeps its touches, whose click a prevented touch
+// would never bring.
 for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick']) {
-  document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+  document.addEventListener(type, (event) => {
+    if (event.target instanceof Element && event.target.closest('button')) {
+      return;
+    }
+    event.preventDefault();
+  }, { passive: false });
 }
 
 // The browser's Back acts as the game's back control: the page keeps one history entry of its
@@ -76,18 +83,43 @@ window.partnersState = () => {
 // The service worker keeps every file of the build, so that the game opens with no network.
 // It is registered once the game is up: fetching every file at once, it would share a slow
 // link with the game's own first download, and fetch the game a second time meanwhile. A new
-// build that has arrived whole then takes over from the one running: the page offers it.
+// build that has arrived whole waits until the player takes it: the page offers it, and a tap
+// lets it take over and loads the page again from it. The build that runs keeps serving this
+// page until then, so that the page never mixes the files of two builds.
 function registerOfflineCache() {
-  if ('serviceWorker' in navigator) {
-    const hadController = navigator.serviceWorker.controller !== null;
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (hadController) {
-        const offer = document.getElementById('update');
-        offer.hidden = false;
-        offer.onclick = () => location.reload();
-      }
-    });
-    navigator.serviceWorker.register('service_worker.js').catch((error) =>
-      console.warn('partners: offline play is not available: ' + error));
+  if (!('serviceWorker' in navigator)) {
+    return;
   }
+  let taken = false;
+  const offer = (worker) => {
+    // The first build installed takes the page over by itself: there is nothing to offer.
+    if (!navigator.serviceWorker.controller) {
+      return;
+    }
+    const button = document.getElementById('update');
+    button.hidden = false;
+    button.onclick = () => {
+      taken = true;
+      worker.postMessage('take over');
+    };
+  };
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (taken) {
+      location.reload();
+    }
+  });
+  const watch = (worker) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed') {
+      offer(worker);
+    }
+  });
+  navigator.serviceWorker.register('service_worker.js').then((registration) => {
+    if (registration.waiting) {
+      offer(registration.waiting);
+    }
+    if (registration.installing) {
+      watch(registration.installing);
+    }
+    registration.addEventListener('updatefound', () => watch(registration.installing));
+  }).catch((error) => console.warn('partners: offline play is not available: ' + error));
 }

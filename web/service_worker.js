@@ -1,8 +1,10 @@
 // Keeps every file of the build in a cache named after the build, so that after the first visit
 // the game opens with no network. A new build has a new name: it fetches its own files past the
 // browser's HTTP cache (which may still hold the old build's), checks each against the digest
-// it was built with, and installs only when every one arrived whole; the old cache goes once the
-// new one is in place. A broken or stale file is never cached.
+// it was built with, and installs only when every one arrived whole. It then waits behind the
+// build that runs until the page, at the player's tap, asks it to take over (or every page of
+// the old one has gone), so that no page is ever served files of two builds; the old cache goes
+// once the new one is in place. A broken or stale file is never cached.
 'use strict';
 
 // Filled in by make_page.py: the build's name, and each file with its SHA-256.
@@ -35,8 +37,14 @@ self.addEventListener('install', (event) => {
       await caches.delete(CACHE);
       throw error;
     }
-    await self.skipWaiting();
   })());
+});
+
+// The page's "A new version is ready" was tapped: the page reloads once this one has taken over.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') {
+    self.skipWaiting();
+  }
 });
 
 self.addEventListener('activate', (event) => {

@@ -1,12 +1,13 @@
 // The browser test of the web build: in Debian's chromium, on phone viewports with touch, the
 // page served from the loopback address shows its first frame; the help's "Full guide" opens
-// the help page in a new tab; Play, the declined offer and a whole hand are played by touch
-// taps; the dealt table's first frame comes within a frame of the tap; the picture is the
-// table; the page's audio rests while the table waits and wakes for the next sound; the browser's Back leaves the help and the table; with the
-// network cut the page reloads from its cache and the game starts again; and turning the phone
-// lays the game out again for the turned screen. A setting changed is still there after a
-// reload. Two tabs keep one writer, and a storage quota that refuses every write is said in
-// the game.
+// the help page in a new tab within the touch; Play, the declined offer and a whole hand are
+// played by touch taps; the dealt table's first frame comes within a frame of the tap, and the
+// deal's frames draw no card's picture and ask the page's layout nothing; the picture is the
+// table; the page's audio rests while the table waits and wakes for the next sound; the
+// browser's Back leaves the help and the table; with the network cut the page reloads from its
+// cache and the game starts again; and turning the phone lays the game out again for the
+// turned screen. A setting changed is still there after a reload. Two tabs keep one writer,
+// and a storage quota that refuses every write is said in the game.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -93,45 +94,120 @@ function checkTable(phone, table, menu) {
   }
 }
 
-// "Full guide" opens the help page served beside the game in a new tab; Back leaves the help.
+// "Full guide" opens the help page served beside the game in a new tab, from within the touch
+// that asked for it (a browser may allow a new tab nowhere else); Back leaves the help.
 async function helpOpensInANewTab(page, phone) {
   const menu = await waitForState(page, phone, 'the menu',
     (s) => s.tappable.some((t) => t.tag === 'helpBtn'));
   await tapCentre(page, menu.tappable.find((t) => t.tag === 'helpBtn'));
   const help = await waitForState(page, phone, 'the help screen',
     (s) => s.screen === 'Help' && s.tappable.some((t) => t.text === 'Full guide'));
+  // Which event the page was handling when it opened the tab.
+  await page.evaluate(() => {
+    const open = window.open;
+    window.open = function (...args) {
+      window.partnersOpenedIn = window.event ? window.event.type : 'no event';
+      return open.apply(this, args);
+    };
+  });
   const opened = page.browserContext().waitForTarget((t) => t.url().endsWith('/help.html'),
     { timeout: 10000 }).catch(() => fail(phone, '"Full guide" opened no tab with help.html'));
-  await tapCentre(page, help.tappable.find((t) => t.text === 'Full guide'));
+  // The tab opens inside the touch's end, and the browser answers that touch only once the page
+  // is in front again: the tap is awaited after the new tab has been looked at and closed.
+  const tapped = tapCentre(page, help.tappable.find((t) => t.text === 'Full guide'));
   const guide = await (await opened).page();
   await guide.waitForFunction(() => document.readyState === 'complete');
+  const title = await guide.title();
   await guide.close();
   await page.bringToFront();
+  await tapped;
+  const openedIn = await page.evaluate(() => window.partnersOpenedIn);
+  // The events of a touch's end, in which a browser lets a page open a tab.
+  if (openedIn !== 'pointerup' && openedIn !== 'touchend') {
+    fail(phone, `the guide's tab was opened in "${openedIn}", not within the touch's end`);
+  }
+  if (!title) {
+    fail(phone, 'the guide\'s tab has no title: not the help page?');
+  }
   await page.evaluate(() => history.back());
   await waitForState(page, phone, 'the menu after Back from the help', (s) => s.screen === 'Menu');
 }
 
-// The deck is drawn while the offer waits, so the tap that declines it is answered by the dealt
-// table's first frame within one frame's budget of the touch, not after a stall.
-const FRAME_BUDGET_MS = 1000 / 60;
+// The deck is drawn while the offer waits, so the tap that declines it is answered at once: the
+// dealt table's first frame comes before the page's second animation frame after the touch
+// (within the touch's own handler, or the frame after it), and neither it nor the deal's frames
+// that follow draw a card's picture, which is what a stall at the deal was. Counted in frames
+// and pictures, not milliseconds, which a loaded machine stretches. Nor do the deal's frames ask
+// the page's layout for the canvas's size, a layout query in every frame: the game looks it up
+// when it changes and at an input.
+const DEAL_FRAMES_COUNTED = 30;
 async function tableComesWithinAFrameOfTheTap(page, phone, button) {
-  // A player reads the offer before declining it: that time draws the deck ahead.
+  // A player reads the offer before declining it: that time draws the deck ahead, and once it
+  // is drawn the page's frames stop.
   await waitForState(page, phone, 'the offer with nothing due', (s) => s.idle);
-  await new Promise((r) => setTimeout(r, 1000));
-  await page.evaluate(() => {
-    window.partnersTouchAt = null;
+  await page.waitForFunction(() => Module.partnersAsleep === true, { timeout: 60000 })
+    .catch(() => fail(phone, 'the page\'s frames never stopped while the offer waited'));
+  await page.evaluate((counted) => {
+    const seen = { touchAt: null, frames: [], layoutQueries: 0, from: null, to: null };
+    window.partnersTap = seen;
     // When the page takes the touch up: a busy machine may hold it in the browser before that.
-    window.addEventListener('touchstart', () => { window.partnersTouchAt = performance.now(); },
-      { capture: true, once: true });
-  });
+    window.addEventListener('touchstart', () => {
+      seen.touchAt = performance.now();
+      const frame = () => {
+        seen.frames.push(performance.now());
+        if (seen.frames.length < 2) {
+          requestAnimationFrame(frame);
+        }
+      };
+      requestAnimationFrame(frame);
+    }, { capture: true, once: true });
+    // Once the touch's end has been handled, the page's handlers having looked at the layout
+    // for it, the test asks the page nothing until the frames are counted.
+    window.addEventListener('touchend', () => setTimeout(() => {
+      const query = Element.prototype.getBoundingClientRect;
+      Element.prototype.getBoundingClientRect = function () {
+        seen.layoutQueries += 1;
+        return query.call(this);
+      };
+      seen.from = performance.now();
+      let frames = 0;
+      const frame = () => {
+        if (++frames < counted) {
+          requestAnimationFrame(frame);
+          return;
+        }
+        Element.prototype.getBoundingClientRect = query;
+        seen.to = performance.now();
+      };
+      requestAnimationFrame(frame);
+    }, 0), { capture: true, once: true });
+  }, DEAL_FRAMES_COUNTED);
+  const drawnBefore = (await state(page)).cardsDrawnInFrames;
   await tapCentre(page, button);
-  const touchAt = await page.evaluate(() => window.partnersTouchAt);
+  await page.waitForFunction(() => window.partnersTap.to !== null, { timeout: 60000 })
+    .catch(() => fail(phone, 'the page\'s animation frames stopped after the tap'));
+  const seen = await page.evaluate(() => window.partnersTap);
   const after = await waitForState(page, phone, 'a frame after the offer was declined',
-    (s) => s.presented.some((t) => t >= touchAt));
-  const took = after.presented.find((t) => t >= touchAt) - touchAt;
-  if (took > FRAME_BUDGET_MS) {
-    fail(phone, `the table's first frame came ${took.toFixed(1)} ms after the tap ` +
-      `(budget ${FRAME_BUDGET_MS.toFixed(1)} ms)`);
+    (s) => s.presented.some((t) => t >= seen.touchAt));
+  const first = after.presented.findIndex((t) => t >= seen.touchAt);
+  if (after.presented[first] >= seen.frames[1]) {
+    fail(phone, `the table's first frame after the tap came after the page's second animation ` +
+      `frame since the touch (${(after.presented[first] - seen.touchAt).toFixed(0)} ms after it)`);
+  }
+  if (after.cardsDrawnInFrames !== drawnBefore) {
+    fail(phone, `the deal's frames drew ${after.cardsDrawnInFrames - drawnBefore} card pictures ` +
+      'themselves: they were to be drawn ahead while the offer waited');
+  }
+  // A slow machine's long frames take the deal in fewer of the game's frames (a frame moves
+  // the game on by at most a quarter of a second), but a deal is more than a few.
+  const dealFrames = after.presented.filter((t) => t >= seen.from && t <= seen.to).length;
+  if (dealFrames < 5) {
+    fail(phone, `only ${dealFrames} of the game's frames came in ${DEAL_FRAMES_COUNTED} of the ` +
+      'page\'s after the tap: no deal?');
+  }
+  if (seen.layoutQueries > 0) {
+    fail(phone, `the page's layout was asked ${seen.layoutQueries} times in ${dealFrames} ` +
+      'frames of the deal with no input');
   }
 }
 

@@ -1,13 +1,18 @@
 # Sourced by the scripts that drive the built page: installs puppeteer-core from the lockfile
 # when it is missing or older, and serves a site on a free loopback port.
 
-# npm_for_puppeteer DIR: puppeteer-core in DIR/node_modules, never its own browser.
+# npm_for_puppeteer DIR: puppeteer-core in DIR/node_modules, never its own browser. The browser
+# tests run side by side, and npm ci starts by removing node_modules: one installs at a time,
+# under a lock, and the other then finds it done.
 npm_for_puppeteer() {
   local dir="$1"
-  if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
-    [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
-    (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-  fi
+  (
+    flock 9
+    if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+      [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+      cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+    fi
+  ) 9>"$dir/.npm-install.lock"
 }
 
 # serve_site NAME SITE LOG: serves SITE with Python's http.server on a port the server picks,

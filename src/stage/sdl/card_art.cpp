@@ -407,9 +407,11 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
                 return nullptr;
             }
             cache_.put(key, upload(drawCardFace(fonts_, index, width, height, colours_)));
+            ++cardsDrawnInFrames_;
             break;
         case SpriteKind::CardBack:
             cache_.put(key, upload(drawCardBack(width, height)));
+            ++cardsDrawnInFrames_;
             break;
         case SpriteKind::Suit:
             if (index < 0 || index > 3) {

@@ -71,6 +71,9 @@ class SpriteTextures {
         decks_.clear();
     }
     std::uint64_t made() const { return cache_.made(); }
+    // How many card faces and backs were drawn when a frame asked for them, not drawn ahead:
+    // each a stall of that frame at a phone's density.
+    std::uint64_t cardsDrawnInFrames() const { return cardsDrawnInFrames_; }
 
   private:
     struct Key {
@@ -94,6 +97,7 @@ class SpriteTextures {
     TextureCache<Key> cache_;
     std::vector<std::pair<int, int>> decks_;
     DeckColours colours_ = DeckColours::Two;
+    std::uint64_t cardsDrawnInFrames_ = 0;
 };
 
 }  // namespace stage::sdl

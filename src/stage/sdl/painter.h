@@ -60,6 +60,8 @@ class Painter {
     // How many pictures and texts it has drawn into textures so far: each a cost of the frame
     // that needed it, and paid again for one let go and shown anew.
     std::uint64_t texturesMade() const;
+    // How many card pictures a frame had to draw itself, the deck not being drawn ahead.
+    std::uint64_t cardsDrawnInFrames() const { return sprites_.cardsDrawnInFrames(); }
     // True when the first thing drawn is an opaque felt over the whole screen: the frame then
     // leaves out the clear.
     bool feltCoversScreen(const stage::Stage& stage) const;

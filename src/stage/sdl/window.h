@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,8 @@ class Window : public stage::FrameDriver {
     // Draws the stage with the window's own renderer and encodes what it drew as a PNG picture.
     bool screenshot(const stage::Stage& stage, std::vector<unsigned char>& png, std::string& error);
     const char* driverName() const;
+    // How many card pictures its frames had to draw themselves (see Painter).
+    std::uint64_t cardsDrawnInFrames() const { return painter_->cardsDrawnInFrames(); }
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}

@@ -51,7 +51,8 @@ std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
                         {"note", stage.has("keepNote") ? stage.find("keepNote").text : ""},
                         {"keeping", app.keepingTrouble()},
                         {"clipsHeard", run.clipsHeard},
-                        {"presented", run.presented}};
+                        {"presented", run.presented},
+                        {"cardsDrawnInFrames", run.cardsDrawnInFrames}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@ class App;
 class SeatOnePlayer;
 
 // What the page's description tells of its run besides the screen: how many clips have begun to
-// sound, and when the latest frames were presented (the page's milliseconds, oldest first).
+// sound, when the latest frames were presented (the page's milliseconds, oldest first), and how
+// many card pictures the frames had to draw themselves, the deck not being drawn ahead.
 struct PageRun {
     int clipsHeard = 0;
     std::vector<double> presented;
+    std::uint64_t cardsDrawnInFrames = 0;
 };
 
 // What is on the screen now, as the page hands it to the browser test: the screen's name, the

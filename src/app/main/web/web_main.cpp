@@ -128,6 +128,7 @@ void start() {
     browser::answerPage(
         [&g] {
             g.run.clipsHeard = g.platform.clipsHeard();
+            g.run.cardsDrawnInFrames = g.window->cardsDrawnInFrames();
             return describePage(*g.app, g.player, g.run);
         },
         [&g] { return takeBack(*g.app); });

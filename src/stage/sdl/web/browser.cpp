@@ -175,13 +175,18 @@ void runFrames(std::function<bool()> step) {
             }
         };
         const stepNow = function(event) {
-            Module.partnersInInput = event.type != 'touchstart';
+            // Not yet at a touch's start: a tab opened there would be blocked, so what the
+            // step asks to open waits for the touch's end.
+            const gesture = event.type != 'touchstart';
+            Module.partnersInInput = gesture;
             try {
                 Module['_partners_step_now']();
             } finally {
                 Module.partnersInInput = false;
             }
-            openPending();
+            if (gesture) {
+                openPending();
+            }
         };
         for (const type of['touchstart', 'touchend', 'mousedown', 'keydown']) {
             window.addEventListener(type, stepNow);
