@@ -135,9 +135,9 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
 
     // The questions of the hand are bars just above the user's row: the title across the top,
     // the answers in one row below it.
-    Designer m = d.forDialog({600, 180});
+    Designer m = d.forDialog(kQuestionSize);
     // The turned card's suit picture shows at the centre of the offer, between the answers.
-    StageObject& msg = m.panel("msgPanel", canvas, {600, 180}, "Order up the turned card?");
+    StageObject& msg = m.panel("msgPanel", canvas, kQuestionSize, "Order up the turned card?");
     m.button("orderUpBtn", msg, "Order up", {-m.ux(180), 0}, 200, kButtonColour, [&table] {
         table.answer({UserQuestion::OrderUp, "order"});
     });
@@ -174,8 +174,8 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
 
     // Its answers stand lower in the bar than those of the offer it may follow at once, so
     // that a second tap on "Order up" lands on no answer.
-    Designer a = d.forDialog({600, 180});
-    StageObject& alone = a.panel("alonePanel", canvas, {600, 180}, "Play alone?");
+    Designer a = d.forDialog(kQuestionSize);
+    StageObject& alone = a.panel("alonePanel", canvas, kQuestionSize, "Play alone?");
     a.button("aloneBtn", alone, "Alone", {-a.ux(130), -a.u(45)}, 220, kButtonColour, [&table] {
         table.answer({UserQuestion::Alone, "alone"});
     });
