@@ -114,6 +114,12 @@ void buildScore(Designer& d, StageObject& canvas, GameManager& table) {
 
 void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
     const TableLayout& l = d.layout();
+    // Under the user's row, lit while a card of the user's is due; the table places it.
+    const float pad = 0.12f * l.cardSize.x;
+    const float row = l.cardSlots[4].x - l.cardSlots[0].x + l.cardSize.x + 2 * pad;
+    StageObject& glow = d.picture("handGlow", canvas, {SpriteKind::Rounded, 0}, kParked,
+                                  {row, l.cardSize.y + 2 * pad}, Color{255, 214, 90, 120});
+    glow.radius = 2 * pad;
     // The cards share one layer, so raising a card lifts it above the other cards only, never
     // above the dimming layer and the dialogs.
     StageObject& layer = d.stage().create(ObjectKind::Empty, "", &canvas);

@@ -109,8 +109,7 @@ void placeTrick(TableLayout& l, float middleY, float bottomY, float topY, float 
 
 // The top row of a small square screen, left to right: the trump's corner (its sign and who
 // made it, and before that the pile), the partner's row, the trick counts. The plates are only
-// as wide as their names, and the partner's stands below its row, its turn marker and its
-// dealer's disc at its ends.
+// as wide as their names, and the partner's stands below its row.
 void placeCompactTop(TableLayout& l, float topY, float countsLeft) {
     const float cornerRight = l.margin + kCornerWidth * l.cardSize.x;
     const float partnerLeft = l.cardSlots[10].x - l.cardSize.x / 2;
@@ -119,9 +118,10 @@ void placeCompactTop(TableLayout& l, float topY, float countsLeft) {
     const stage::Vec2 plate = l.plateSize;
     const float x = std::max(std::min(l.cardSlots[12].x, right - plate.x / 2), left + plate.x / 2);
     l.seatMarkers[2] = {x, topY - l.cardSize.y / 2 - l.margin / 2 - plate.y / 2};
-    const float cap = plate.x / 2 - 0.5f * plate.y;
-    l.turnSpots[2] = l.seatMarkers[2] - stage::Vec2{cap, 0};
-    l.dealerSpots[2] = l.seatMarkers[2] + stage::Vec2{cap, 0};
+    // The turn marker just left of the plate (which is lit as well), the dealer's disc at its
+    // right end.
+    l.turnSpots[2] = l.seatMarkers[2] - stage::Vec2{plate.x / 2 + 0.35f * plate.y, 0};
+    l.dealerSpots[2] = l.seatMarkers[2] + stage::Vec2{plate.x / 2 - 0.5f * plate.y, 0};
 }
 
 // Where a question of the hand stands: above the user's row, and above the plate and marker

@@ -16,12 +16,24 @@ void CardGlide::setOut(int card, stage::StageObject& object, stage::Vec2 to, flo
     time_ = seconds;
     t_ = 0;
     taken_ = 0;
+    from_ = 0;
+}
+
+void CardGlide::redirect(stage::Vec2 to, int state) {
+    start_ = object_->position();
+    end_ = to;
+    state_ = state;
+    from_ = std::min(t_, 0.99f);
+}
+
+stage::Vec2 CardGlide::at() const {
+    return start_ + (end_ - start_) * ((std::min(t_, 1.0f) - from_) / (1 - from_));
 }
 
 bool CardGlide::step(float dt) {
     advance(1, dt);
     if (t_ < 1) {
-        object_->setPosition(start_ + (end_ - start_) * t_);
+        object_->setPosition(at());
         return false;
     }
     object_->setPosition(end_);
@@ -34,7 +46,7 @@ bool CardGlide::pass(int frames, float dt) {
 }
 
 void CardGlide::show() {
-    object_->setPosition(start_ + (end_ - start_) * std::min(t_, 1.0f));
+    object_->setPosition(at());
 }
 
 int CardGlide::framesLeft(float dt) const {

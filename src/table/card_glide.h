@@ -22,6 +22,13 @@ class CardGlide : public stage::Motion {
     void setOut(int card, stage::StageObject& object, stage::Vec2 to, float seconds, int state,
                 int takeUpSlot);
 
+    // The glide's card, and whether it ends in a take-up.
+    int card() const { return card_; }
+    bool takesUp() const { return takeUpSlot_ >= 0; }
+    // Goes on from where the card stands now to `to` instead, arriving when it would have
+    // arrived, and showing `state` there: only what is drawn changes, never when it lands.
+    void redirect(stage::Vec2 to, int state);
+
     bool step(float dt) override;
     bool pass(int frames, float dt) override;
     void show() override;
@@ -29,6 +36,7 @@ class CardGlide : public stage::Motion {
     void arrived() override;
 
   private:
+    stage::Vec2 at() const;  // where the card is drawn at t_
     bool onSums(float s) const { return taken_ == 0 || (taken_ > 0 && s == sumsStep_); }
     GlideSums::Sums sumsFor(float s) const;
     // The same sums, step by step, that the frames make.
@@ -42,6 +50,7 @@ class CardGlide : public stage::Motion {
     stage::StageObject* object_ = nullptr;
     stage::Vec2 start_;
     stage::Vec2 end_;
+    float from_ = 0;  // the part of the way gone when it set out from start_ (0 but redirected)
     float time_ = 1;
     float t_ = 0;
     // Frames of one step taken from 0, so that t is the table's sum after as many; -1 once a

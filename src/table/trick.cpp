@@ -29,9 +29,9 @@ void GameManager::checkHand() {
                    std::to_string(bestTrump));
     }
     tell().trick(winner);
-    // Said at the winner while the trick stays on show.
-    popup(words::kTakesTheTrick.at(static_cast<std::size_t>(winner - 1)),
-          seatFields(winner).marker);
+    // Said over the trick, at the winner's card, while the trick stays on show.
+    popupAt(words::kTakesTheTrick.at(static_cast<std::size_t>(winner - 1)),
+            stackPos.at(static_cast<std::size_t>(winner - 1)));
     stage_.startHoldable(hangOnforFewSeconds());
 }
 

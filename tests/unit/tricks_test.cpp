@@ -250,6 +250,53 @@ TEST_F(TrickPlayTest, ATapAfterTheUsersCardEndedATrickPlaysNothing) {
     EXPECT_EQ(played(stage::SoundId::suitSel), 1);
 }
 
+// The marker, the lit plate and the lit row leave the user in the frame the user's card
+// leaves the hand: for the next seat when the trick goes on, for nobody while a finished
+// trick is on show.
+TEST_F(TrickPlayTest, TheTurnMarkerLeavesTheUserWithTheCard) {
+    struct MarkerCase {
+        const char* what;
+        std::vector<std::string> before;  // the trick so far, led by seat 2; empty: the user leads
+        int next;                         // who acts once the card is down; 0: nobody
+    };
+    const MarkerCase cases[] = {
+        {"the user leads", {}, 2},
+        {"the user's card ends the trick", {"Ac", "9s", "10s"}, 0},
+    };
+    for (const MarkerCase& c : cases) {
+        SetUp();
+        GameManager& t = table();
+        userHolds({"9c", "10c", "Jc", "Qc", "Kc"});
+        if (!c.before.empty()) {
+            trickSoFar(2, c.before);
+        }
+        frames(1);
+        const stage::Vec2 userSpot = at("wait");
+        const stage::Color unlit = object("p1").color;
+        ASSERT_EQ(t.actingSeat(), 1) << c.what;
+        ASSERT_NE(object("me").color, unlit) << c.what;
+        ASSERT_NE(at("handGlow"), kParked) << c.what;
+
+        t.handleCards(t.myCardsList[0]);
+        frames(1);
+        ASSERT_TRUE(playedSlot(0)) << c.what;
+        // The card is still on its way to the trick.
+        EXPECT_NE(object("card" + std::to_string(t.myThrow)).position(), t.stackPos[0]) << c.what;
+        EXPECT_EQ(t.actingSeat(), c.next) << c.what;
+        EXPECT_NE(at("wait"), userSpot) << c.what;
+        EXPECT_EQ(object("me").color, unlit) << c.what;
+        EXPECT_EQ(at("handGlow"), kParked) << c.what;
+        const std::array<const char*, 4> plates = {"me", "p1", "p2", "p3"};
+        for (int seat = 1; seat <= 4; ++seat) {
+            const bool lit = object(plates[static_cast<std::size_t>(seat - 1)]).color != unlit;
+            EXPECT_EQ(lit, seat == c.next) << c.what << ", seat " << seat;
+        }
+        if (c.next == 0) {
+            EXPECT_EQ(at("wait"), kParked) << c.what;
+        }
+    }
+}
+
 TEST_F(TrickPlayTest, ATrickIsJudgedLoggedAndCarriedToItsWinner) {
     GameManager& t = table();
     // The user leads; seat 4 plays the last card, and the table judges the trick.
