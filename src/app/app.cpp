@@ -71,6 +71,10 @@ class TableScreen : public Screen {
         table_->setRules(game != nullptr ? game->variant
                                          : settings.rulesForRun.value_or(settings.variant()));
         table_->drawn = !settings.drawsNothing;
+        // The kept statistics have heard the game's end by the time the panel says the streak.
+        table_->currentStreak = [&statistics = parts.statistics] {
+            return statistics.currentStreak;
+        };
         table_->start();
         if (!settings.soundOn) {
             table_->handleSoundOff();

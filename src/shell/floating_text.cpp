@@ -65,8 +65,11 @@ void FloatingTextController::CreateFloatingText(const std::string& text,
     stage::Vec2 at = from;
     if (std::abs(toward.x) * reach.y > std::abs(toward.y) * reach.x) {
         at.x += (toward.x < 0 ? -1.0f : 1.0f) * (reach.x + gap);
+    } else if (toward.y < 0) {
+        // Below: as far again as it rises, so that it never rises over what it comes from.
+        at.y -= reach.y + gap + riseOf(popup);
     } else {
-        at.y += (toward.y < 0 ? -1.0f : 1.0f) * (reach.y + gap);
+        at.y += reach.y + gap;
     }
     place(popup, at);
 }
@@ -99,6 +102,16 @@ stage::StageObject& FloatingTextController::make(const std::string& text) {
     }
     FloatingText(*stage_, popup).SetText(words);
     return popup;
+}
+
+float FloatingTextController::riseOf(const stage::StageObject& popup) {
+    float rise = 0;
+    for (const stage::StageObject* child : popup.children()) {
+        if (child->animator && !child->animator->clips.empty()) {
+            rise = std::max(rise, child->animator->clips.front().rise);
+        }
+    }
+    return rise;
 }
 
 stage::Vec2 FloatingTextController::pillOf(const stage::StageObject& popup) {

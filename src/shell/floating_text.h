@@ -37,6 +37,7 @@ class FloatingTextController {
   private:
     stage::StageObject& make(const std::string& text);
     static stage::Vec2 pillOf(const stage::StageObject& popup);
+    static float riseOf(const stage::StageObject& popup);
     void place(stage::StageObject& popup, stage::Vec2 at);
 
     const stage::Template* popupText_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -262,6 +263,7 @@ class GameManager {
     stage::SoundId youPick = stage::SoundId::youPick;
     stage::SoundId othersPick = stage::SoundId::othersPick;
     stage::SoundId openSnd = stage::SoundId::openSnd;
+    stage::SoundId drawSnd = stage::SoundId::draw;
     stage::SoundPlayer audioSource;
     int scrW = 0;
     int scrH = 0;
@@ -298,6 +300,10 @@ class GameManager {
 
     // Not part of the game: what listens to it (a trace), when anything does.
     TableObserver* observer = nullptr;
+    // Not part of the game either: the player's current winning streak, as the kept
+    // statistics count it once the game's end has been heard; the game-over panel says it.
+    // Without it the panel says none.
+    std::function<int()> currentStreak;
 
   private:
     void rearrangeComputerSeat(int seat);

@@ -125,9 +125,13 @@ TEST_F(FloatingTextTest, APopupStandsBesideItsPlateTowardTheMiddleAndInsideTheSc
         EXPECT_LE(p.x + pill.size.x / 2, static_cast<float>(c.width)) << c.what;
         EXPECT_GE(p.y - pill.size.y / 2, 0) << c.what;
         EXPECT_LE(p.y + pill.size.y / 2 + rise, static_cast<float>(c.height)) << c.what;
+        // Clear of its plate as it appears and as it has risen at the end of its life.
         const bool apartAcross = std::abs(p.x - c.plate.x) >= (pill.size.x + plate.size.x) / 2;
-        const bool apartUpDown = std::abs(p.y - c.plate.y) >= (pill.size.y + plate.size.y) / 2;
-        EXPECT_TRUE(apartAcross || apartUpDown) << c.what << ": over its plate";
+        for (const float risen : {0.0f, rise}) {
+            const bool apartUpDown =
+                std::abs(p.y + risen - c.plate.y) >= (pill.size.y + plate.size.y) / 2;
+            EXPECT_TRUE(apartAcross || apartUpDown) << c.what << ": over its plate, " << risen;
+        }
         // Toward the middle: no farther from it than the plate.
         const stage::Vec2 middle{static_cast<float>(c.width) / 2, static_cast<float>(c.height) / 2};
         EXPECT_LE(std::hypot(p.x - middle.x, p.y - middle.y),
