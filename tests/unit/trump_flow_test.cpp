@@ -517,6 +517,31 @@ TEST_F(TrumpFlowTest, ThePileLeavesTheTableOncePlayBegins) {
     }
 }
 
+// The marker and the lit plate come to the user in the very frame a question of the user's
+// opens: the offer, whoever deals, and the second round's "Name a suit".
+TEST_F(TrumpFlowTest, TheMarkerComesToTheUserInTheFrameTheQuestionOpens) {
+    struct AskCase {
+        int dealer;
+        bool secondRound;  // the user passes the offer and is asked again
+    };
+    for (const AskCase c :
+         {AskCase{2, false}, AskCase{3, false}, AskCase{4, false}, AskCase{4, true}}) {
+        const char* panel = c.secondRound ? "trumpPanel" : "msgPanel";
+        SCOPED_TRACE("seat " + std::to_string(c.dealer) + " deals, " + panel);
+        dealStacked(c.dealer, kNobodyOrdersUp);
+        for (int i = 0; i < 10 * 60 && !shown(panel); ++i) {
+            if (c.secondRound && shown("msgPanel")) {
+                tap("orderPassBtn");
+            } else {
+                frames(1);
+            }
+        }
+        ASSERT_TRUE(shown(panel));
+        EXPECT_EQ(at("wait"), table().waitPos[0]);
+        EXPECT_NE(object("me").color, object("p1").color);
+    }
+}
+
 TEST_F(TrumpFlowTest, CodesOutsideTheButtonsChangeNothing) {
     dealStacked(4, kNobodyOrdersUp);
     GameManager& t = table();
