@@ -86,6 +86,10 @@ class TableScreen : public Screen {
         table_->reduceMotion = settings.reduceMotion;
         table_->vibrate = settings.vibrate;
         table_->drawn = !settings.drawsNothing;
+        // The kept statistics have heard the game's end by the time the panel says the streak.
+        table_->currentStreak = [&statistics = parts.statistics] {
+            return statistics.currentStreak;
+        };
         table_->start();
         if (!settings.soundOn) {
             table_->handleSoundOff();

@@ -7,6 +7,7 @@
 #include "app/table_layout.h"
 #include "stage/parking.h"
 #include "stage/stage.h"
+#include "stage/text_fit.h"
 
 // The look the screens share: colours, and builders for pictures, labels, buttons and panels
 // sized from the screen's layout.
@@ -89,8 +90,10 @@ class Designer {
         o.radius = 24 * std::min(l_.unit, l_.widthUnit);
         o.setPosition(kParked);
         if (!title.empty()) {
-            label("", o, title, {0, o.size.y / 2 - l_.font(34)}, {o.size.x, l_.font(40)}, 34,
-                  kWhite, true);
+            // As high as its line, which on a small screen is more than the design's.
+            const float line = std::max(l_.font(40), stage::lineHeight(l_.font(34)));
+            label("", o, title, {0, o.size.y / 2 - l_.font(34)}, {o.size.x, line}, 34, kWhite,
+                  true);
         }
         return o;
     }
@@ -106,11 +109,18 @@ class Designer {
     TableLayout l_;
 };
 
+// A button at least as wide as its words at their size, with room at its ends, so that a
+// screen's small unit narrows the button no further than its words allow.
+inline void widenToWords(StageObject& button) {
+    const float words = stage::textWidth(button.text, button.textStyle.px, button.textStyle.bold);
+    button.size.x = std::max(button.size.x, words + 0.5f * button.size.y);
+}
+
 // Two buttons side by side about the middle of the screen at height y, the usual distance
 // apart where the screen has room, never closer than a margin, narrowed on a narrow screen.
 inline void placeSideBySide(StageObject& left, StageObject& right, float y, const TableLayout& l) {
     const float w = static_cast<float>(l.width);
-    const float width = std::min(left.size.x, (w - 3 * l.margin) / 2);
+    const float width = std::min(std::max(left.size.x, right.size.x), (w - 3 * l.margin) / 2);
     left.size.x = right.size.x = width;
     const float apart = std::max(140 * l.unit, width / 2 + l.margin / 2);
     left.setPosition({w / 2 - apart, y});

@@ -58,6 +58,8 @@ void buildHelpScreen(stage::Stage& stage, HelpBehaviourScript& help,
                                  [&help] { help.triggerButton(); });
     StageObject& guide = d.button("guideBtn", stage.root(), "Full guide", {}, 220, kButtonColour,
                                   [&help] { help.OpenURL(); });
+    widenToWords(back);
+    widenToWords(guide);
     placeSideBySide(back, guide, buttonsY, l);
 
     // Shown over the rules when no browser opens: the address, to open by hand.

@@ -101,13 +101,13 @@ void buildMenuScreen(stage::Stage& stage, MenuBehaviourScript& menu,
     if (!keepingTrouble.empty()) {
         // At the foot, below the last button, in the space the column leaves there.
         const float noteWidth = w - 2 * l.margin;
-        const float noteDrawn =
-            stage::fitText(keepingTrouble, l.font(22), false, {noteWidth, 0}).extent.y;
+        // Broken into lines at its own size, so that it never shrinks to fit one.
+        const std::string note = stage::breakToWidth(keepingTrouble, l.font(22), false, noteWidth);
+        const float noteDrawn = stage::fitText(note, l.font(22), false, {}).extent.y;
         const float lowest = buttons.back()->position().y - l.buttonHeight() / 2;
         const float noteHeight =
             std::max(noteDrawn, std::min(lowest - l.margin / 2, noteDrawn * 2));
-        d.label("keepNote", stage.root(), keepingTrouble, {}, {noteWidth, noteHeight}, 22,
-                kSoftWhite)
+        d.label("keepNote", stage.root(), note, {}, {noteWidth, noteHeight}, 22, kSoftWhite)
             .setPosition({w / 2, std::max(l.margin / 2, lowest - l.margin / 2 - noteHeight) +
                                      noteHeight / 2});
     }

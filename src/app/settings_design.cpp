@@ -23,6 +23,9 @@ struct MadeRow {
     const SettingRow* row;
     StageObject* name;
     std::vector<StageObject*> buttons;  // one for each option, or the one switch
+    // Its words as shown, each broken into lines where they stand on a line of their own.
+    std::string words;
+    std::string wordsWhileSilent;
 };
 
 // The room a row's words take on one line, whichever of them it shows.
@@ -34,14 +37,13 @@ float nameWidth(const SettingRow& row, float px) {
     return width;
 }
 
-// The height of a row's words broken to `width`, whichever of them it shows.
+// The height of a row's words broken to `width` at their own size, whichever of them it shows.
 float nameHeight(const SettingRow& row, float px, float width) {
-    float height = stage::fitText(row.name, px, false, {width, 0}).extent.y;
-    if (!row.nameWhileSilent.empty()) {
-        height =
-            std::max(height, stage::fitText(row.nameWhileSilent, px, false, {width, 0}).extent.y);
-    }
-    return height;
+    auto height = [&](const std::string& words) {
+        return stage::fitText(stage::breakToWidth(words, px, false, width), px, false, {}).extent.y;
+    };
+    return row.nameWhileSilent.empty() ? height(row.name)
+                                       : std::max(height(row.name), height(row.nameWhileSilent));
 }
 
 }  // namespace
@@ -156,9 +158,12 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings,
         const SettingRow& row = rows[i];
         const float y = -(rowTop[i] + nameLine[i] + step / 2);
         const float controlsLeft = right - controlsWidth[i];
-        MadeRow m{&row, nullptr, {}};
+        MadeRow m{&row, nullptr, {}, row.name, row.nameWhileSilent};
         if (nameLine[i] > 0) {
-            m.name = &d.label(row.tag + "Name", content, row.name,
+            // Broken into lines, so that the words keep their size rather than shrink to one.
+            m.words = stage::breakToWidth(row.name, namePx, false, inner);
+            m.wordsWhileSilent = stage::breakToWidth(row.nameWhileSilent, namePx, false, inner);
+            m.name = &d.label(row.tag + "Name", content, m.words,
                               {left + inner / 2, -(rowTop[i] + nameLine[i] / 2)},
                               {inner, nameLine[i]}, 26, kWhite, false, stage::TextAlign::Left);
         } else {
@@ -223,8 +228,8 @@ void buildSettingsScreen(stage::Stage& stage, SettingsController& settings,
                 }
             }
             m.name->text = !stage.soundAudible() && !m.row->nameWhileSilent.empty()
-                               ? m.row->nameWhileSilent
-                               : m.row->name;
+                               ? m.wordsWhileSilent
+                               : m.words;
         }
     };
     settings.changed();

@@ -51,7 +51,7 @@ std::vector<SettingRow> makeRows() {
         oneOf<FeltTheme>("Felt", "felt", "felt", &PlayerSettings::felt,
                          {{FeltTheme::Green, "Green", "green"},
                           {FeltTheme::Dark, "Dark", "dark"},
-                          {FeltTheme::Device, "As the device", "device"}}),
+                          {FeltTheme::Device, "Auto", "device"}}),
     };
 }
 

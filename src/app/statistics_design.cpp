@@ -1,5 +1,6 @@
 #include "app/statistics_design.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -84,12 +85,14 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
     const float inset = std::max(8.0f * l.point, 24 * l.unit);
     const float valueWidth = 0.22f * panel.size.x;
     const float nameWidth = panel.size.x - 2 * inset - valueWidth;
-    // A name too long for one line takes two, and its row twice the height.
+    // A name too long for one line takes two at its own size, and its row twice the height.
+    std::vector<std::string> names;
     std::vector<float> lines;
     float allLines = 0.8f;
     for (const Row& row : rows()) {
-        const auto fit = stage::fitText(row.name, l.font(26), false, {nameWidth, 0});
-        lines.push_back(static_cast<float>(fit.lines.size()));
+        names.push_back(stage::breakToWidth(row.name, l.font(26), false, nameWidth));
+        lines.push_back(
+            static_cast<float>(std::count(names.back().begin(), names.back().end(), '\n') + 1));
         allLines += lines.back();
     }
     const float rowStep = std::min(l.font(26) * 1.55f, (top - bottom) / allLines);
@@ -103,7 +106,7 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
         const Row& row = rows()[i];
         const float height = rowStep * lines[i];
         y -= height / 2;
-        d.label("", panel, row.name, {-panel.size.x / 2 + inset + nameWidth / 2, y},
+        d.label("", panel, names[i], {-panel.size.x / 2 + inset + nameWidth / 2, y},
                 {nameWidth, height}, 26, kSoftWhite, false, stage::TextAlign::Left);
         StageObject& value =
             d.label(row.tag, panel, "", {panel.size.x / 2 - inset - valueWidth / 2, y},

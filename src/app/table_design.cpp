@@ -3,7 +3,9 @@
 #include "app/designer.h"
 #include "app/show_ad.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -17,6 +19,9 @@
 namespace {
 
 using namespace design;
+
+// A dialog keeps this share of the screen's width free around it at the most.
+constexpr float kDialogShare = 0.96f;
 
 void buildSeats(Designer& d, StageObject& canvas) {
     const TableLayout& l = d.layout();
@@ -114,6 +119,12 @@ void buildScore(Designer& d, StageObject& canvas, GameManager& table) {
 
 void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
     const TableLayout& l = d.layout();
+    // Under the user's row, lit while a card of the user's is due; the table places it.
+    const float pad = 0.12f * l.cardSize.x;
+    const float row = l.cardSlots[4].x - l.cardSlots[0].x + l.cardSize.x + 2 * pad;
+    StageObject& glow = d.picture("handGlow", canvas, {SpriteKind::Rounded, 0}, kParked,
+                                  {row, l.cardSize.y + 2 * pad}, Color{255, 214, 90, 120});
+    glow.radius = 2 * pad;
     // The cards share one layer, so raising a card lifts it above the other cards only, never
     // above the dimming layer and the dialogs.
     StageObject& layer = d.stage().create(ObjectKind::Empty, "", &canvas);
@@ -128,14 +139,71 @@ void buildCards(Designer& d, StageObject& canvas, GameManager& table) {
     }
 }
 
+// The score sheet's five columns (number, who made trump, tricks, us, them): each as wide as
+// its longest words at their size, the sheet widened for them as far as the screen allows and,
+// where even that is too narrow, all of them narrowed alike.
+struct SheetColumns {
+    std::array<float, 5> x{};
+    std::array<float, 5> width{};
+};
+
+SheetColumns sheetColumns(const TableLayout& l, StageObject& sheet) {
+    // The words of each column at a size: its cells' and its heading's.
+    auto needs = [&](float cellPx, float headPx) {
+        auto plain = [&](const std::string& s) { return stage::textWidth(s, cellPx, false); };
+        float made = 0;
+        for (const char* seat : words::kSeats) {
+            made = std::max(made, plain(std::string(seat) + " \u2665" + words::kSheetAlone));
+        }
+        const float points = std::max(plain(std::string("4") + words::kDefenderMark),
+                                      stage::textWidth("Them", headPx, true));
+        return std::array<float, 5>{
+            plain("15"), std::max(made, stage::textWidth(words::kSheetTrump, headPx, true)),
+            std::max({stage::textWidth(words::kSheetTricks, headPx, true),
+                      stage::textWidth("Total", headPx, true), plain("5\u20130")}),
+            points, points};
+    };
+    // At their own size, and at the least a text is shrunk to (see stage::fitText).
+    auto least = [](float px) { return std::ceil(std::round(px) * stage::kLeastTextShrink); };
+    const std::array<float, 5> own = needs(l.font(20), l.font(24));
+    const std::array<float, 5> small = needs(least(l.font(20)), least(l.font(24)));
+    const float pad = 2.0f * l.point;
+    float ownSum = 0;
+    float smallSum = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        ownSum += own[i] + pad;
+        smallSum += small[i] + pad;
+    }
+    const float most = kDialogShare * static_cast<float>(l.width);
+    float gap = std::max(4.0f * l.point, 10 * l.widthUnit);
+    if (ownSum + 6 * gap > most) {
+        gap = 3.0f * l.point;  // cramped: the words need the room
+    }
+    const float spare = 6 * gap;  // at the sheet's two edges, and the four between the columns
+    sheet.size.x = std::clamp(ownSum + spare, sheet.size.x, std::max(sheet.size.x, most));
+    // Where the room is short of the words at their own size, each column gives up its share
+    // of the difference, down to its words at the least size.
+    const float room = sheet.size.x - spare;
+    const float give = ownSum > room ? std::min(1.0f, (ownSum - room) / (ownSum - smallSum)) : 0;
+    const float extra = std::max(0.0f, room - ownSum) / 5;
+    SheetColumns c;
+    float x = -sheet.size.x / 2 + gap;
+    for (std::size_t i = 0; i < 5; ++i) {
+        c.width[i] = own[i] + pad - give * (own[i] - small[i]) + extra;
+        c.x[i] = x + c.width[i] / 2;
+        x += c.width[i] + gap;
+    }
+    return c;
+}
+
 void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& ads) {
     d.veil(&canvas);
 
     // The questions of the hand are bars just above the user's row: the title across the top,
     // the answers in one row below it.
-    Designer m = d.forDialog({600, 180});
+    Designer m = d.forDialog(kQuestionSize);
     // The turned card's suit picture shows at the centre of the offer, between the answers.
-    StageObject& msg = m.panel("msgPanel", canvas, {600, 180}, "Order up the turned card?");
+    StageObject& msg = m.panel("msgPanel", canvas, kQuestionSize, "Order up the turned card?");
     m.button("orderUpBtn", msg, "Order up", {-m.ux(180), 0}, 200, kButtonColour, [&table] {
         table.answer({UserQuestion::OrderUp, "order"});
     });
@@ -172,8 +240,8 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
 
     // Its answers stand lower in the bar than those of the offer it may follow at once, so
     // that a second tap on "Order up" lands on no answer.
-    Designer a = d.forDialog({600, 180});
-    StageObject& alone = a.panel("alonePanel", canvas, {600, 180}, "Play alone?");
+    Designer a = d.forDialog(kQuestionSize);
+    StageObject& alone = a.panel("alonePanel", canvas, kQuestionSize, "Play alone?");
     a.button("aloneBtn", alone, "Alone", {-a.ux(130), -a.u(45)}, 220, kButtonColour, [&table] {
         table.answer({UserQuestion::Alone, "alone"});
     });
@@ -211,21 +279,37 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
         sheet.size.y / 2 - sd.layout().font(34) - stage::lineHeight(sd.layout().font(34)) / 2;
     const float headingHalf = stage::lineHeight(sd.layout().font(24)) / 2;
     const float top = std::min(sheet.size.y / 2 - sd.u(95), titleBottom - headingHalf - rowH);
-    const Vec2 cell{sd.ux(160), rowH};
-    sd.label("", sheet, "Us", {-sd.ux(60), top + rowH}, cell, 24, kSoftWhite, true);
-    sd.label("", sheet, "Them", {sd.ux(140), top + rowH}, cell, 24, kSoftWhite, true);
+    // Each hand played tells its story across: its number, who made trump in which suit and
+    // whether alone, the tricks of each side, and each side's points. The rows of hands not
+    // played yet stay empty, their numbers too.
+    const SheetColumns columns = sheetColumns(sd.layout(), sheet);
+    const float numberX = columns.x[0];
+    const float madeX = columns.x[1];
+    const float tricksX = columns.x[2];
+    const float usX = columns.x[3];
+    const float themX = columns.x[4];
+    const Vec2 cell{columns.width[3], rowH};
+    const Vec2 madeCell{columns.width[1], rowH};
+    const Vec2 tricksCell{columns.width[2], rowH};
+    const float headY = top + rowH;
+    sd.label("", sheet, words::kSheetTrump, {madeX, headY}, madeCell, 22, kSoftWhite, true);
+    sd.label("", sheet, words::kSheetTricks, {tricksX, headY}, tricksCell, 22, kSoftWhite, true);
+    sd.label("", sheet, "Us", {usX, headY}, cell, 24, kSoftWhite, true);
+    sd.label("", sheet, "Them", {themX, headY}, cell, 24, kSoftWhite, true);
     constexpr int kRows = rules::Variant::kMaxHands;
     for (int r = 0; r < kRows; ++r) {
         const float y = top - static_cast<float>(r) * rowH;
         const std::string n = std::to_string(r + 1);
-        sd.label("", sheet, n, {-sd.ux(220), y}, {sd.ux(60), rowH}, 20, kSoftWhite);
-        sd.label("r" + n + "t1", sheet, "", {-sd.ux(60), y}, cell, 20);
-        sd.label("r" + n + "t2", sheet, "", {sd.ux(140), y}, cell, 20);
+        sd.label("r" + n + "n", sheet, "", {numberX, y}, {columns.width[0], rowH}, 20, kSoftWhite);
+        sd.label("r" + n + "made", sheet, "", {madeX, y}, madeCell, 20);
+        sd.label("r" + n + "tricks", sheet, "", {tricksX, y}, tricksCell, 20);
+        sd.label("r" + n + "t1", sheet, "", {usX, y}, cell, 20);
+        sd.label("r" + n + "t2", sheet, "", {themX, y}, cell, 20);
     }
     const float totalY = top - kRows * rowH - sd.u(10);
-    sd.label("", sheet, "Total", {-sd.ux(220), totalY}, {sd.ux(90), rowH}, 22, kWhite, true);
-    sd.label("t1", sheet, "0", {-sd.ux(60), totalY}, cell, 24, kWhite, true);
-    sd.label("t2", sheet, "0", {sd.ux(140), totalY}, cell, 24, kWhite, true);
+    sd.label("", sheet, "Total", {tricksX, totalY}, tricksCell, 22, kWhite, true);
+    sd.label("t1", sheet, "0", {usX, totalY}, cell, 24, kWhite, true);
+    sd.label("t2", sheet, "0", {themX, totalY}, cell, 24, kWhite, true);
     // Below the totals, what the sheet is waiting for.
     const float bottom = -sheet.size.y / 2;
     const float hintY = (totalY - rowH / 2 + bottom) / 2;
@@ -239,6 +323,8 @@ void buildDialogs(Designer& d, StageObject& canvas, GameManager& table, ShowAd& 
     over.onTap = [&table] { table.answer({UserQuestion::NextHand, ""}); };
     o.label("goText1", over, "", {0, o.u(80)}, {over.size.x, o.u(50)}, 34, kWhite, true);
     o.label("goText2", over, "", {0, o.u(20)}, {over.size.x, o.u(50)}, 30, kButtonColour, true);
+    // The player's winning streak, this game counted.
+    o.label("goText3", over, "", {0, -o.u(27)}, {over.size.x, o.u(36)}, 24, kSoftWhite);
     o.button("playAgainBtn", over, "Play again", {-o.ux(140), -o.u(90)}, 240, kButtonColour,
              [&table] { table.playAgain(); });
     o.button("goMenuBtn", over, "Menu", {o.ux(140), -o.u(90)}, 240, kQuietButtonColour,

@@ -4,6 +4,7 @@
 
 #include "stage/stage.h"
 #include "stage/text_fit.h"
+#include "words/words.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ constexpr float kLeftHandReach = 4 * 15.0f / 1160.0f;
 constexpr float kUserPlateReach = 2.05f;
 // A dialog keeps this share of the screen's width and height free around it.
 constexpr float kDialogRoom = 0.96f;
+// The trump's corner of a small square screen is as wide as the pile waiting there, in card
+// widths (the turned card a little to the right of the pile).
+constexpr float kCornerWidth = 1.15f;
 
 // Name plates: left of the user's and the partner's rows, above the side seats' rows (in
 // portrait, the user's between the Menu and the sound buttons, the partner's below its row).
@@ -103,9 +107,36 @@ void placeTrick(TableLayout& l, float middleY, float bottomY, float topY, float 
                      {cx + std::max(across, 0.5f * cardW), middleY}}};
 }
 
+// The top row of a small square screen, left to right: the trump's corner (its sign and who
+// made it, and before that the pile), the partner's row, the trick counts. The plates are only
+// as wide as their names, and the partner's stands below its row.
+void placeCompactTop(TableLayout& l, float topY, float countsLeft) {
+    const float cornerRight = l.margin + kCornerWidth * l.cardSize.x;
+    const float partnerLeft = l.cardSlots[10].x - l.cardSize.x / 2;
+    const float left = std::max(cornerRight + l.margin / 2, partnerLeft - 2 * l.margin);
+    const float right = countsLeft - l.margin;
+    const stage::Vec2 plate = l.plateSize;
+    const float x = std::max(std::min(l.cardSlots[12].x, right - plate.x / 2), left + plate.x / 2);
+    l.seatMarkers[2] = {x, topY - l.cardSize.y / 2 - l.margin / 2 - plate.y / 2};
+    // The turn marker just left of the plate (which is lit as well), the dealer's disc at its
+    // right end.
+    l.turnSpots[2] = l.seatMarkers[2] - stage::Vec2{plate.x / 2 + 0.35f * plate.y, 0};
+    l.dealerSpots[2] = l.seatMarkers[2] + stage::Vec2{plate.x / 2 - 0.5f * plate.y, 0};
+}
+
+// Where a question of the hand stands: above the user's row, and above the plate and marker
+// where they stand over it.
+void placeAsk(TableLayout& l, float bottomY) {
+    const bool plateAbove = l.seatMarkers[0].y > bottomY;
+    const float foot =
+        plateAbove ? l.turnSpots[0].y + 0.3f * l.plateSize.y : bottomY + l.cardSize.y / 2;
+    l.askSpot = {static_cast<float>(l.width) / 2, foot + l.margin};
+}
+
 // The trick counts at the top right corner: badge, team name, count. The usual spacing where
-// the texts leave room; pushed left, never off the screen, where they do not.
-void placeScore(TableLayout& l) {
+// the texts leave room; pushed left, never off the screen, where they do not. Without their
+// captions the number columns need be only as wide as their numbers.
+void placeScore(TableLayout& l, bool captions) {
     const float w = static_cast<float>(l.width);
     const float h = static_cast<float>(l.height);
     const float u = l.unit;
@@ -124,7 +155,7 @@ void placeScore(TableLayout& l) {
     const float gap = std::max(4.0f * l.point, 6 * u);
     // Each number column as wide as its caption, at the least it may shrink to.
     const float caption = stage::textWidth("Points", l.font(16) * 0.85f, false) + 4 * l.point;
-    const float column = std::max(l.countBox.x, caption);
+    const float column = captions ? std::max(l.countBox.x, caption) : l.countBox.x;
     l.countBox.x = column;
     l.captionBox = {column, stage::lineHeight(l.font(16))};
     l.countX = std::min(w - l.margin - 90 * u, w - l.margin - column / 2);
@@ -235,12 +266,13 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
                      ? stage::Vec2{l.menuSpot.x + l.soundButton.x + l.margin, l.menuSpot.y}
                      : stage::Vec2{l.menuSpot.x, l.menuSpot.y + l.soundButton.y + l.margin};
     float middleY = h / 2;
-    placeScore(l);
+    placeScore(l, true);
     // On a screen too low for them (a small square one), the captions give way to the side
     // seats' name plates, which stand just above the middle.
     const float sidePlateTop = middleY + cardH / 2 + 1.5f * l.plateSize.y;
     if (l.scoreBottom < sidePlateTop + l.margin / 2) {
         l.scoreCaptions = false;
+        placeScore(l, false);
         l.scoreBottom = l.themRowY - l.badgeSize.y / 2;
     }
     // In portrait the partner's row comes down below the trick counts, which share its top.
@@ -262,9 +294,26 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
 
     // The partner's row in the middle of the top, moved left where the trick counts beside it
     // would reach over it.
-    const float countsLeft = l.badgeX - l.badgeSize.x / 2;
+    float countsLeft = l.badgeX - l.badgeSize.x / 2;
     float partnerX = cx;
-    if (!l.portrait && countsBottom < topY + cardH / 2) {
+    // On a small square screen the counts reach over the middle of the top, and the top row
+    // is shared out: the trump's corner at the left, the partner's row against the counts,
+    // which keep to the right edge.
+    l.compact = !l.portrait && countsLeft < cx + cardW / 2;
+    if (l.compact) {
+        const float toEdge = w - l.margin - l.countBox.x / 2 - l.countX;
+        for (float* x : {&l.countX, &l.pointsX, &l.nameX, &l.badgeX}) {
+            *x += std::max(toEdge, 0.0f);
+        }
+        countsLeft = l.badgeX - l.badgeSize.x / 2;
+        float name = 0;
+        for (const char* seat : words::kSeats) {
+            name = std::max(name, stage::textWidth(seat, l.font(22), true));
+        }
+        l.plateSize.x = std::min(l.plateSize.x, name + 0.4f * l.plateSize.y);
+        l.seatStep = 0.1f * cardW;
+        partnerX = std::min(cx, countsLeft - l.margin - 2 * l.seatStep - cardW / 2);
+    } else if (!l.portrait && countsBottom < topY + cardH / 2) {
         // Closer together too, if the plate would not fit at its left (the table gathers a
         // computer's hand closer still once it is dealt).
         const float room = countsLeft - l.margin - (l.margin + l.plateSize.x + cardW);
@@ -284,12 +333,17 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
     // The trick counts reach over the middle on a small square screen.
     const bool countsOverMiddle = countsLeft < cx + cardW / 2;
     float overTrick = topY - cardH / 2;
-    if (countsOverMiddle) {
+    if (l.compact) {
+        placeCompactTop(l, topY, countsLeft);
+        overTrick = std::min(countsBottom, l.seatMarkers[2].y - l.plateSize.y / 2);
+    } else if (countsOverMiddle) {
         overTrick = std::min(overTrick, countsBottom);
     } else if (l.portrait && !pileBesidePartner) {
         overTrick -= cardH + l.margin;
     }
     placeTrick(l, middleY, bottomY, topY, overTrick);
+    const stage::Vec2 partnersTrickSpot = l.trickSpots[2];
+    placeAsk(l, bottomY);
 
     // The undealt pile and the turned card side by side: beside the trick where the screen is
     // wide enough, else above it; where the trick counts reach down beside them, between the
@@ -334,17 +388,23 @@ TableLayout layoutTable(int width, int height, const stage::Display& display) {
             pileY = std::min(pileY, countsBottom - l.margin / 2 - cardH / 2);
         }
     }
+    l.trumpSpot = {l.margin + l.suitSize, h - l.margin - l.suitSize};
+    // Where a question of the hand, standing over the user's row, would cover the turned card,
+    // the pile and the turned card wait in the top left corner instead, where the trump's sign
+    // shows only once they have gone; the turned card on the pile, the pile's edge in view.
+    const float questionTop = l.askSpot.y + kQuestionSize.y * l.forDialog(kQuestionSize).unit;
+    if (l.compact || pileY - cardH / 2 < questionTop + l.margin / 2) {
+        l.trickSpots[2] = partnersTrickSpot;
+        spread = (kCornerWidth - 1) / 2 * cardW;
+        pileX = l.margin + cardW / 2 + spread;
+        pileY = h - l.margin - cardH / 2;
+    }
     for (std::size_t i = 20; i < 23; ++i) {
         l.cardSlots[i] = {pileX - spread, pileY};
     }
     l.cardSlots[23] = {pileX + spread, pileY};
-    // Above the user's row, and above the plate and marker where they stand over it.
-    const bool plateAbove = l.seatMarkers[0].y > bottomY;
-    l.askSpot = {cx, (plateAbove ? l.turnSpots[0].y + 0.3f * l.plateSize.y : bottomY + cardH / 2) +
-                         l.margin};
-    l.trumpSpot = {l.margin + l.suitSize, h - l.margin - l.suitSize};
     const float chipLines = 2 * stage::lineHeight(l.font(18));
-    l.trumpChipBox = {2 * l.suitSize, chipLines};
+    l.trumpChipBox = {l.compact ? kCornerWidth * cardW : 2 * l.suitSize, chipLines};
     l.trumpChipSpot = {l.trumpSpot.x,
                        l.trumpSpot.y - l.suitSize / 2 - l.margin / 2 - chipLines / 2};
     return l;

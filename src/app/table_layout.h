@@ -15,10 +15,17 @@ class Stage;
 // the user's hand across the width, the partner at the top, the opponents at the sides.
 // Whatever the size, a finger finds every button and card at least `tapSize` across, and
 // texts get room for their size (large print included).
+// The design size of a question of the hand ("Order up the turned card?", "Play alone?"), a
+// bar standing at `askSpot`.
+inline constexpr stage::Vec2 kQuestionSize{600, 180};
+
 struct TableLayout {
     int width = 0;
     int height = 0;
     bool portrait = false;
+    // A small square screen, whose top row the trump's corner, the partner's row and the trick
+    // counts share (see placeCompactTop).
+    bool compact = false;
     float point = 1;       // pixels per layout point (a phone's CSS pixel)
     float unit = 1;        // 1 at 1280 x 800; scales panels, buttons and text
     float widthUnit = 1;   // the same across; less in a dialog narrowed to a narrow screen

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "stage/geometry.h"
 #include "stage/resources.h"
 
 namespace stage {
@@ -20,17 +21,25 @@ class FloatingText {
     stage::StageObject* damageText_ = nullptr;
 };
 
-// Makes the short words that pop up over a seat ("Pass", "I Order it Up" ...). Its template
+// Makes the short words that pop up beside a seat ("Pass", "I Order it Up" ...). Its template
 // and its log line last for the whole run of the app, so one controller serves every visit of
 // the table; the canvas is found again at each visit, since the old one went with its screen.
 class FloatingTextController {
   public:
     // Once per start of the table screen.
     void Initialize(stage::Stage& stage);
-    // A popup over the position of `location`, with `text` on it.
+    // A popup beside `location`, on its side toward the middle of the screen, with `text` on
+    // it, inside the screen.
     void CreateFloatingText(const std::string& text, const stage::StageObject& location);
+    // A popup over the spot `at`, inside the screen.
+    void CreateFloatingTextAt(const std::string& text, stage::Vec2 at);
 
   private:
+    stage::StageObject& make(const std::string& text);
+    static stage::Vec2 pillOf(const stage::StageObject& popup);
+    static float riseOf(const stage::StageObject& popup);
+    void place(stage::StageObject& popup, stage::Vec2 at);
+
     const stage::Template* popupText_ = nullptr;
     stage::Stage* stage_ = nullptr;
     stage::StageObject* canvas_ = nullptr;

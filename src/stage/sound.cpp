@@ -24,6 +24,8 @@ const char* soundName(SoundId id) {
             return "othersPick";
         case SoundId::openSnd:
             return "openSnd";
+        case SoundId::draw:
+            return "draw";
     }
     return "?";
 }

@@ -16,6 +16,7 @@ enum class SoundId : std::uint8_t {
     youPick,
     othersPick,
     openSnd,
+    draw,
 };
 
 const char* soundName(SoundId id);

@@ -184,6 +184,13 @@ void compose(SoundId clip, int rate, std::vector<double>& mix) {
         case SoundId::othersPick:
             play({0.0, 0.08, midiHz(76), 1.0, kBlip, 0.003, 0.03, 0.8});
             return;
+        case SoundId::draw: {
+            // Neither up nor down: the same note twice, the second held, between the win's
+            // climb and the loss's fall.
+            play({0.0, 0.3, midiHz(69), 0.8, kMellow, 0.008, 0.1});
+            play({0.2, 0.5, midiHz(69), 1.0, kMallet, 0.004, 0.22});
+            return;
+        }
         case SoundId::openSnd: {
             // The major chord with its octave, strummed so fast it lands as one.
             constexpr int kChord[] = {72, 76, 79, 84};

@@ -8,9 +8,10 @@
 
 namespace stage {
 
-inline constexpr std::array<SoundId, 10> kAllSounds = {
-    SoundId::table,    SoundId::error,   SoundId::suitSel, SoundId::win,        SoundId::lose,
-    SoundId::smallWin, SoundId::turnSnd, SoundId::youPick, SoundId::othersPick, SoundId::openSnd,
+inline constexpr std::array<SoundId, 11> kAllSounds = {
+    SoundId::table,      SoundId::error,    SoundId::suitSel, SoundId::win,
+    SoundId::lose,       SoundId::smallWin, SoundId::turnSnd, SoundId::youPick,
+    SoundId::othersPick, SoundId::openSnd,  SoundId::draw,
 };
 
 // The table's sounds are made by code rather than read from files, so that the game ships no

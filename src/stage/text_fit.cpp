@@ -141,4 +141,14 @@ TextFit fitText(const std::string& text, float px, bool bold, Vec2 box) {
     return {least, wrapped, extentOf(wrapped, least, bold)};
 }
 
+std::string breakToWidth(const std::string& text, float px, bool bold, float width) {
+    std::vector<std::string> lines;
+    wrapLines(splitLines(text), std::max(1.0f, std::round(px)), bold, width, lines);
+    std::string broken;
+    for (const std::string& line : lines) {
+        broken += (broken.empty() ? "" : "\n") + line;
+    }
+    return broken;
+}
+
 }  // namespace stage

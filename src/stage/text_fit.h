@@ -27,5 +27,8 @@ float textWidth(std::string_view line, float px, bool bold);
 float lineHeight(float px);
 // A box side of zero or less does not constrain the text.
 TextFit fitText(const std::string& text, float px, bool bold, Vec2 box);
+// The text broken at spaces into lines no wider than `width` at its own size, never shrunk:
+// for a text that must stay readable, whose box is then made as high as its lines.
+std::string breakToWidth(const std::string& text, float px, bool bold, float width);
 
 }  // namespace stage

@@ -19,6 +19,18 @@ void CardGlide::setOut(int card, stage::StageObject& object, stage::Vec2 to, flo
     taken_ = 0;
     fades_ = table_.reduceMotion && seconds > timing::calmGlideLimit;
     object.alpha = 1;
+    from_ = 0;
+}
+
+void CardGlide::redirect(stage::Vec2 to, int state) {
+    start_ = object_->position();
+    end_ = to;
+    state_ = state;
+    from_ = std::min(t_, 0.99f);
+}
+
+stage::Vec2 CardGlide::at(float t) const {
+    return start_ + (end_ - start_) * ((std::min(t, 1.0f) - from_) / (1 - from_));
 }
 
 bool CardGlide::step(float dt) {
@@ -43,7 +55,7 @@ void CardGlide::place(float t) {
         return;
     }
     if (!fades_) {
-        object_->setPosition(start_ + (end_ - start_) * t);
+        object_->setPosition(at(t));
         return;
     }
     object_->setPosition(t < 0.5f ? start_ : end_);

@@ -23,6 +23,13 @@ class CardGlide : public stage::Motion {
     void setOut(int card, stage::StageObject& object, stage::Vec2 to, float seconds, int state,
                 int takeUpSlot);
 
+    // The glide's card, and whether it ends in a take-up.
+    int card() const { return card_; }
+    bool takesUp() const { return takeUpSlot_ >= 0; }
+    // Goes on from where the card stands now to `to` instead, arriving when it would have
+    // arrived, and showing `state` there: only what is drawn changes, never when it lands.
+    void redirect(stage::Vec2 to, int state);
+
     bool step(float dt) override;
     bool pass(int frames, float dt) override;
     void show() override;
@@ -32,6 +39,7 @@ class CardGlide : public stage::Motion {
   private:
     // Puts the card where the glide stands at t (0..1, or past 1 once landed).
     void place(float t);
+    stage::Vec2 at(float t) const;  // where the card is drawn at t, from where it was redirected
     bool onSums(float s) const { return taken_ == 0 || (taken_ > 0 && s == sumsStep_); }
     GlideSums::Sums sumsFor(float s) const;
     // The same sums, step by step, that the frames make.
@@ -45,6 +53,7 @@ class CardGlide : public stage::Motion {
     stage::StageObject* object_ = nullptr;
     stage::Vec2 start_;
     stage::Vec2 end_;
+    float from_ = 0;  // the part of the way gone when it set out from start_ (0 but redirected)
     float time_ = 1;
     float t_ = 0;
     // Reduce motion: the glide is too long to be shown as one, so the card fades out where it

@@ -20,21 +20,8 @@ void GameManager::update() {
         showPlayable();
         showTrumpChip();
         showMarkers();
+        putPileAway();
     }
-}
-
-void GameManager::showMarkers() {
-    // The marker stands at whoever must act: the user while a question of the user's is
-    // open, the dealer while it gives up a card for the turned one, else the seat in turn.
-    const int dealer = dealerSeat();
-    int acting = turn;
-    if (swapOn || isShown(Dialog::OrderUp) || isShown(Dialog::NameSuit) || isShown(Dialog::Alone)) {
-        acting = 1;
-    } else if (!trump.empty() && !faceupSwapped) {
-        acting = dealer;
-    }
-    waitMarker_->setPosition(waitPos[static_cast<std::size_t>(acting - 1)]);
-    dealerMark_->setPosition(dealerPos[static_cast<std::size_t>(dealer - 1)]);
 }
 
 std::array<int, 24> GameManager::shuffle() {

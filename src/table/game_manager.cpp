@@ -46,6 +46,10 @@ void GameManager::show(Dialog d) {
     panel.setPosition(facts.asks ? askPos + stage::Vec2{0, panel.size.y / 2} : centre());
     shown_[static_cast<std::size_t>(d)] = true;
     holdWhileCovered();
+    // The marker comes to the user in the frame that asks, not the next.
+    if (drawn && facts.asks) {
+        showMarkers();
+    }
 }
 
 void GameManager::hide(Dialog d) {
@@ -84,6 +88,12 @@ void GameManager::popup(const std::string& text, const char* tag) {
 void GameManager::popupOver(const std::string& text, const stage::StageObject& object) {
     if (drawn) {
         floatingText_.CreateFloatingText(text, object);
+    }
+}
+
+void GameManager::popupAt(const std::string& text, stage::Vec2 at) {
+    if (drawn) {
+        floatingText_.CreateFloatingTextAt(text, at);
     }
 }
 

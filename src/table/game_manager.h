@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,9 @@ class GameManager {
     void handleCards(int i);
     // The user must play a card to the trick now.
     bool userMustPlay() const;
+    // The seat that must act now, 1..4; 0 while nobody does (a finished trick on show, the
+    // hand or the game over).
+    int actingSeat() const;
     bool checkMyDeck(int sel);
     void throwMe(int no);
     void playAI();
@@ -283,6 +287,7 @@ class GameManager {
     stage::SoundId youPick = stage::SoundId::youPick;
     stage::SoundId othersPick = stage::SoundId::othersPick;
     stage::SoundId openSnd = stage::SoundId::openSnd;
+    stage::SoundId drawSnd = stage::SoundId::draw;
     stage::SoundPlayer audioSource;
     int scrW = 0;
     int scrH = 0;
@@ -326,6 +331,10 @@ class GameManager {
 
     // Not part of the game: what listens to it (a trace), when anything does.
     TableObserver* observer = nullptr;
+    // Not part of the game either: the player's current winning streak, as the kept
+    // statistics count it once the game's end has been heard; the game-over panel says it.
+    // Without it the panel says none.
+    std::function<int()> currentStreak;
 
   private:
     void rearrangeComputerSeat(int seat);
@@ -354,12 +363,14 @@ class GameManager {
     // scheduler, which moves them, goes before the table (TableScreen).
     std::vector<std::unique_ptr<CardGlide>> glides_;
     std::vector<CardGlide*> landedGlides_;  // those of glides_ not under way
+    CardGlide* glideUnderWay(int card);     // the glide carrying this card now, if any
     // The turned card has arrived in the dealer's hand.
     void takenUp();
     void park(const char* tag);
     // A floating text over the object of this tag, or over this object.
     void popup(const std::string& text, const char* tag);
     void popupOver(const std::string& text, const stage::StageObject& object);
+    void popupAt(const std::string& text, stage::Vec2 at);
     // The maker's team shows "Maker", the other team "Defender".
     void showBadges(int makerSeat);
     // The per-hand part of a new deal on the table, shared by the redeal and the next hand.
@@ -394,8 +405,20 @@ class GameManager {
     Shading shaded_;
     // Under the trump's picture: "Trump" and who made it, and whether alone.
     void showTrumpChip();
-    // The turn marker at the seat that must act, the dealer's disc at the dealer.
+    // The turn marker at the seat that must act and its plate lit, the user's row lit when a
+    // card of the user's is due, the dealer's disc at the dealer.
     void showMarkers();
+    void findMarkers();
+    // Once play has begun, the pile and the turned-down card leave the table.
+    void putPileAway();
+    stage::Vec2 userRowMiddle() const;
+    std::array<stage::StageObject*, 4> plates_{};  // "me", "p1", "p2", "p3"
+    struct PlateLook {
+        stage::Color plate;
+        stage::Color name;
+    };
+    std::array<PlateLook, 4> plateLook_{};  // each plate as the design made it, unlit
+    stage::StageObject* handGlow_ = nullptr;
     static constexpr stage::Color kBright{255, 255, 255, 255};
     static constexpr stage::Color kDimmed{120, 120, 120, 255};
     // A trick is down and waits to be collected.

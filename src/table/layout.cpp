@@ -37,6 +37,7 @@ void GameManager::start() {
         }
     }
 
+    findMarkers();
     waitMarker_ = &stage_.find("wait");
     dealerMark_ = &stage_.find("dealerMark");
     trumpChip_ = &stage_.find("trumpChip");

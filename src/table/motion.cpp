@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,17 @@ void GameManager::glide(int card, stage::Vec2 position, float time, int state, i
     landedGlides_.pop_back();
     g.setOut(card, this->card(card).object(), position, time, state, takeUpSlot);
     stage_.scheduler().startHoldable(g);
+}
+
+CardGlide* GameManager::glideUnderWay(int card) {
+    for (const std::unique_ptr<CardGlide>& g : glides_) {
+        const bool landed =
+            std::find(landedGlides_.begin(), landedGlides_.end(), g.get()) != landedGlides_.end();
+        if (!landed && g->card() == card) {
+            return g.get();
+        }
+    }
+    return nullptr;
 }
 
 void GameManager::MoveTo(int card, stage::Vec2 position, float time, int state) {

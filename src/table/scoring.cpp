@@ -2,6 +2,7 @@
 
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/suits.h"
 #include "table/table_observer.h"
 #include "words/words.h"
 
@@ -18,6 +19,24 @@ void GameManager::scoreHand() {
     };
     stage_.find(row + "t1").text = std::to_string(result.points[0]) + mark(result.scoredAs[0]);
     stage_.find(row + "t2").text = std::to_string(result.points[1]) + mark(result.scoredAs[1]);
+    stage_.find(row + "n").text = std::to_string(round + 1);
+    // Who made trump, in which suit, and whether alone; the tricks, ours first.
+    std::string made;
+    if (result.maker >= 1 && result.maker <= 4) {
+        made = words::kSeats.at(static_cast<std::size_t>(result.maker - 1));
+        if (const SuitFacts* suit = suitFacts(trump.letters())) {
+            made += ' ';
+            made += suit->symbol;
+        }
+        if (result.alone) {
+            made += words::kSheetAlone;
+        }
+    }
+    stage_.find(row + "made").text = made;
+    std::string tricks = std::to_string(result.tricks[0]);
+    tricks += words::kTricksApart;
+    tricks += std::to_string(result.tricks[1]);
+    stage_.find(row + "tricks").text = tricks;
     stage_.find("t1").text = std::to_string(tot1);
     stage_.find("t2").text = std::to_string(tot2);
     stage_.find("aPoints").text = std::to_string(tot1);
@@ -38,16 +57,24 @@ void GameManager::endGameIfOver() {
     heading += std::to_string(tot2);
     heading += words::kGameOverEnd;
     stage_.find("goText1").text = heading;
+    // Heard by the statistics above, so the streak counts this game.
+    stage_.find("goText3").text =
+        currentStreak ? words::kStreak + std::to_string(currentStreak()) : std::string();
     if (tot1 > tot2) {
         stage_.find("goText2").text = words::kTeamWins;
         stage_.find("PE").setPosition(
             {static_cast<float>(scrW / 2), static_cast<float>(scrH * 1000 / 800)});
         play(win);
-    } else {
-        // A tie after the fifteenth hand ends as a draw: there is no row for a sixteenth.
-        stage_.find("goText2").text = tot1 < tot2 ? words::kTeamLost : words::kDraw;
+    } else if (tot1 < tot2) {
+        stage_.find("goText2").text = words::kTeamLost;
         park("PE");
         play(lose);
+    } else {
+        // A tie after the fifteenth hand ends as a draw: there is no row for a sixteenth. It has
+        // a sound of its own, neither the win's nor the loss's.
+        stage_.find("goText2").text = words::kDraw;
+        park("PE");
+        play(drawSnd);
     }
 }
 

@@ -29,9 +29,13 @@ void GameManager::checkHand() {
                    std::to_string(bestTrump));
     }
     tell().trick(winner);
-    // Said at the winner while the trick stays on show.
-    popup(words::kTakesTheTrick.at(static_cast<std::size_t>(winner - 1)),
-          seatFields(winner).marker);
+    // Said in the middle of the trick, the felt its four cards leave free, while the trick
+    // stays on show.
+    stage::Vec2 middle;
+    for (const stage::Vec2& spot : stackPos) {
+        middle = middle + spot * 0.25f;
+    }
+    popupAt(words::kTakesTheTrick.at(static_cast<std::size_t>(winner - 1)), middle);
     stage_.startHoldable(hangOnforFewSeconds());
 }
 

@@ -2,6 +2,7 @@
 
 #include "rules/turns.h"
 #include "stage/stage.h"
+#include "table/card_glide.h"
 #include "table/game_manager.h"
 #include "table/seats.h"
 #include "table/suits.h"
@@ -56,6 +57,15 @@ void GameManager::partnerLeaves(const rules::HandList& hand) {
         if (index != kPlayed) {
             MoveTo(index, pile, pace(timing::partnerLeaves), Card::kFaceDown);
         }
+    }
+    // A partner who deals and goes out while the turned card is on its way to it: the card
+    // turns down and goes on to the pile rather than into the empty row. It lands when it would
+    // have, so the take-up comes at the same moment.
+    if (CardGlide* takeUp = glideUnderWay(rules::kTurnedCard);
+        takeUp != nullptr && takeUp->takesUp() && course_.sitsOut(dealerSeat())) {
+        takeUp->redirect(pile, Card::kFaceDown);
+        card(rules::kTurnedCard).state = Card::kFaceDown;
+        card(rules::kTurnedCard).flipCard();
     }
 }
 

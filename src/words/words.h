@@ -44,13 +44,20 @@ inline constexpr const char* kFollow = "Follow ";
 // Over a card that a first tap raised, which a second tap plays or gives up.
 inline constexpr const char* kTapAgain = "Tap again";
 
-// Said at the winner while the trick stays on show (index seat - 1).
+// Said at the trick, by the winner's card, while the trick stays on show (index seat - 1).
 inline constexpr std::array<const char*, 4> kTakesTheTrick = {
     "You take the trick", "Left takes the trick", "Partner takes the trick",
     "Right takes the trick"};
 
 // The button that shows what the Strong player would do in the user's place.
 inline constexpr const char* kHint = "Hint";
+
+// The score sheet's columns besides "Us" and "Them": who made trump in which suit, and the
+// tricks of each side ("3-2", ours first). A hand played alone says so after the suit.
+inline constexpr const char* kSheetTrump = "Trump";
+inline constexpr const char* kSheetTricks = "Tricks";
+inline constexpr const char* kSheetAlone = " alone";
+inline constexpr const char* kTricksApart = "\u2013";
 
 // The end of the game: "Game Over (10 vs 6)" and the result.
 inline constexpr const char* kGameOver = "Game Over (";
@@ -59,6 +66,8 @@ inline constexpr const char* kGameOverEnd = ")";
 inline constexpr const char* kTeamWins = "Your Team Wins!!";
 inline constexpr const char* kTeamLost = "Your Team Lost!!";
 inline constexpr const char* kDraw = "It's a Draw!!";
+// Below the result: the player's current winning streak, this game counted.
+inline constexpr const char* kStreak = "Winning streak: ";
 
 // What a screen reader's buttons say, and what it hears of the table (the browser's accessible
 // layer). A card is said in full: "jack of hearts".

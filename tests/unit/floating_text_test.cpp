@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/popup_design.h"
 #include "shell/floating_text.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
+#include "stage/text_fit.h"
 
 namespace {
 
@@ -88,6 +90,59 @@ TEST_F(FloatingTextTest, APopupAtTheEdgeStaysWhollyOnScreen) {
     const stage::StageObject* label = s->find("Canvas").children().front()->children().front();
     EXPECT_GE(label->position().x - label->size.x / 2, 0);
     EXPECT_EQ(label->position().y, 400);
+}
+
+// A popup stands beside what it comes from, on the side toward the middle of the screen,
+// never over it, inside the screen all its life, its pill as large as its words at their own
+// size: at a plate by each edge of a wide screen, and at a narrow one's edge with long words.
+TEST_F(FloatingTextTest, APopupStandsBesideItsPlateTowardTheMiddleAndInsideTheScreen) {
+    struct PlaceCase {
+        const char* what;
+        int width;
+        int height;
+        stage::Vec2 plate;  // its centre; a name plate's size
+        const char* words;
+    };
+    const PlaceCase cases[] = {
+        {"left edge", 1920, 1080, {70, 600}, "Left takes the trick"},
+        {"right edge", 1920, 1080, {1850, 600}, "Right takes the trick"},
+        {"top", 1920, 1080, {960, 1060}, "I Order it Up"},
+        {"bottom", 1920, 1080, {960, 20}, "Pass"},
+        {"narrow screen", 320, 640, {290, 400}, "Partner takes the trick"},
+    };
+    for (const PlaceCase& c : cases) {
+        stage::Stage s(platform, random, resources, c.width, c.height);
+        s.create(stage::ObjectKind::Empty, "Canvas");
+        stage::StageObject& plate = s.create(stage::ObjectKind::Text, "plate");
+        plate.size = {120, 34};
+        plate.setPosition(c.plate);
+        controller.Initialize(s);
+        controller.CreateFloatingText(c.words, plate);
+        const stage::StageObject& pill = *s.find("Canvas").children().front()->children().front();
+        const stage::Vec2 p = pill.position();
+        const float rise = pill.animator->clips.front().rise;
+        EXPECT_GE(p.x - pill.size.x / 2, 0) << c.what;
+        EXPECT_LE(p.x + pill.size.x / 2, static_cast<float>(c.width)) << c.what;
+        EXPECT_GE(p.y - pill.size.y / 2, 0) << c.what;
+        EXPECT_LE(p.y + pill.size.y / 2 + rise, static_cast<float>(c.height)) << c.what;
+        // Clear of its plate as it appears and as it has risen at the end of its life.
+        const bool apartAcross = std::abs(p.x - c.plate.x) >= (pill.size.x + plate.size.x) / 2;
+        for (const float risen : {0.0f, rise}) {
+            const bool apartUpDown =
+                std::abs(p.y + risen - c.plate.y) >= (pill.size.y + plate.size.y) / 2;
+            EXPECT_TRUE(apartAcross || apartUpDown) << c.what << ": over its plate, " << risen;
+        }
+        // Toward the middle: no farther from it than the plate.
+        const stage::Vec2 middle{static_cast<float>(c.width) / 2, static_cast<float>(c.height) / 2};
+        EXPECT_LE(std::hypot(p.x - middle.x, p.y - middle.y),
+                  std::hypot(c.plate.x - middle.x, c.plate.y - middle.y))
+            << c.what;
+        // Drawn at its own size within its pill.
+        const stage::TextFit fit = stage::fitText(pill.text, pill.textStyle.px, true, pill.size);
+        EXPECT_EQ(fit.px, std::round(pill.textStyle.px)) << c.what;
+        EXPECT_LE(fit.extent.x, pill.size.x) << c.what;
+        EXPECT_LE(fit.extent.y, pill.size.y) << c.what;
+    }
 }
 
 TEST_F(FloatingTextTest, APopupBeforeInitializeIsRefused) {

@@ -64,7 +64,7 @@ constexpr Length kLengths[] = {
     {SoundId::table, 0.04, 0.09}, {SoundId::error, 0.15, 0.3},    {SoundId::suitSel, 0.2, 0.6},
     {SoundId::win, 0.6, 1.2},     {SoundId::lose, 0.6, 1.2},      {SoundId::smallWin, 0.2, 0.6},
     {SoundId::turnSnd, 0.3, 1.0}, {SoundId::youPick, 0.03, 0.15}, {SoundId::othersPick, 0.03, 0.15},
-    {SoundId::openSnd, 0.3, 1.0},
+    {SoundId::openSnd, 0.3, 1.0}, {SoundId::draw, 0.6, 1.2},
 };
 
 TEST(SoundSynth, EveryClipIsAudibleHasHeadroomStartsAndEndsSilentAndFitsItsMoment) {

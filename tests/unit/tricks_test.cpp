@@ -248,6 +248,53 @@ TEST_F(TrickPlayTest, ATapAfterTheUsersCardEndedATrickPlaysNothing) {
     EXPECT_EQ(played(stage::SoundId::suitSel), 1);
 }
 
+// The marker, the lit plate and the lit row leave the user in the frame the user's card
+// leaves the hand: for the next seat when the trick goes on, for nobody while a finished
+// trick is on show.
+TEST_F(TrickPlayTest, TheTurnMarkerLeavesTheUserWithTheCard) {
+    struct MarkerCase {
+        const char* what;
+        std::vector<std::string> before;  // the trick so far, led by seat 2; empty: the user leads
+        int next;                         // who acts once the card is down; 0: nobody
+    };
+    const MarkerCase cases[] = {
+        {"the user leads", {}, 2},
+        {"the user's card ends the trick", {"Ac", "9s", "10s"}, 0},
+    };
+    for (const MarkerCase& c : cases) {
+        SetUp();
+        GameManager& t = table();
+        userHolds({"9c", "10c", "Jc", "Qc", "Kc"});
+        if (!c.before.empty()) {
+            trickSoFar(2, c.before);
+        }
+        frames(1);
+        const stage::Vec2 userSpot = at("wait");
+        const stage::Color unlit = object("p1").color;
+        ASSERT_EQ(t.actingSeat(), 1) << c.what;
+        ASSERT_NE(object("me").color, unlit) << c.what;
+        ASSERT_NE(at("handGlow"), kParked) << c.what;
+
+        t.handleCards(t.myCardsList[0]);
+        frames(1);
+        ASSERT_TRUE(playedSlot(0)) << c.what;
+        // The card is still on its way to the trick.
+        EXPECT_NE(object("card" + std::to_string(t.myThrow)).position(), t.stackPos[0]) << c.what;
+        EXPECT_EQ(t.actingSeat(), c.next) << c.what;
+        EXPECT_NE(at("wait"), userSpot) << c.what;
+        EXPECT_EQ(object("me").color, unlit) << c.what;
+        EXPECT_EQ(at("handGlow"), kParked) << c.what;
+        const std::array<const char*, 4> plates = {"me", "p1", "p2", "p3"};
+        for (int seat = 1; seat <= 4; ++seat) {
+            const bool lit = object(plates[static_cast<std::size_t>(seat - 1)]).color != unlit;
+            EXPECT_EQ(lit, seat == c.next) << c.what << ", seat " << seat;
+        }
+        if (c.next == 0) {
+            EXPECT_EQ(at("wait"), kParked) << c.what;
+        }
+    }
+}
+
 TEST_F(TrickPlayTest, ATrickIsJudgedLoggedAndCarriedToItsWinner) {
     GameManager& t = table();
     // The user leads; seat 4 plays the last card, and the table judges the trick.
@@ -293,11 +340,16 @@ TEST_F(TrickPlayTest, TheFifthTrickScoresTheHandOntoTheSheet) {
         int team1;
         const char* row1;
         const char* row2;
+        const char* made;    // who made trump (hearts here), and whether alone
+        const char* tricks;  // ours first
     };
     const Case cases[] = {
-        {1, false, 3, "1 Maker", "0"},    {3, false, 5, "2 Maker", "0"},
-        {1, true, 5, "4 Maker", "0"},     {1, false, 2, "0", "2 Defender"},
-        {2, false, 3, "2 Defender", "0"}, {4, false, 0, "0", "2 Maker"},
+        {1, false, 3, "1 Maker", "0", "You \u2665", "3\u20132"},
+        {3, false, 5, "2 Maker", "0", "Partner \u2665", "5\u20130"},
+        {1, true, 5, "4 Maker", "0", "You \u2665 alone", "5\u20130"},
+        {1, false, 2, "0", "2 Defender", "You \u2665", "2\u20133"},
+        {2, false, 3, "2 Defender", "0", "Left \u2665", "3\u20132"},
+        {4, false, 0, "0", "2 Maker", "Right \u2665", "0\u20135"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -312,6 +364,13 @@ TEST_F(TrickPlayTest, TheFifthTrickScoresTheHandOntoTheSheet) {
         EXPECT_TRUE(shown("darkPanel"));
         EXPECT_EQ(object("r1t1").text, c.row1) << c.maker << " " << c.team1;
         EXPECT_EQ(object("r1t2").text, c.row2) << c.maker << " " << c.team1;
+        EXPECT_EQ(object("r1made").text, c.made) << c.maker << " " << c.team1;
+        EXPECT_EQ(object("r1tricks").text, c.tricks) << c.maker << " " << c.team1;
+        // Only the hands played are listed: the first row has its number, the next none.
+        EXPECT_EQ(object("r1n").text, "1");
+        for (const char* cell : {"r2n", "r2made", "r2tricks", "r2t1", "r2t2"}) {
+            EXPECT_EQ(object(cell).text, "") << cell;
+        }
         EXPECT_EQ(object("t1").text, std::to_string(t.team1Scores[0]));
         EXPECT_EQ(object("t2").text, std::to_string(t.team2Scores[0]));
         seconds(2);
@@ -330,13 +389,19 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
         const char* heading;
         const char* result;
         stage::SoundId sound;
+        const char* streak;  // the first game of the run: a win starts a streak
     };
     const Case cases[] = {
-        {3, 9, 6, 1, 3, "Game Over (10 vs 6)", "Your Team Wins!!", stage::SoundId::win},
-        {4, 4, 9, 2, 1, "Game Over (4 vs 10)", "Your Team Lost!!", stage::SoundId::lose},
-        {14, 7, 8, 2, 3, "Game Over (9 vs 8)", "Your Team Wins!!", stage::SoundId::win},
-        {14, 8, 7, 1, 3, "Game Over (9 vs 7)", "Your Team Wins!!", stage::SoundId::win},
-        {14, 8, 9, 1, 3, "Game Over (9 vs 9)", "It's a Draw!!", stage::SoundId::lose},
+        {3, 9, 6, 1, 3, "Game Over (10 vs 6)", "Your Team Wins!!", stage::SoundId::win,
+         "Winning streak: 1"},
+        {4, 4, 9, 2, 1, "Game Over (4 vs 10)", "Your Team Lost!!", stage::SoundId::lose,
+         "Winning streak: 0"},
+        {14, 7, 8, 2, 3, "Game Over (9 vs 8)", "Your Team Wins!!", stage::SoundId::win,
+         "Winning streak: 1"},
+        {14, 8, 7, 1, 3, "Game Over (9 vs 7)", "Your Team Wins!!", stage::SoundId::win,
+         "Winning streak: 1"},
+        {14, 8, 9, 1, 3, "Game Over (9 vs 9)", "It's a Draw!!", stage::SoundId::draw,
+         "Winning streak: 0"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -347,7 +412,13 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
         EXPECT_FALSE(shown("loPanel"));  // the end stands alone, over no rows of the sheet
         EXPECT_EQ(object("goText1").text, c.heading);
         EXPECT_EQ(object("goText2").text, c.result);
+        EXPECT_EQ(object("goText3").text, c.streak);
         EXPECT_EQ(played(c.sound), 1) << c.heading;
+        // A draw's sound is its own: neither the win's nor the loss's plays with it.
+        EXPECT_EQ(played(stage::SoundId::win) + played(stage::SoundId::lose) +
+                      played(stage::SoundId::draw),
+                  1)
+            << c.heading;
         const bool won = std::string(c.result) == "Your Team Wins!!";
         EXPECT_EQ(at("PE"), (won ? stage::Vec2{640, 1000} : kParked)) << c.heading;
         // A tap on the panel leads to the menu.
@@ -361,6 +432,13 @@ TEST_F(TrickPlayTest, TheGameEndsAtTenPointsOrAfterTheFifteenthHand) {
     EXPECT_EQ(app->screenName(), "Game");
     EXPECT_FALSE(table().GameOver);
     EXPECT_EQ(table().round, 0);
+    // The streak runs on over the games of the run: a second win makes it two.
+    table().closeAdPanel();
+    deal();
+    quiet();
+    arrange([](rules::CourseState& s) { beginTricks(s, "h", 2, 1); });
+    finishHand({1, false, 3, 9}, 3);
+    EXPECT_EQ(object("goText3").text, "Winning streak: 2");
     // Confetti falls over the whole table while the user's team's win is shown, from the top
     // of a wide screen and of a tall one, drawn above every dialog, the game's end included.
     for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{390, 844}}) {

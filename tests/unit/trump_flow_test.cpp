@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "rules/card_value.h"
@@ -395,9 +397,25 @@ TEST_F(TrumpFlowTest, ThePartnerWhoDealsKeepsNoCardsWhenTheUserGoesAloneBeforeTh
     std::vector<int> partners = hand(3);
     partners.push_back(23);
     ASSERT_TRUE(shown("alonePanel"));
-    tap("aloneBtn");
-    seconds(0.2);
     GameManager& t = table();
+    // From the answer on, the turned card lies face down and turns off to the pile, never on
+    // into the partner's empty row.
+    auto inPartnersRow = [&] {
+        const stage::StageObject& o = t.card(23).object();
+        for (std::size_t slot = 10; slot < 15; ++slot) {
+            const stage::Vec2 d = o.position() - t.fixPositions[slot];
+            if (std::abs(d.x) < o.size.x && std::abs(d.y) < o.size.y) {
+                return true;
+            }
+        }
+        return false;
+    };
+    tap("aloneBtn");
+    for (int frame = 0; frame < 90; ++frame) {
+        EXPECT_EQ(t.card(23).state, Card::kFaceDown) << "frame " << frame;
+        EXPECT_FALSE(inPartnersRow()) << "frame " << frame;
+        frames(1);
+    }
     ASSERT_TRUE(t.meAlone);
     seconds(2);  // the take-up has landed long since, and seat 4 has led
     for (int index : partners) {
@@ -461,6 +479,74 @@ TEST_F(TrumpFlowTest, TheUserAsDealerAndMakerGivesUpACardThenAnswers) {
     tap("withPartnerBtn");
     EXPECT_TRUE(t.dealDone);
     EXPECT_EQ(t.turn, 2);
+}
+
+// Once play has begun the pile leaves the table, whoever deals: the undealt cards and the
+// card given up for the turned one, while every card in a hand or in the trick stays.
+TEST_F(TrumpFlowTest, ThePileLeavesTheTableOncePlayBegins) {
+    for (int dealer = 1; dealer <= 4; ++dealer) {
+        SCOPED_TRACE("seat " + std::to_string(dealer) + " deals");
+        dealStacked(dealer, kNobodyOrdersUp);
+        untilUserAsked();
+        tap("orderUpBtn");
+        GameManager& t = table();
+        if (dealer == 1) {
+            // The give-up asks twice: the first tap raises the card.
+            const int given = t.myCardsList[4];
+            tapCard(given);
+            tapCard(given);
+        }
+        seconds(1);
+        // Before play, the pile is still there.
+        EXPECT_NE(at("card20"), kParked);
+        tap("withPartnerBtn");
+        seconds(2);
+        ASSERT_TRUE(t.dealDone);
+        std::vector<bool> inPlay(24, false);
+        for (int seat = 1; seat <= 4; ++seat) {
+            for (int index : hand(seat)) {
+                if (index != GameManager::kPlayed) {
+                    inPlay.at(static_cast<std::size_t>(index)) = true;
+                }
+            }
+        }
+        for (int index : t.course().state().tricks[0].cards) {
+            if (index >= 0) {
+                inPlay.at(static_cast<std::size_t>(index)) = true;
+            }
+        }
+        EXPECT_EQ(std::count(inPlay.begin(), inPlay.end(), true), 20);
+        for (std::size_t index = 0; index < 24; ++index) {
+            EXPECT_EQ(t.card(static_cast<int>(index)).object().position() == kParked,
+                      !inPlay[index])
+                << "card " << index;
+        }
+    }
+}
+
+// The marker and the lit plate come to the user in the very frame a question of the user's
+// opens: the offer, whoever deals, and the second round's "Name a suit".
+TEST_F(TrumpFlowTest, TheMarkerComesToTheUserInTheFrameTheQuestionOpens) {
+    struct AskCase {
+        int dealer;
+        bool secondRound;  // the user passes the offer and is asked again
+    };
+    for (const AskCase c :
+         {AskCase{2, false}, AskCase{3, false}, AskCase{4, false}, AskCase{4, true}}) {
+        const char* panel = c.secondRound ? "trumpPanel" : "msgPanel";
+        SCOPED_TRACE("seat " + std::to_string(c.dealer) + " deals, " + panel);
+        dealStacked(c.dealer, kNobodyOrdersUp);
+        for (int i = 0; i < 10 * 60 && !shown(panel); ++i) {
+            if (c.secondRound && shown("msgPanel")) {
+                tap("orderPassBtn");
+            } else {
+                frames(1);
+            }
+        }
+        ASSERT_TRUE(shown(panel));
+        EXPECT_EQ(at("wait"), table().waitPos[0]);
+        EXPECT_NE(object("me").color, object("p1").color);
+    }
 }
 
 TEST_F(TrumpFlowTest, CodesOutsideTheButtonsChangeNothing) {

@@ -191,19 +191,19 @@ try {
   await dark.focus('#reader-start');
   await dark.keyboard.press('Enter');
   await press(dark, 'Settings');
-  await press(dark, 'Felt: As the device');
+  await press(dark, 'Felt: Auto');
   await dark.waitForFunction((was) => getComputedStyle(document.body).backgroundColor !== was,
     { timeout: 5000 }, green).catch(() => {});
   const darkened = await pageColour();
   const settings = await buttonNames(dark);
-  if (!settings.includes('Felt: As the device, chosen') || !settings.includes('Felt: Green')) {
+  if (!settings.includes('Felt: Auto, chosen') || !settings.includes('Felt: Green')) {
     fail(`the settings' buttons after choosing the felt: ${JSON.stringify(settings)}`);
   }
   if (green !== 'rgb(30, 107, 58)' || darkened !== 'rgb(12, 44, 27)') {
     fail(`the page went from ${green} to ${darkened} with the dark felt, not from ` +
       'rgb(30, 107, 58) to rgb(12, 44, 27)');
   }
-  console.log(`accessible_test: "Felt: As the device" chosen through the layer: the page ${darkened}`);
+  console.log(`accessible_test: "Felt: Auto" chosen through the layer: the page ${darkened}`);
 } finally {
   await browser.close();
 }

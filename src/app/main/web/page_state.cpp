@@ -1,5 +1,7 @@
 #include "app/main/web/page_state.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
@@ -35,6 +37,12 @@ void addTappables(const stage::Stage& stage, const stage::StageObject& object,
     }
 }
 
+// A text as said: the line breaks a narrow screen puts in it are spaces.
+std::string said(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 }  // namespace
 
 std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
@@ -48,7 +56,7 @@ std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
                         {"idle", !stage.nextWake().has_value() && !stage.tapsPending()},
                         // What the menu's foot says of what is not kept, and what it would say
                         // if built now.
-                        {"note", stage.has("keepNote") ? stage.find("keepNote").text : ""},
+                        {"note", stage.has("keepNote") ? said(stage.find("keepNote").text) : ""},
                         {"keeping", app.keepingTrouble()},
                         {"clipsHeard", run.clipsHeard},
                         {"presented", run.presented},

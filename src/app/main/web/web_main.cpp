@@ -113,7 +113,7 @@ void start() {
     AppSettings settings;
     // Before any settings.json: a browser that asks for less motion has it from the start.
     settings.reduceMotion = browser::prefersReducedMotion();
-    // What the felt's "As the device" follows.
+    // What the felt's "Auto" follows.
     settings.deviceDark = browser::prefersDarkColours();
     settings.helpDocumentAddress = browser::besidePage("help.html");
     // The page's persistent folder, loaded before the start.
