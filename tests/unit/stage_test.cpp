@@ -102,7 +102,7 @@ TEST_F(StageTest, ATapMissesWhatAScrollingViewHasScrolledOutOfSight) {
         stage::StageObject& b = s.create(ObjectKind::Button, tag, &list);
         b.size = {100, 50};
         b.setLocalPosition({0, y});
-        b.onTap = [taps] { ++*taps; };
+        b.onTap = [count = taps] { ++*count; };
     }
     s.setScrollPosition(view, 1);
     tapAt(s.find("lower").position());
