@@ -6,7 +6,9 @@
 // table; the page's audio rests while the table waits and wakes for the next sound; the
 // browser's Back leaves the help and the table; with the network cut the page reloads from its
 // cache and the game starts again; and turning the phone lays the game out again for the
-// turned screen. A setting changed is still there after a reload. Two tabs keep one writer,
+// turned screen. Every rectangle a finger may
+// tap, at every moment of the hand, is at least 44 CSS pixels each way. A setting changed is still
+// there after a reload. Two tabs keep one writer,
 // and a storage quota that refuses every write is said in the game.
 //
 // usage: node browser_test.mjs URL OUTPUT_DIR      (screenshots are written to OUTPUT_DIR)
@@ -61,6 +63,18 @@ async function waitForState(page, phone, what, test, timeout = 20000) {
       fail(phone, `timed out waiting for ${what}; the screen is ${JSON.stringify(s)?.slice(0, 400)}`);
     }
     await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// Every rectangle a finger may tap is at least 44 CSS pixels (a phone's points) each way.
+const LEAST_TARGET = 44;
+function checkFingerSized(phone, s, where) {
+  for (const t of s.tappable) {
+    // The stage's pixels come back in CSS pixels a third their size: allow their rounding.
+    if (t.width < LEAST_TARGET - 0.01 || t.height < LEAST_TARGET - 0.01) {
+      fail(phone, `${where}: ${t.tag || `"${t.text}"`} is ${t.width.toFixed(1)}x` +
+        `${t.height.toFixed(1)} CSS px, under ${LEAST_TARGET} for a finger`);
+    }
   }
 }
 
@@ -219,9 +233,11 @@ async function playHandByTouch(page, phone) {
   const menu = await waitForState(page, phone, 'the menu',
     (s) => s.screen === 'Menu' && s.tappable.some((t) => t.tag === 'playBtn'));
   const menuPicture = await shoot(page, phone, 'menu');
+  checkFingerSized(phone, menu, 'the menu');
   await tapCentre(page, menu.tappable.find((t) => t.tag === 'playBtn'));
   const offer = await waitForState(page, phone, 'the offer at the table',
     (s) => s.screen === 'Game' && s.tappable.some((t) => t.text === 'No thanks'));
+  checkFingerSized(phone, offer, 'the offer');
   await tableComesWithinAFrameOfTheTap(page, phone,
     offer.tappable.find((t) => t.text === 'No thanks'));
 
@@ -234,6 +250,8 @@ async function playHandByTouch(page, phone) {
     if (s.screen !== 'Game') {
       fail(phone, `left the table mid-hand, for ${s.screen}`);
     }
+    // At every moment of the hand: the cards, the questions, the badges, the sheet.
+    checkFingerSized(phone, s, 'the hand');
     if (s.next && (s.next.tag === 'loPanel' || s.next.tag === 'goPanel')) {
       break;
     }
