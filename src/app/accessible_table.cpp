@@ -175,7 +175,8 @@ void TableAnnouncer::frame() {
     asked_ = asked;
     switch (asked) {
         case UserQuestion::Play: {
-            // The suit to follow as the rules count it: the left bower led is a trump.
+            // The suit to follow as the rules count it: the other jack of trump's colour, led, is a
+            // trump.
             const rules::CourseState& state = table->course().state();
             const rules::TrickRecord& trick =
                 state.tricks.at(static_cast<std::size_t>(std::min(state.tricksPlayed, 4)));
