@@ -72,6 +72,16 @@ TEST(CommandLine, ANumberOutOfItsRangeIsRefusedInPlainWords) {
         {"--size 99999999999x800",
          "--size must be WxH such as 1280x800, each side a whole number from 320 to 7680, got "
          "'99999999999x800'"},
+        {"--simulate 2 --seats builtin,classic,classic",
+         "--seats must name four players, each builtin, classic or strong, got "
+         "'builtin,classic,classic'"},
+        {"--simulate 2 --seats builtin,classic,classic,classic,strong",
+         "--seats must name four players, each builtin, classic or strong, got "
+         "'builtin,classic,classic,classic,strong'"},
+        {"--simulate 2 --seats builtin,clever,classic,classic",
+         "--seats must name four players, each builtin, classic or strong, got "
+         "'builtin,clever,classic,classic'"},
+        {"--simulate 2 --points-to-win 6", "--points-to-win must be 5, 7 or 10, got '6'"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -108,6 +118,9 @@ TEST(CommandLine, OptionsThatCannotWorkTogetherAreRefusedInOneLine) {
         {"--trace t.jsonl",
          "--trace needs --simulate or --headless --autoplay: only games the built-in player "
          "plays are traced"},
+        {"--headless --paired", "--paired needs --simulate: it seats the players of a simulation"},
+        {"--headless --continue --no-alone",
+         "--no-alone cannot be used with --continue: the kept game brings its own rules"},
         {"--headless --trace t.jsonl",
          "--trace needs --simulate or --headless --autoplay: only games the built-in player "
          "plays are traced"},

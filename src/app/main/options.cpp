@@ -199,6 +199,8 @@ std::string usage(const CLI::App& cli) {
 
 // Four seats' players, "builtin", "classic" or "strong", separated by commas.
 std::string parseSeats(const std::string& text, std::array<SeatKind, 4>& seats) {
+    const std::string refused =
+        "--seats must name four players, each builtin, classic or strong, got '" + text + "'";
     std::array<SeatKind, 4> parsed{};
     std::size_t at = 0;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -211,12 +213,11 @@ std::string parseSeats(const std::string& text, std::array<SeatKind, 4>& seats) 
         } else if (name == "strong") {
             parsed[i] = SeatKind::Strong;
         } else {
-            return "--seats must name four players, each builtin, classic or strong, got '" + text +
-                   "'";
+            return refused;
         }
+        // Four names, three commas: no more, no fewer.
         if ((comma == std::string::npos) != (i == 3)) {
-            return "--seats must name four players, each builtin, classic or strong, got '" + text +
-                   "'";
+            return refused;
         }
         at = comma + 1;
     }
