@@ -1,8 +1,6 @@
 // One kept file's reader, as the data folder reads it at the start: whatever the bytes, the
 // file reads as the game's or is set aside, with no crash, hang or sanitizer report.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "app/saved_game.h"
 #include "app/settings_file.h"
 #include "app/statistics.h"
+#include "fuzz_folder.h"
 #include "stage/headless/headless_platform.h"
 #include "store/folder.h"
 
@@ -25,18 +24,8 @@ using Fuzzed = StatisticsFile;
 using Fuzzed = GameFile;
 #endif
 
-// In memory where the system has a place for it: every input is written and synced to disk.
-std::filesystem::path scratch() {
-    std::error_code error;
-    return std::filesystem::is_directory("/dev/shm", error)
-               ? "/dev/shm"
-               : std::filesystem::temp_directory_path();
-}
-
 const std::filesystem::path& folder() {
-    static const std::filesystem::path path =
-        scratch() / ("partners-fuzz-" + std::to_string(::getpid()));
-    return path;
+    return fuzzFolder("partners-fuzz");
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // the menu and plays a few frames, then a second one continues the kept game when there is
 // one; nothing the files hold may crash, hang or trip a sanitizer.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -13,22 +11,13 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "fuzz_folder.h"
 #include "stage/headless/headless_platform.h"
 
 namespace {
 
-// In memory where the system has a place for it: every input is written and synced to disk.
-std::filesystem::path scratch() {
-    std::error_code error;
-    return std::filesystem::is_directory("/dev/shm", error)
-               ? "/dev/shm"
-               : std::filesystem::temp_directory_path();
-}
-
 const std::filesystem::path& folder() {
-    static const std::filesystem::path path =
-        scratch() / ("partners-fuzz-start-" + std::to_string(::getpid()));
-    return path;
+    return fuzzFolder("partners-fuzz-start");
 }
 
 void writeParts(std::string_view input) {

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "rules/card_set.h"
 #include "rules/card_value.h"
 #include "rules/seat_view.h"
 
@@ -67,4 +68,14 @@ inline rules::TrickPicture trickOf(const std::string& words, const std::string& 
         t.franks[slot] = rules::trumpRank(c.suit, c.rank, trump);
     }
     return t;
+}
+
+// The cards named in `words` ("Jh Ah 9c"), as a set of card values.
+inline rules::CardSet setOf(const std::string& words) {
+    rules::CardSet set = 0;
+    std::istringstream in(words);
+    for (std::string name; in >> name;) {
+        set |= rules::cardBit(valueOf(name));
+    }
+    return set;
 }

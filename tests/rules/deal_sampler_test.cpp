@@ -10,15 +10,6 @@ using rules::cardBit;
 using rules::cardCount;
 using rules::CardSet;
 
-CardSet setOf(const std::string& words) {
-    CardSet set = 0;
-    std::istringstream in(words);
-    for (std::string name; in >> name;) {
-        set |= cardBit(valueOf(name));
-    }
-    return set;
-}
-
 // Seat 3 sees: trump hearts made by seat 2 in the first round, dealer seat 4 took up the
 // turned 9h. Trick 1, led by seat 1 with the ace of clubs: seat 2 played a spade (no club),
 // seat 3 a club, seat 4 trumped (no club) and won. Trick 2 under way: seat 4 led the king of

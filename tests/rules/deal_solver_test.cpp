@@ -18,16 +18,6 @@ using rules::cardBit;
 using rules::cardCount;
 using rules::CardSet;
 
-CardSet setOf(const std::string& words) {
-    CardSet set = 0;
-    std::istringstream in(words);
-    std::string name;
-    while (in >> name) {
-        set |= cardBit(valueOf(name));
-    }
-    return set;
-}
-
 std::string letterOf(int trump) {
     return std::string(rules::suitLetter(trump).letters());
 }

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "stage/headless/headless_platform.h"
 
 // A fresh, empty folder of the test's own under the system's temporary folder, removed with
 // everything in it when the test is over (made writable again first, should a test have taken
@@ -52,3 +55,14 @@ class DataFolder {
   private:
     std::filesystem::path path_;
 };
+
+// The lines the data folder wrote to the log ("data: ..."), in order.
+inline std::vector<std::string> dataLines(const stage::HeadlessPlatform& platform) {
+    std::vector<std::string> lines;
+    for (const std::string& line : platform.logLines()) {
+        if (line.rfind("data: ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}

@@ -26,15 +26,7 @@ class HostileFiles : public ::testing::Test {
     DataFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
     stage::HeadlessPlatform platform;
 
-    std::vector<std::string> dataLines() const {
-        std::vector<std::string> lines;
-        for (const std::string& line : platform.logLines()) {
-            if (line.rfind("data: ", 0) == 0) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> dataLines() const { return ::dataLines(platform); }
 };
 
 const char* const kGoodGame = R"({"version": 1, "id": 5, "seed": 41, "gameDrawn": 0,

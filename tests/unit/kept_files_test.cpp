@@ -83,15 +83,7 @@ class KeptFiles : public ::testing::Test {
         settings.dataFolder = folder.string();
         return std::make_unique<App>(platform, 7, 1280, 800, settings, "Menu");
     }
-    std::vector<std::string> dataLines() const {
-        std::vector<std::string> lines;
-        for (const std::string& line : platform.logLines()) {
-            if (line.rfind("data: ", 0) == 0) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> dataLines() const { return ::dataLines(platform); }
 };
 
 struct Damage {
