@@ -94,10 +94,7 @@ void Canvas::fillRoundedRect(float x, float y, float w, float h, float radius, C
     const float reach = std::min(0.0f, radius - 0.5f);
     const float mx = x + w / 2;
     const float my = y + h / 2;
-    const int left = std::max(0, static_cast<int>(std::floor(x)) - 1);
-    const int top = std::max(0, static_cast<int>(std::floor(y)) - 1);
-    const int right = std::min(width_, static_cast<int>(std::ceil(x + w)) + 1);
-    const int bottom = std::min(height_, static_cast<int>(std::ceil(y + h)) + 1);
+    const auto [left, top, right, bottom] = pixelsAround(x, y, w, h);
     const std::uint32_t packed = pack(c);
     for (int row = top; row < bottom; ++row) {
         const float cy = static_cast<float>(row) + 0.5f;
@@ -136,10 +133,7 @@ void Canvas::strokeRoundedRect(float x, float y, float w, float h, float radius,
     const float reach = std::min(0.0f, radius - thickness - 0.5f);
     const float mx = x + w / 2;
     const float my = y + h / 2;
-    const int left = std::max(0, static_cast<int>(std::floor(x)) - 1);
-    const int top = std::max(0, static_cast<int>(std::floor(y)) - 1);
-    const int right = std::min(width_, static_cast<int>(std::ceil(x + w)) + 1);
-    const int bottom = std::min(height_, static_cast<int>(std::ceil(y + h)) + 1);
+    const auto [left, top, right, bottom] = pixelsAround(x, y, w, h);
     for (int row = top; row < bottom; ++row) {
         const float cy = static_cast<float>(row) + 0.5f;
         int skipFrom = right;

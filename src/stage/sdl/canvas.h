@@ -68,6 +68,19 @@ class Canvas {
     SDL_Texture* toTexture(SDL_Renderer* renderer) const;
 
   private:
+    // The canvas's pixels that a shape of this box may touch, a pixel's margin around it.
+    struct PixelBox {
+        int left;
+        int top;
+        int right;  // one past, as `bottom`
+        int bottom;
+    };
+    PixelBox pixelsAround(float x, float y, float w, float h) const {
+        return {std::max(0, static_cast<int>(std::floor(x)) - 1),
+                std::max(0, static_cast<int>(std::floor(y)) - 1),
+                std::min(width_, static_cast<int>(std::ceil(x + w)) + 1),
+                std::min(height_, static_cast<int>(std::ceil(y + h)) + 1)};
+    }
     static std::uint32_t pack(Color c) {
         return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
                std::uint32_t{c.b};
