@@ -148,8 +148,8 @@ async function helpOpensInANewTab(page, phone) {
 }
 
 // The deck is drawn while the offer waits, so the tap that declines it is answered at once: the
-// dealt table's first frame comes before the page's second animation frame after the touch
-// (within the touch's own handler, or the frame after it), and neither it nor the deal's frames
+// dealt table's first frame comes before the page's second animation frame after the touch's
+// end (within the touch's own handlers, or the frame after it), and neither it nor the deal's frames
 // that follow draw a card's picture, which is what a stall at the deal was. Counted in frames
 // and pictures, not milliseconds, which a loaded machine stretches. Nor do the deal's frames ask
 // the page's layout for the canvas's size, a layout query in every frame: the game looks it up
@@ -167,6 +167,10 @@ async function tableComesWithinAFrameOfTheTap(page, phone, button) {
     // When the page takes the touch up: a busy machine may hold it in the browser before that.
     window.addEventListener('touchstart', () => {
       seen.touchAt = performance.now();
+    }, { capture: true, once: true });
+    // The page's frames are counted from the touch's end: a loaded machine may let frames pass
+    // between the touch's start and its end, which the test's tool sends one after the other.
+    window.addEventListener('touchend', () => {
       const frame = () => {
         seen.frames.push(performance.now());
         if (seen.frames.length < 2) {
@@ -206,7 +210,7 @@ async function tableComesWithinAFrameOfTheTap(page, phone, button) {
   const first = after.presented.findIndex((t) => t >= seen.touchAt);
   if (after.presented[first] >= seen.frames[1]) {
     fail(phone, `the table's first frame after the tap came after the page's second animation ` +
-      `frame since the touch (${(after.presented[first] - seen.touchAt).toFixed(0)} ms after it)`);
+      `frame since the touch's end (${(after.presented[first] - seen.touchAt).toFixed(0)} ms after it)`);
   }
   if (after.cardsDrawnInFrames !== drawnBefore) {
     fail(phone, `the deal's frames drew ${after.cardsDrawnInFrames - drawnBefore} card pictures ` +
