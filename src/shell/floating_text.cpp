@@ -43,7 +43,6 @@ void FloatingTextController::Initialize(stage::Stage& stage) {
     canvas_ = &stage.find("Canvas");
     if (popupText_ == nullptr) {
         popupText_ = &stage.resources().loadTemplate("PopupParent");
-        stage.log("coming here");
     }
 }
 

@@ -22,8 +22,8 @@ class FloatingText {
 };
 
 // Makes the short words that pop up beside a seat ("Pass", "I Order it Up" ...). Its template
-// and its log line last for the whole run of the app, so one controller serves every visit of
-// the table; the canvas is found again at each visit, since the old one went with its screen.
+// lasts for the whole run of the app, so one controller serves every visit of the table; the
+// canvas is found again at each visit, since the old one went with its screen.
 class FloatingTextController {
   public:
     // Once per start of the table screen.
