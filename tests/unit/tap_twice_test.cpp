@@ -187,6 +187,58 @@ TEST(TapTwice, ARaisedCardStaysRaisedThroughAResize) {
     EXPECT_EQ(after.myThrow, card);
 }
 
+// --autotap and the browser test tap where the built-in player points. A card that takes two
+// taps gets both on itself, never a tap on another card in between, and then the answer; with
+// one tap each card is answered at its first. Seed 2's first hand has the user deal and give a
+// card up, so both kinds of card are asked for.
+TEST(TapTwice, TheBuiltInPlayerTapsItsChosenCardAsOftenAsTheSettingAsks) {
+    for (const bool tapTwice : {false, true}) {
+        SCOPED_TRACE(tapTwice ? "tap twice" : "one tap");
+        stage::HeadlessPlatform platform;
+        AppSettings settings;
+        settings.tapTwice = tapTwice;
+        App app(platform, 2, 1280, 800, settings, "Game");
+        SeatOnePlayer player;
+        std::vector<const stage::StageObject*> cardTaps;  // since the last answer
+        std::size_t answers = 0;
+        int cardAnswers = 0;
+        bool gaveUp = false;
+        for (int f = 0; f < 60 * 120 && app.table()->round == 0; ++f) {
+            GameManager& t = *app.table();
+            if (!app.stage().tapsPending()) {
+                if (const auto at = player.nextTap(app)) {
+                    const stage::StageObject* hit = app.stage().hitTest(*at);
+                    ASSERT_NE(hit, nullptr);
+                    if (hit->kind() == stage::ObjectKind::Card) {
+                        cardTaps.push_back(hit);
+                    }
+                    app.stage().queueTap(*at);
+                }
+            }
+            app.frame(1.0f / 60);
+            if (t.userDecisions.size() == answers) {
+                continue;
+            }
+            answers = t.userDecisions.size();
+            const UserQuestion asked = t.userDecisions.back().question;
+            if (asked != UserQuestion::Play && asked != UserQuestion::GiveUp) {
+                continue;
+            }
+            ++cardAnswers;
+            gaveUp = gaveUp || asked == UserQuestion::GiveUp;
+            const std::size_t taps = tapTwice || asked == UserQuestion::GiveUp ? 2 : 1;
+            ASSERT_EQ(cardTaps.size(), taps) << "answer " << answers;
+            EXPECT_EQ(cardTaps.front(), cardTaps.back());
+            EXPECT_EQ(rules::cardName(t.card(t.myThrow).cardValue()),
+                      t.userDecisions.back().answer);
+            cardTaps.clear();
+        }
+        EXPECT_GT(app.table()->round, 0) << "the first hand did not end";
+        EXPECT_TRUE(gaveUp);
+        EXPECT_GE(cardAnswers, 3);
+    }
+}
+
 class GiveUpTest : public TapTwiceTest {
   protected:
     // The user deals, orders up the turned card, and is to give a card up for it.

@@ -19,9 +19,21 @@ bool SeatOnePlayer::act(App& app) {
 }
 
 std::optional<stage::Vec2> SeatOnePlayer::nextTap(App& app) {
+    GameManager* table = app.table();
+    if (table != nullptr && pointed_ && pointed_->visit == app.visit() &&
+        pointed_->answersBefore == table->userDecisions.size() &&
+        pointed_->question == table->openQuestion()) {
+        // Still unanswered: the same card again, wherever its first tap raised it.
+        return pointed_->target->position();
+    }
+    pointed_.reset();
     const auto decision = decide(app);
     if (!decision || decision->target == nullptr) {
         return std::nullopt;
+    }
+    if (table != nullptr && table->openQuestion() != UserQuestion::None) {
+        pointed_ = Pointed{app.visit(), table->userDecisions.size(), table->openQuestion(),
+                           decision->target};
     }
     return decision->target->position();
 }

@@ -5,6 +5,7 @@
 
 #include "app/sim/built_in_player.h"
 #include "stage/geometry.h"
+#include "table/user_question.h"
 
 class App;
 class GameManager;
@@ -22,7 +23,9 @@ class SeatOnePlayer {
     // Takes at most one action, by calling the handler; true when it did.
     bool act(App& app);
     // Where a finger would tap for the player's next action, when it has one: for a run that
-    // plays through real input.
+    // plays through real input. While the question it answers stays open it points at the same
+    // object, so that a card that takes two taps (Tap twice to play, the dealer's give-up) gets
+    // its second one rather than a new pick.
     std::optional<stage::Vec2> nextTap(App& app);
 
   private:
@@ -32,6 +35,15 @@ class SeatOnePlayer {
         const stage::StageObject* target;
     };
     std::optional<Decision> decide(App& app);
+
+    // The question nextTap last answered at the table, and where it pointed for it.
+    struct Pointed {
+        long visit;
+        std::size_t answersBefore;  // the table's answers when it was asked
+        UserQuestion question;
+        const stage::StageObject* target;
+    };
+    std::optional<Pointed> pointed_;
 
     long visit_ = 0;
     std::optional<BuiltInPlayer> player_;  // made for each table, on its random stream
