@@ -289,3 +289,29 @@ void TableAnnouncer::game(std::array<int, 2> totals, const std::string& result, 
     say(words::kGameOver + std::to_string(totals[0]) + words::kVersus + std::to_string(totals[1]) +
         words::kGameOverEnd + words::kSentenceEnd + said);
 }
+
+void TableAnnouncer::hint(const UserDecision& suggested) {
+    const std::string& a = suggested.answer;
+    std::string said;
+    switch (suggested.question) {
+        case UserQuestion::Play:
+            said = words::kHintPlayThe + spokenCard(rules::cardNamed(a));
+            break;
+        case UserQuestion::GiveUp:
+            said = words::kHintGiveUpThe + spokenCard(rules::cardNamed(a));
+            break;
+        case UserQuestion::OrderUp:
+            said = a == "order" ? words::kHintOrderUpThe + spokenCard(valueOf(rules::kTurnedCard))
+                                : words::kHintPass;
+            break;
+        case UserQuestion::NameSuit:
+            said = a == "pass" ? std::string(words::kHintPass) : words::kHintName + spokenSuit(a);
+            break;
+        case UserQuestion::Alone:
+            said = a == "alone" ? words::kHintAlone : words::kHintWithPartner;
+            break;
+        default:
+            return;
+    }
+    say(words::kHintSays + said);
+}

@@ -50,6 +50,8 @@ class TableAnnouncer : public TableObserver {
     void hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2> points,
               std::array<int, 2> totals) override;
     void game(std::array<int, 2> totals, const std::string& result, int hands) override;
+    // "Hint: play the jack of hearts", for the reader who pressed Hint.
+    void hint(const UserDecision& suggested) override;
 
   private:
     // Card object `card`'s value as the table shows it now, 0 when no table is shown.

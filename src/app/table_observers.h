@@ -45,6 +45,9 @@ class TableObservers : public TableObserver {
     void game(std::array<int, 2> totals, const std::string& result, int hands) override {
         each([&](TableObserver& o) { o.game(totals, result, hands); });
     }
+    void hint(const UserDecision& suggested) override {
+        each([&](TableObserver& o) { o.hint(suggested); });
+    }
 
   private:
     template <class F>

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "table/user_decision.h"
+
 // Hears what happens at the table, in order: for a trace of a game, never for its rules. The
 // table calls it only when one is attached; it must not touch the table. Each event does
 // nothing unless an observer overrides it, so that one hears only what it counts.
@@ -28,4 +30,7 @@ class TableObserver {
     // result "win", "loss" or "draw", from the user's team's side.
     virtual void game(std::array<int, 2> /*totals*/, const std::string& /*result*/, int /*hands*/) {
     }
+    // The answer the Hint button showed for the question open, as the user would give it. No
+    // part of the game's course: nothing is answered until the user answers.
+    virtual void hint(const UserDecision& /*suggested*/) {}
 };

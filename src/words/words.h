@@ -87,6 +87,16 @@ inline constexpr const char* kTurnSoundOn = "Sound on";
 inline constexpr const char* kSettingSays = ": ";  // "Sound: On"
 inline constexpr const char* kChosen = ", chosen";
 
+// The hint said aloud: "Hint: play the jack of hearts", "Hint: pass".
+inline constexpr const char* kHintSays = "Hint: ";
+inline constexpr const char* kHintPlayThe = "play the ";
+inline constexpr const char* kHintGiveUpThe = "give up the ";
+inline constexpr const char* kHintOrderUpThe = "order up the ";
+inline constexpr const char* kHintName = "name ";  // followed by the suit
+inline constexpr const char* kHintPass = "pass";
+inline constexpr const char* kHintAlone = "go alone";
+inline constexpr const char* kHintWithPartner = "play with partner";
+
 // Seat 1..4 as the subject of what it does (index seat - 1).
 inline constexpr std::array<const char*, 4> kPlaysThe = {"You play the ", "Left plays the ",
                                                          "Partner plays the ", "Right plays the "};

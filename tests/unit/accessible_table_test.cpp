@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,8 @@ const AccessibleControl* readersChoice(const std::vector<AccessibleControl>& con
 }
 
 struct ReaderGame {
-    explicit ReaderGame(AppSettings settings = {})
-        : app(platform, 11, 1280, 800, std::move(settings), "Game"), announcer(app) {
+    explicit ReaderGame(AppSettings settings = {}, std::uint32_t seed = 11)
+        : app(platform, seed, 1280, 800, std::move(settings), "Game"), announcer(app) {
         app.setTableObserver(&announcer);
     }
     // One frame; what was said during it goes to `said`.
@@ -228,6 +229,53 @@ TEST_P(ReaderPlays, SaysTheTrumpEachPlayAndEachTrick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTwice, ReaderPlays, testing::Bool());
+
+// Hint, pressed in the layer, says the answer it shows: the words of the button it lights up,
+// at the first of each kind of question. In seed 17's first four hands the user deals, and
+// makes trump in the second round, so that it is asked every kind there is.
+TEST(AccessibleTable, TheHintSaysTheAnswerItShows) {
+    ReaderGame g({}, 17);
+    std::vector<UserQuestion> hinted;
+    for (int frame = 0; frame < 60 * 60 * 10 && hinted.size() < 5; ++frame) {
+        g.frame();
+        GameManager* table = g.app.table();
+        ASSERT_NE(table, nullptr);
+        if (g.app.stage().tapsPending()) {
+            continue;
+        }
+        const UserQuestion asked = table->openQuestion();
+        const bool hintable = asked == UserQuestion::OrderUp || asked == UserQuestion::NameSuit ||
+                              asked == UserQuestion::GiveUp || asked == UserQuestion::Alone ||
+                              asked == UserQuestion::Play;
+        const std::vector<AccessibleControl> controls = accessibleControls(g.app);
+        if (hintable && std::find(hinted.begin(), hinted.end(), asked) == hinted.end()) {
+            hinted.push_back(asked);
+            ASSERT_TRUE(g.app.stage().choose("hintBtn"));
+            const std::size_t saidBefore = g.said.size();
+            g.frame();
+            const AccessibleControl* lit = nullptr;
+            for (const AccessibleControl& c : controls) {
+                lit = g.app.stage().find(c.tag).scale > 1 ? &c : lit;
+            }
+            ASSERT_NE(lit, nullptr) << "the hint lit up none of the reader's buttons";
+            // The button's words as a sentence goes on; the two about going alone say a verb.
+            std::string answer = lit->name == "Alone"          ? "go alone"
+                                 : lit->name == "With partner" ? "play with partner"
+                                                               : lit->name;
+            answer[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(answer[0])));
+            const std::vector<std::string> now(g.said.begin() + static_cast<long>(saidBefore),
+                                               g.said.end());
+            EXPECT_EQ(now, std::vector<std::string>{"Hint: " + answer}) << lit->name;
+            // Said, not answered: the question stays open.
+            EXPECT_EQ(table->openQuestion(), asked);
+            continue;
+        }
+        if (const AccessibleControl* choice = readersChoice(controls)) {
+            g.app.stage().choose(choice->tag);
+        }
+    }
+    EXPECT_EQ(hinted.size(), 5U) << "not every kind of question came up";
+}
 
 TEST(AccessibleTable, ChoicesAreReplayedWhenTheScreenTurns) {
     ReaderGame g;
