@@ -153,6 +153,24 @@ std::vector<AccessibleControl> accessibleControls(App& app) {
     return controls;
 }
 
+std::vector<AccessibleParagraph> accessibleText(App& app) {
+    const stage::Stage& stage = app.stage();
+    std::vector<AccessibleParagraph> text;
+    if (!stage.has("helpText")) {
+        return text;
+    }
+    // The help screen's labels in its order, a heading in bold above each paragraph.
+    for (const stage::StageObject* label : stage.find("helpText").children()) {
+        if (label->kind() == stage::ObjectKind::Text && !label->text.empty()) {
+            // Read as written: a line the screen broke is one sentence going on.
+            std::string words = label->text;
+            std::replace(words.begin(), words.end(), '\n', ' ');
+            text.push_back({label->textStyle.bold, std::move(words)});
+        }
+    }
+    return text;
+}
+
 int TableAnnouncer::valueOf(int card) {
     GameManager* table = app_.table();
     return table != nullptr && card >= 0 && card < 24 ? table->card(card).cardValue() : 0;

@@ -26,6 +26,18 @@ struct AccessibleControl {
 // right.
 std::vector<AccessibleControl> accessibleControls(App& app);
 
+// A text of the screen for a reader to read through, in the order shown: a heading, or the
+// paragraph under one.
+struct AccessibleParagraph {
+    bool heading;
+    std::string text;
+    friend bool operator==(const AccessibleParagraph&, const AccessibleParagraph&) = default;
+};
+
+// The text the screen shown now is there to be read for: the help screen's rules, each heading
+// and its paragraph. Nothing elsewhere, where the buttons and the live region say it all.
+std::vector<AccessibleParagraph> accessibleText(App& app);
+
 // A card value 1..24 said in full: "jack of hearts"; "" outside the deck.
 std::string spokenCard(int value);
 

@@ -10,6 +10,7 @@
 
 #include "app/accessible_table.h"
 #include "app/app.h"
+#include "app/help_text.h"
 #include "rules/card_value.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
@@ -115,6 +116,29 @@ TEST(AccessibleTable, SettingsButtonsSayTheirRow) {
     // No bare "On" or "Off" that a reader could not place.
     EXPECT_FALSE(contains(names, "On"));
     EXPECT_FALSE(contains(names, "Off"));
+}
+
+// The help screen's rules are there to be read through, heading by heading, this table's own
+// rules last; the other screens have nothing to read but their buttons and what is said.
+TEST(AccessibleTable, TheHelpIsReadHeadingByHeadingAndNoOtherScreenHasText) {
+    stage::HeadlessPlatform platform;
+    AppSettings settings;
+    settings.pointsToWin = 5;
+    App help(platform, 11, 390, 844, settings, "Help");
+    help.frame(1.0f / 60.0f);
+    const std::vector<AccessibleParagraph> text = accessibleText(help);
+    ASSERT_EQ(text.size(), 2 * (kHelpSections.size() + 1));
+    for (std::size_t i = 0; i < kHelpSections.size(); ++i) {
+        EXPECT_EQ(text[2 * i], (AccessibleParagraph{true, kHelpSections[i].heading}));
+        EXPECT_EQ(text[2 * i + 1], (AccessibleParagraph{false, kHelpSections[i].text}));
+    }
+    EXPECT_EQ(text[text.size() - 2], (AccessibleParagraph{true, "This table's rules"}));
+    EXPECT_TRUE(startsWith(text.back().text, "This table plays to 5 points. ")) << text.back().text;
+    for (const char* screen : {"Menu", "Settings", "Statistics", "Game"}) {
+        App other(platform, 11, 390, 844, {}, screen);
+        other.frame(1.0f / 60.0f);
+        EXPECT_TRUE(accessibleText(other).empty()) << screen;
+    }
 }
 
 // Through the buttons alone, with one tap to play and with two: every card offered may be

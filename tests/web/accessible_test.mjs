@@ -1,9 +1,10 @@
 // The page as a screen reader plays it: before anything asks for it the page holds only its
 // "Play with a screen reader" link and the canvas; once the link is followed, the accessibility
-// tree at the menu lists the menu's buttons by name, and a whole hand is played through the
-// layer's buttons alone, found by their names in puppeteer's accessibility snapshot and clicked
-// there (never a point of the canvas), while the live region says each trick's cards and who
-// took it. The settings, through the layer as well, darken the felt and the page around it.
+// tree at the menu lists the menu's buttons by name, the help's rules are there to read heading
+// by heading, and a whole hand is played through the layer's buttons alone, found by their
+// names in puppeteer's accessibility snapshot and clicked there (never a point of the canvas),
+// while the live region says each trick's cards and who took it, and what the Hint button
+// suggests. The settings, through the layer as well, darken the felt and the page around it.
 //
 // usage: node accessible_test.mjs URL OUTPUT_DIR      (a screenshot goes to OUTPUT_DIR)
 import fs from 'node:fs';
@@ -39,6 +40,23 @@ async function buttonNames(page) {
   };
   walk(await page.accessibility.snapshot());
   return names;
+}
+
+// The headings in the accessibility tree, and every text read out, in its order.
+async function readable(page) {
+  const found = { headings: [], texts: [] };
+  const walk = (node) => {
+    if (node.role === 'heading') {
+      found.headings.push(node.name);
+    } else if (node.role === 'StaticText' || node.role === 'text') {
+      found.texts.push(node.name);
+    }
+    for (const child of node.children || []) {
+      walk(child);
+    }
+  };
+  walk(await page.accessibility.snapshot());
+  return found;
 }
 
 async function spoken(page) {
@@ -121,9 +139,26 @@ try {
     fail(`following the link left the focus on "${focused}", not on one of the buttons`);
   }
 
+  // The help's rules as the reader finds them: a heading for each part, its paragraph below.
+  await press(page, 'How to play');
+  await page.waitForFunction(() => document.querySelectorAll('#reader-text h2').length > 0,
+    { timeout: 5000 });
+  const help = await readable(page);
+  if (help.headings[0] !== 'The table' || help.headings.at(-1) !== "This table's rules") {
+    fail(`the help's headings in the tree are ${JSON.stringify(help.headings)}`);
+  }
+  if (!help.texts.some((t) => t.includes('The deck has 24 cards'))) {
+    fail(`the help's first paragraph is not in the tree: ${JSON.stringify(help.texts.slice(0, 4))}`);
+  }
+  await press(page, 'Back');
+  await page.waitForFunction(() => document.querySelectorAll('#reader-text *').length === 0,
+    { timeout: 5000 }).catch(() => fail('the help\'s text stayed in the layer at the menu'));
+  console.log(`accessible_test: the help read as ${help.headings.length} headings`);
+
   await press(page, 'Play');
   const until = Date.now() + HAND_TIMEOUT_MS;
   let pressed = [];
+  let hinted = null;
   for (;;) {
     const lines = await spoken(page);
     if (lines.some((l) => l.startsWith('Tricks: your team '))) {
@@ -140,6 +175,19 @@ try {
       continue;
     }
     const answered = (await spoken(page)).length;
+    if (hinted === null && choice.startsWith('Play the ')) {
+      // Hint says which card it lights up: one of those the reader may play.
+      await press(page, 'Hint');
+      hinted = await page.waitForFunction(
+        (from) => Array.from(document.getElementById('reader-live').children).slice(from)
+          .map((p) => p.textContent).find((l) => l.startsWith('Hint: ')),
+        { timeout: 20000 }, answered).then((h) => h.jsonValue());
+      const card = hinted.slice('Hint: play the '.length);
+      if (!hinted.startsWith('Hint: play the ') || !names.includes(`Play the ${card}`)) {
+        fail(`the hint said "${hinted}" with the buttons ${JSON.stringify(names)}`);
+      }
+      continue;
+    }
     await press(page, choice);
     pressed.push(choice);
     if (choice.startsWith('Play the ')) {
@@ -171,12 +219,15 @@ try {
   if (!pressed.some((p) => p.startsWith('Play the '))) {
     fail(`no card was played through the layer: ${JSON.stringify(pressed)}`);
   }
+  if (hinted === null) {
+    fail('the hint was never asked for');
+  }
   if (errors.length) {
     fail(`the page threw: ${errors.join('; ')}`);
   }
   await page.screenshot({ path: path.join(outputDir, 'web_accessible_hand.png') });
   console.log(`accessible_test: a hand played by ${pressed.length} presses; ` +
-    `the first trick said: ${JSON.stringify(lines.slice(0, taken + 1).slice(-5))}`);
+    `the first trick said: ${JSON.stringify(lines.slice(0, taken + 1).slice(-5))}; "${hinted}"`);
 
   // The settings through the layer too, each button saying its row: the felt that follows a
   // browser asking for dark colours darkens the page around the canvas as well.

@@ -37,6 +37,7 @@ struct Game {
     // and the buttons it shows now.
     std::unique_ptr<TableAnnouncer> announcer;
     std::vector<AccessibleControl> readerControls;
+    std::vector<AccessibleParagraph> readerText;
     stage::Color pageColour = stage::kFeltCloth;  // as the page's own style sheet has it
 };
 
@@ -60,8 +61,8 @@ void keepPageColour(Game& g) {
     }
 }
 
-// After each frame step, while the reader's layer is on: what was said, and the buttons when
-// they changed.
+// After each frame step, while the reader's layer is on: what was said, and the buttons and the
+// text to read when they changed.
 void keepReaderLayer(Game& g) {
     if (!g.announcer) {
         return;
@@ -78,6 +79,15 @@ void keepReaderLayer(Game& g) {
             buttons.push_back({c.name});
         }
         browser::showAccessibleButtons(buttons);
+    }
+    std::vector<AccessibleParagraph> text = accessibleText(*g.app);
+    if (text != g.readerText) {
+        g.readerText = std::move(text);
+        std::vector<browser::AccessibleParagraph> paragraphs;
+        for (const AccessibleParagraph& p : g.readerText) {
+            paragraphs.push_back({p.heading, p.text});
+        }
+        browser::showAccessibleText(paragraphs);
     }
 }
 

@@ -57,15 +57,18 @@ void offerAccessibleLayer(std::function<void()> asked, std::function<void(std::s
             layer.id = 'reader-layer';
             const controls = document.createElement('div');
             controls.id = 'reader-controls';
+            const text = document.createElement('div');
+            text.id = 'reader-text';
             const live = document.createElement('div');
             live.id = 'reader-live';
             live.setAttribute('aria-live', 'polite');
-            layer.append(controls, live);
+            layer.append(controls, text, live);
             link.after(layer);
             keepOwn(layer);
             // One by one: a comma outside brackets would end the macro's argument.
             Module.readerLayer = {};
             Module.readerLayer.controls = controls;
+            Module.readerLayer.text = text;
             Module.readerLayer.live = live;
             Module['_partners_reader_asked']();
             // Its buttons now, not at the next frame: the reader finds them at once.
@@ -132,6 +135,33 @@ void showAccessibleButtons(const std::vector<AccessibleButton>& buttons) {
             }
         },
         names.c_str());
+}
+
+void showAccessibleText(const std::vector<AccessibleParagraph>& paragraphs) {
+    // Each paragraph on a line of its own, a heading's marked by its first character: the
+    // texts hold no line break of their own.
+    std::string lines;
+    for (const AccessibleParagraph& p : paragraphs) {
+        lines += p.heading ? 'h' : 'p';
+        lines += p.text;
+        lines += '\n';
+    }
+    EM_ASM(
+        {
+            const layer = Module.readerLayer;
+            if (!layer) {
+                return;
+            }
+            const lines = UTF8ToString($0).split('\n');
+            lines.pop();
+            layer.text.replaceChildren();
+            lines.forEach(function(line) {
+                const element = document.createElement(line[0] == 'h' ? 'h2' : 'p');
+                element.textContent = line.slice(1);
+                layer.text.append(element);
+            });
+        },
+        lines.c_str());
 }
 
 void announce(const std::string& line) {

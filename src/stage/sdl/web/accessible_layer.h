@@ -24,6 +24,15 @@ void offerAccessibleLayer(std::function<void()> asked, std::function<void(std::s
 // stays, so that the reader's focus stays where it was.
 void showAccessibleButtons(const std::vector<AccessibleButton>& buttons);
 
+// A heading or a paragraph of the text the screen is there to be read for (the help's rules).
+struct AccessibleParagraph {
+    bool heading;
+    std::string text;
+};
+
+// The layer's text, after its buttons: headings and paragraphs in their order, or none.
+void showAccessibleText(const std::vector<AccessibleParagraph>& paragraphs);
+
 // One line for the live region, said when the reader is next quiet.
 void announce(const std::string& line);
 
