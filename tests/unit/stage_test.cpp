@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "app/settings_controller.h"
+#include "app/settings_design.h"
+#include "stage/finger_press.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/parking.h"
 #include "stage/stage.h"
@@ -116,6 +121,110 @@ TEST_F(StageTest, ATapMissesWhatAScrollingViewHasScrolledOutOfSight) {
     tapAt(s.find("upper").position());
     EXPECT_EQ(lower, 1);
     EXPECT_EQ(upper, 1);
+}
+
+// A finger as a window hands it on: a button acts as it is let go inside it, and a press that
+// wanders off it or drags presses nothing; anything else that takes taps (a card) takes its
+// tap as the finger comes down. Each step is a frame, as the window's events arrive.
+TEST_F(StageTest, AButtonActsWhenLetGoInsideItACardWhenTouched) {
+    int buttonTaps = 0;
+    int cardTaps = 0;
+    button("b", {100, 150}, buttonTaps);
+    stage::StageObject& card = s.create(ObjectKind::Card, "card");
+    card.size = {60, 90};
+    card.setPosition({300, 150});
+    card.onTap = [&cardTaps] { ++cardTaps; };
+    enum class Step { Down, Move, Up };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Step, stage::Vec2>> steps;
+        int buttonAt;  // the step after which the button has acted once, or -1 for never
+        int cardAt;    // the same for the card
+    };
+    const Case cases[] = {
+        {"pressed and let go: the button acts at the release",
+         {{Step::Down, {100, 150}}, {Step::Up, {106, 154}}},
+         1,
+         -1},
+        {"a tremor within the slop still presses it",
+         {{Step::Down, {100, 150}}, {Step::Move, {106, 143}}, {Step::Up, {100, 150}}},
+         2,
+         -1},
+        {"dragged beyond the slop and back: no press",
+         {{Step::Down, {100, 150}}, {Step::Move, {100, 120}}, {Step::Up, {100, 150}}},
+         -1,
+         -1},
+        {"let go off the button, even within the slop of a small one: no press",
+         {{Step::Down, {145, 150}}, {Step::Up, {152, 150}}},
+         -1,
+         -1},
+        {"a card takes its tap at the touch, before the release",
+         {{Step::Down, {300, 150}}, {Step::Move, {300, 100}}, {Step::Up, {100, 150}}},
+         -1,
+         0},
+        {"a drag from the card onto the button presses neither again",
+         {{Step::Down, {300, 150}}, {Step::Up, {100, 150}}},
+         -1,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        buttonTaps = 0;
+        cardTaps = 0;
+        stage::FingerPress press;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const auto [step, at] = c.steps[i];
+            if (step == Step::Down) {
+                press.down(s, at);
+            } else if (step == Step::Move) {
+                press.move(at);
+            } else {
+                press.up(s, at);
+            }
+            s.update(1.0f / 60, [] {});
+            s.endFrame();
+            const int after = static_cast<int>(i);
+            EXPECT_EQ(buttonTaps, c.buttonAt >= 0 && after >= c.buttonAt ? 1 : 0) << "step " << i;
+            EXPECT_EQ(cardTaps, c.cardAt >= 0 && after >= c.cardAt ? 1 : 0) << "step " << i;
+        }
+    }
+}
+
+// The fault it mends: a drag begun on a setting's switch scrolls the rows and turns nothing.
+TEST(SettingsScreen, ADragBegunOnASwitchScrollsAndTurnsNothing) {
+    stage::HeadlessPlatform platform;
+    stage::RandomStreams random{1};
+    stage::Resources resources;
+    stage::Stage stage(platform, random, resources, 360, 640);
+    stage.setDisplay({160, 1.3f});
+    PlayerSettings settings;
+    SettingsController controller(stage, settings);
+    buildSettingsScreen(stage, controller);
+    const stage::StageObject& panel = stage.find("settingsPanel");
+    ASSERT_GT(panel.contentHeight, panel.size.y) << "the rows do not scroll at this size";
+    const PlayerSettings before = settings;
+    const float scrolledFrom = panel.scrollPosition;
+    stage::FingerPress press;
+    stage::Vec2 finger = stage.find("soundSwitch").position();
+    press.down(stage, finger);
+    stage.update(1.0f / 60, [] {});
+    // Upwards, a few points a frame, the rows going with the finger.
+    for (int f = 0; f < 20; ++f) {
+        finger.y += 8;
+        stage.queueScroll(finger, 8);
+        press.move(finger);
+        stage.update(1.0f / 60, [] {});
+    }
+    press.up(stage, finger);
+    stage.update(1.0f / 60, [] {});
+    EXPECT_NE(panel.scrollPosition, scrolledFrom);
+    EXPECT_EQ(settings, before);
+    // The same switch pressed and let go turns.
+    const stage::Vec2 sound = stage.find("soundSwitch").position();
+    press.down(stage, sound);
+    press.up(stage, sound);
+    stage.update(1.0f / 60, [] {});
+    EXPECT_NE(settings.soundOn, before.soundOn);
 }
 
 TEST_F(StageTest, AnExpiredObjectGoesWithItsChildren) {

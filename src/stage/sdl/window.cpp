@@ -110,8 +110,8 @@ const char* Window::driverName() const {
     return SDL_GetCurrentVideoDriver();
 }
 
-void Window::tap(Stage& stage, float x, float y) const {
-    stage.queueTap({x, static_cast<float>(outputHeight()) - y});
+stage::Vec2 Window::atPixel(float x, float y) const {
+    return {x, static_cast<float>(outputHeight()) - y};
 }
 
 double Window::now() {
@@ -256,6 +256,12 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as mouse clicks; they are taken as finger events instead.
+                if (dragging_ && event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
+                    press_.up(stage, atPixel(static_cast<float>(event.button.x) * sx,
+                                             static_cast<float>(event.button.y) * sy));
+                }
                 dragging_ = false;
                 break;
             case SDL_MOUSEMOTION:
@@ -264,12 +270,24 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                     scroll(stage, static_cast<float>(event.motion.x) * sx,
                            static_cast<float>(event.motion.y) * sy,
                            -static_cast<float>(event.motion.yrel) * sy);
+                    press_.move(atPixel(static_cast<float>(event.motion.x) * sx,
+                                        static_cast<float>(event.motion.y) * sy));
                 }
                 break;
             case SDL_FINGERMOTION:
                 scroll(stage, event.tfinger.x * static_cast<float>(outputWidth()),
                        event.tfinger.y * static_cast<float>(outputHeight()),
                        -event.tfinger.dy * static_cast<float>(outputHeight()));
+                if (event.tfinger.fingerId == pressingFinger_) {
+                    press_.move(atPixel(event.tfinger.x * static_cast<float>(outputWidth()),
+                                        event.tfinger.y * static_cast<float>(outputHeight())));
+                }
+                break;
+            case SDL_FINGERUP:
+                if (event.tfinger.fingerId == pressingFinger_) {
+                    press_.up(stage, atPixel(event.tfinger.x * static_cast<float>(outputWidth()),
+                                             event.tfinger.y * static_cast<float>(outputHeight())));
+                }
                 break;
             case SDL_MOUSEWHEEL: {
                 int mx = 0;
@@ -317,21 +335,15 @@ bool Window::pollInput(Stage& stage, bool& redraw) {
                 if (event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID) {
                     dragging_ = true;
-                    int clickW = 0;
-                    int clickH = 0;
-                    SDL_GetWindowSize(window_, &clickW, &clickH);
-                    if (clickW > 0 && clickH > 0) {
-                        tap(stage,
-                            static_cast<float>(event.button.x) * static_cast<float>(outputWidth()) /
-                                static_cast<float>(clickW),
-                            static_cast<float>(event.button.y) *
-                                static_cast<float>(outputHeight()) / static_cast<float>(clickH));
-                    }
+                    press_.down(stage, atPixel(static_cast<float>(event.button.x) * sx,
+                                               static_cast<float>(event.button.y) * sy));
                 }
                 break;
             case SDL_FINGERDOWN:
-                tap(stage, event.tfinger.x * static_cast<float>(outputWidth()),
-                    event.tfinger.y * static_cast<float>(outputHeight()));
+                // The latest finger down is the one that presses.
+                pressingFinger_ = event.tfinger.fingerId;
+                press_.down(stage, atPixel(event.tfinger.x * static_cast<float>(outputWidth()),
+                                           event.tfinger.y * static_cast<float>(outputHeight())));
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "stage/finger_press.h"
 #include "stage/frame_driver.h"
 #include "stage/sdl/painter.h"
 #include "stage/stage.h"
@@ -60,8 +61,8 @@ class Window : public stage::FrameDriver {
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
-    void tap(stage::Stage& stage, float x, float y) const;
-
+    // The stage's point for a place in the window's output pixels, y downwards.
+    stage::Vec2 atPixel(float x, float y) const;
     void scroll(stage::Stage& stage, float x, float y, float dy) const;
 
     SDL_Window* window_;
@@ -69,6 +70,8 @@ class Window : public stage::FrameDriver {
     bool background_ = false;
     bool resized_ = false;
     bool dragging_ = false;
+    stage::FingerPress press_;
+    SDL_FingerID pressingFinger_ = 0;  // the finger press_ follows
     Uint64 lastPresent_ = 0;
     std::optional<SDL_Event> waited_;  // taken out by a wait, not yet handed on
     std::function<void(bool)> pauseListener_;
