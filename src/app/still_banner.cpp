@@ -19,8 +19,10 @@ void makeStillBanner(stage::Stage& stage) {
     const stage::Vec2 first =
         panel.position() +
         stage::Vec2{-static_cast<float>(count - 1) * step / 2, panel.size.y / 2 - 4 * unit};
+    stage::StageObject& banner =
+        stage.create(stage::ObjectKind::Empty, "stillBanner", panel.parent());
     for (int i = 0; i < count; ++i) {
-        stage::StageObject& strip = stage.create(stage::ObjectKind::Picture, "", panel.parent());
+        stage::StageObject& strip = stage.create(stage::ObjectKind::Picture, "", &banner);
         strip.sprite = {stage::SpriteKind::Rounded, 0};
         strip.color = colours[static_cast<std::size_t>(i) % colours.size()];
         strip.size = {18 * unit, 10 * unit};

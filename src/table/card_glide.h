@@ -26,6 +26,8 @@ class CardGlide : public stage::Motion {
     // The glide's card, and whether it ends in a take-up.
     int card() const { return card_; }
     bool takesUp() const { return takeUpSlot_ >= 0; }
+    // Shown as a fade rather than a glide (Reduce motion, a long glide).
+    bool fades() const { return fades_; }
     // Goes on from where the card stands now to `to` instead, arriving when it would have
     // arrived, and showing `state` there: only what is drawn changes, never when it lands.
     void redirect(stage::Vec2 to, int state);

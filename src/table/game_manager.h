@@ -20,6 +20,7 @@
 #include "table/card_glide.h"
 #include "table/dialog.h"
 #include "table/glide_sums.h"
+#include "table/glide_tally.h"
 #include "table/seats.h"
 #include "table/timing.h"
 #include "table/trump_call.h"
@@ -73,6 +74,8 @@ class GameManager {
     // The same for the turned-up card taken up by the dealer into slot `no` of its hand, where
     // it shows on arrival.
     void MoveToDiscard(int card, stage::Vec2 position, float time, int state, int no);
+    // Every glide set out so far, by how it is shown.
+    const GlideTally& glideTally() const { return glideTally_; }
 
     // --- hand ordering (table/arrange.cpp) ---
     void sortMe();
@@ -359,6 +362,7 @@ class GameManager {
     friend class CardGlide;
     void landed(CardGlide& glide, int card, int state, int takeUpSlot);
     GlideSums glideSums_;  // where each kind of glide stands frame by frame
+    GlideTally glideTally_;
     // The glides, each set out again once landed: a game starts some 700 of them. The stage's
     // scheduler, which moves them, goes before the table (TableScreen).
     std::vector<std::unique_ptr<CardGlide>> glides_;

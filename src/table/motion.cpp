@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,11 @@ void GameManager::glide(int card, stage::Vec2 position, float time, int state, i
     CardGlide& g = *landedGlides_.back();
     landedGlides_.pop_back();
     g.setOut(card, this->card(card).object(), position, time, state, takeUpSlot);
+    if (g.fades()) {
+        ++glideTally_.faded;
+    } else {
+        ++glideTally_.movedByMilliseconds[static_cast<int>(std::lround(time * 1000))];
+    }
     stage_.scheduler().startHoldable(g);
 }
 

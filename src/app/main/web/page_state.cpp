@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/sim/seat_one_player.h"
 #include "stage/stage.h"
+#include "table/game_manager.h"
 
 namespace {
 
@@ -37,6 +38,31 @@ void addTappables(const stage::Stage& stage, const stage::StageObject& object,
     }
 }
 
+// What moves on the table, as the player sees it: the card glides set out so far, by their
+// planned length or as fades, the confetti strips falling now, and the still garland that
+// stands for them with Reduce motion.
+nlohmann::json motionOf(App& app) {
+    nlohmann::json glides = nlohmann::json::object();
+    int faded = 0;
+    if (const GameManager* table = app.table()) {
+        for (const auto& [milliseconds, count] : table->glideTally().movedByMilliseconds) {
+            glides[std::to_string(milliseconds)] = count;
+        }
+        faded = table->glideTally().faded;
+    }
+    const stage::Stage& stage = app.stage();
+    int falling = 0;
+    if (stage.has("confetti")) {
+        for (const stage::StageObject* strip : stage.find("confetti").children()) {
+            falling += strip->activeInTree() ? 1 : 0;
+        }
+    }
+    return {{"glides", glides},
+            {"faded", faded},
+            {"confettiFalling", falling},
+            {"stillBanner", stage.has("stillBanner")}};
+}
+
 // A text as said: the line breaks a narrow screen puts in it are spaces.
 std::string said(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -60,7 +86,8 @@ std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
                         {"keeping", app.keepingTrouble()},
                         {"clipsHeard", run.clipsHeard},
                         {"presented", run.presented},
-                        {"cardsDrawnInFrames", run.cardsDrawnInFrames}};
+                        {"cardsDrawnInFrames", run.cardsDrawnInFrames},
+                        {"motion", motionOf(app)}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);

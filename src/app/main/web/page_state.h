@@ -18,8 +18,9 @@ struct PageRun {
 
 // What is on the screen now, as the page hands it to the browser test: the screen's name, the
 // canvas size in pixels, every object a tap would reach (tag, text, and its rectangle in canvas
-// pixels from the top left), where the built-in player would tap next, and the run. The test
-// taps by touch from this; the game never reads it.
+// pixels from the top left), where the built-in player would tap next, the run, and what moves
+// on the table (the glides set out, the confetti). The test taps by touch from this; the game
+// never reads it.
 std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run);
 
 // The browser's Back gesture as the game's own back control: does what the screen's back
