@@ -164,8 +164,9 @@ void runFrames(std::function<bool()> step) {
     // simulated infinite loop: main returns and the page keeps the program.
     emscripten_set_main_loop(runFrameStep, 0, 0);
     // After SDL's own handlers, which queue the input for the step, so that the step answers
-    // the input at once rather than at the next frame. A touch is taken at its start, but a
-    // browser counts only its end as a gesture that may open a tab.
+    // the input at once rather than at the next frame: a card takes a touch at its start, a
+    // button at its end (stage::FingerPress), the mouse's the same. A browser counts only a
+    // touch's end as a gesture that may open a tab.
     EM_ASM({
         const openPending = function() {
             const pending = Module.partnersPendingAddress;
@@ -188,10 +189,10 @@ void runFrames(std::function<bool()> step) {
                 openPending();
             }
         };
-        for (const type of['touchstart', 'touchend', 'mousedown', 'keydown']) {
+        for (const type of['touchstart', 'touchend', 'mousedown', 'mouseup', 'keydown']) {
             window.addEventListener(type, stepNow);
         }
-        for (const type of['mouseup', 'keyup', 'pointerup', 'click']) {
+        for (const type of['keyup', 'pointerup', 'click']) {
             window.addEventListener(type, openPending);
         }
     });
