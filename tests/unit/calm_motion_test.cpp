@@ -27,10 +27,12 @@ AppSettings calm(bool reduceMotion) {
 }
 
 // The first hand of seed 1, the built-in player in seat 1: for each card, the longest run of
-// frames in which it moved, and the faintest it was drawn.
+// frames in which it moved, and the faintest it was drawn; and the glides as the table counted
+// them for the browser test.
 struct Motion {
     int longestRun = 0;
     float faintest = 1;
+    GlideTally tally;
 };
 Motion firstHand(bool reduceMotion) {
     stage::HeadlessPlatform platform;
@@ -52,6 +54,7 @@ Motion firstHand(bool reduceMotion) {
             last[i] = o.position();
         }
     }
+    m.tally = app.table()->glideTally();
     return m;
 }
 
@@ -60,10 +63,27 @@ TEST(ReduceMotion, NoCardGlidesLongerThanATenthOfASecond) {
     const Motion calmHand = firstHand(true);
     EXPECT_LE(calmHand.longestRun, tenth);
     EXPECT_LT(calmHand.faintest, 0.5f);  // the long ones faded out and in
+    // The table's own count says the same.
+    const int limit = static_cast<int>(timing::calmGlideLimit * 1000 + 0.5f);
+    EXPECT_GT(calmHand.tally.faded, 0);
+    ASSERT_FALSE(calmHand.tally.movedByMilliseconds.empty());  // the deal's short glides
+    EXPECT_LE(calmHand.tally.movedByMilliseconds.rbegin()->first, limit);
     // The same hand as ever without it: the computer seats' cards glide for half a second.
     const Motion usual = firstHand(false);
     EXPECT_GE(usual.longestRun, static_cast<int>(timing::computerCardGlide * 60) - 1);
     EXPECT_EQ(usual.faintest, 1.0f);
+    EXPECT_EQ(usual.tally.faded, 0);
+    const int half = static_cast<int>(timing::computerCardGlide * 1000 + 0.5f);
+    EXPECT_GT(usual.tally.movedByMilliseconds.count(half), 0u);
+    // Every glide is counted once, either way.
+    const auto all = [](const GlideTally& t) {
+        int n = t.faded;
+        for (const auto& [ms, count] : t.movedByMilliseconds) {
+            n += count;
+        }
+        return n;
+    };
+    EXPECT_EQ(all(calmHand.tally), all(usual.tally));
 }
 
 // After the game seed 1 plays (the user's team wins it), what moves on the screen while its end
