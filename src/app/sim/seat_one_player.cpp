@@ -23,7 +23,7 @@ std::optional<stage::Vec2> SeatOnePlayer::nextTap(App& app) {
     if (table != nullptr && pointed_ && pointed_->visit == app.visit() &&
         pointed_->answersBefore == table->userDecisions.size() &&
         pointed_->question == table->openQuestion()) {
-        // Still unanswered: the same card again, wherever its first tap raised it.
+        // Still unanswered: the same object again, a card wherever its first tap raised it.
         return pointed_->target->position();
     }
     pointed_.reset();
