@@ -40,14 +40,15 @@ struct TrickPicture {
 };
 
 // The trick as the seat in `turn` sees it: the cards of the seats from the leader up to the one
-// before it (`thrown[seat - 1]`, null for none). While the user plays alone the partner sits
-// out, and a fourth player after seats 1 and 2, or after seat 2, sees in the partner's slot the
-// suit of the user's last card at frank 0, or no suit when the user has not played yet.
+// before it (`thrown[seat - 1]`, the default card for none). While the user plays alone the
+// partner sits out, and a fourth player after seats 1 and 2, or after seat 2, sees in the
+// partner's slot the suit of the user's last card at frank 0, or no suit when the user has not
+// played yet.
 struct ThrownCard {
-    Suit suit;
-    int frank;
+    Suit suit;  // none for a seat that has not played
+    int frank = -10;
 };
-TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,
+TrickPicture trickSoFar(const std::array<ThrownCard, 4>& thrown, int turner, int turn,
                         bool meAlone);
 
 // The card pickers: each returns a slot of the hand, scanning slots 0..4 and skipping played

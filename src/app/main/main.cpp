@@ -164,9 +164,6 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
     options.paired = o.paired;
     options.variant = o.rules;
     const SimulationSummary summary = simulate(options);
-    if (options.trace != nullptr) {
-        writeTraceEnd(*options.trace, summary.games);
-    }
     if (!trace.finish()) {
         return 1;
     }
@@ -232,7 +229,7 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
     }
     app.saveGame();
     if (trace) {
-        writeTraceEnd(*traceFile.stream(), trace->gamesEnded());
+        trace->writeEnd(trace->gamesEnded());
         if (!traceFile.finish()) {
             return 1;
         }
