@@ -534,7 +534,7 @@ void Course::fillSeatView(int seat, SeatView& view) const {
                 onTable[i] = {suitAt(thrown), frankAt(thrown)};
             }
         }
-        view.trick = trickSoFar(onTable, s_.turner, seat, s_.seats[0].alone);
+        fillTrickSoFar(onTable, s_.turner, seat, s_.seats[0].alone, view.trick);
         const int led = s_.seats[at(s_.turner)].thrown;
         const bool leaderSitsOut = alone != 0 && s_.turner == partnerOf(alone);
         if (s_.turner != seat && led != kNoCard && !leaderSitsOut) {
@@ -543,7 +543,7 @@ void Course::fillSeatView(int seat, SeatView& view) const {
     } else {
         view.trick = TrickPicture{};
     }
-    view.legal = legalSlots(view.hand, view.led);
+    fillLegalSlots(view.hand, view.led, view.legal);
 
     const int dealerSeat = dealer();
     view.dealer = dealerSeat;

@@ -2,21 +2,6 @@
 
 namespace rules {
 
-TrickPicture trickSoFar(const std::array<ThrownCard, 4>& thrown, int turner, int turn,
-                        bool meAlone) {
-    TrickPicture trick;
-    for (int k = turner; k != turn && k >= 1 && k <= 4; k = k % 4 + 1) {
-        const ThrownCard& c = thrown[static_cast<std::size_t>(k - 1)];
-        trick.suits[static_cast<std::size_t>(k - 1)] = c.suit;
-        trick.franks[static_cast<std::size_t>(k - 1)] = c.frank;
-    }
-    if (meAlone && turn == 4 && (turner == 1 || turner == 2)) {
-        trick.suits[2] = thrown[0].suit;
-        trick.franks[2] = 0;
-    }
-    return trick;
-}
-
 namespace pick {
 
 namespace {

@@ -164,6 +164,9 @@ int runSimulation(const Options& o, std::uint32_t seed, std::ostream& out) {
     options.paired = o.paired;
     options.variant = o.rules;
     const SimulationSummary summary = simulate(options);
+    if (options.trace != nullptr) {
+        writeTraceEnd(*options.trace, summary.games);
+    }
     if (!trace.finish()) {
         return 1;
     }

@@ -272,7 +272,6 @@ SimulationSummary simulate(const SimulationOptions& options) {
         return result;
     };
     auto finish = [&] {
-        tally.endTrace();
         if (kept) {
             kept->keep(/*retry=*/true);
             summary.keepingTrouble = kept->trouble();

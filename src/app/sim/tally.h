@@ -59,13 +59,6 @@ class Tally : public TableObserver {
         forward([&](TableObserver& t) { t.game(totals, result, hands); });
     }
 
-    // The trace's last line, which says it was not cut short.
-    void endTrace() {
-        if (trace_) {
-            trace_->writeEnd(s_.games);
-        }
-    }
-
   private:
     template <class F>
     void forward(F f) {

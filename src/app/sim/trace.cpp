@@ -7,59 +7,82 @@
 // One JSON object on one line, keys in the order they are added, no spaces: the bytes that a
 // JSON library's compact dump would write for these plain values (the trace's strings are
 // letters only, so nothing needs escaping). Written by hand into the trace's own buffer, as the
-// trace is the simulator's dearest part.
+// trace is the simulator's dearest part: a line first makes room for all but its strings, so
+// that its keys, its punctuation and its numbers go in without a check each.
 class JsonTrace::Line {
   public:
-    Line(JsonTrace& trace, std::string_view event) : trace_(trace) {
-        put("{\"ev\":\"");
-        put(event);
-        put("\"");
+    template <std::size_t N>
+    Line(JsonTrace& trace, const char (&event)[N]) : trace_(trace) {
+        if (trace_.buffer_.size() - trace_.used_ < kRoom) {
+            trace_.flush();
+        }
+        literal("{\"ev\":\"");
+        literal(event);
+        literal("\"");
     }
-    Line& add(std::string_view key, int value) {
+    template <std::size_t N>
+    Line& add(const char (&key)[N], int value) {
         name(key);
         number(value);
         return *this;
     }
-    Line& add(std::string_view key, bool value) {
-        name(key);
-        put(value ? "true" : "false");
-        return *this;
-    }
-    Line& add(std::string_view key, std::string_view value) {
-        name(key);
-        put("\"");
-        put(value);
-        put("\"");
-        return *this;
-    }
-    Line& add(std::string_view key, const char* value) { return add(key, std::string_view(value)); }
     template <std::size_t N>
-    Line& add(std::string_view key, const std::array<int, N>& values) {
+    Line& add(const char (&key)[N], bool value) {
         name(key);
-        put("[");
-        for (std::size_t i = 0; i < N; ++i) {
+        if (value) {
+            literal("true");
+        } else {
+            literal("false");
+        }
+        return *this;
+    }
+    template <std::size_t N>
+    Line& add(const char (&key)[N], std::string_view value) {
+        name(key);
+        literal("\"");
+        trace_.put(value);
+        literal("\"");
+        return *this;
+    }
+    template <std::size_t N>
+    Line& add(const char (&key)[N], const char* value) {
+        return add(key, std::string_view(value));
+    }
+    template <std::size_t N, std::size_t M>
+    Line& add(const char (&key)[N], const std::array<int, M>& values) {
+        name(key);
+        literal("[");
+        for (std::size_t i = 0; i < M; ++i) {
             if (i > 0) {
-                put(",");
+                literal(",");
             }
             number(values[i]);
         }
-        put("]");
+        literal("]");
         return *this;
     }
-    void end() { put("}\n"); }
+    void end() { literal("}\n"); }
 
   private:
-    void name(std::string_view key) {
-        put(",\"");
-        put(key);
-        put("\":");
+    // Room for the longest line without its strings: the deal's 24 numbers of 11 characters at
+    // most, its keys and punctuation.
+    static constexpr std::size_t kRoom = 1024;
+
+    template <std::size_t N>
+    void name(const char (&key)[N]) {
+        literal(",\"");
+        literal(key);
+        literal("\":");
+    }
+    template <std::size_t N>
+    void literal(const char (&text)[N]) {
+        std::memcpy(trace_.buffer_.data() + trace_.used_, text, N - 1);
+        trace_.used_ += N - 1;
     }
     void number(int value) {
-        char digits[12];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        put({digits, static_cast<std::size_t>(end - digits)});
+        char* at = trace_.buffer_.data() + trace_.used_;
+        trace_.used_ += static_cast<std::size_t>(std::to_chars(at, at + 11, value).ptr - at);
     }
-    void put(std::string_view text) { trace_.put(text); }
     JsonTrace& trace_;
 };
 
@@ -70,12 +93,19 @@ JsonTrace::~JsonTrace() {
 void JsonTrace::put(std::string_view text) {
     if (text.size() > buffer_.size() - used_) {
         flush();
+        if (text.size() > buffer_.size()) {
+            out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+            return;
+        }
     }
     std::memcpy(buffer_.data() + used_, text.data(), text.size());
     used_ += text.size();
 }
 
 void JsonTrace::flush() {
+    if (used_ == 0) {
+        return;  // also once the stream was closed after the trace's end
+    }
     out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
     used_ = 0;
 }
@@ -142,4 +172,8 @@ void JsonTrace::game(std::array<int, 2> totals, const std::string& result, int h
 void JsonTrace::writeEnd(int games) {
     Line(*this, "end").add("games", games).end();
     flush();
+}
+
+void writeTraceEnd(std::ostream& out, int games) {
+    JsonTrace(out).writeEnd(games);
 }

@@ -13,7 +13,7 @@
 class JsonTrace : public TableObserver {
   public:
     explicit JsonTrace(std::ostream& out) : out_(out) {}
-    // What is still in the buffer goes to the stream.
+    // What is still in the buffer goes to the stream, which must outlive it until writeEnd.
     ~JsonTrace() override;
     JsonTrace(const JsonTrace&) = delete;
     JsonTrace& operator=(const JsonTrace&) = delete;
@@ -48,3 +48,6 @@ class JsonTrace : public TableObserver {
     std::array<char, 1U << 16U> buffer_{};
     std::size_t used_ = 0;
 };
+
+// The last line of a trace whose writer has gone, as JsonTrace::writeEnd writes it.
+void writeTraceEnd(std::ostream& out, int games);
