@@ -137,12 +137,13 @@ int Course::trickWinner() const {
 }
 
 int Course::aloneSeat() const {
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (s_.seats[at(seat)].alone) {
-            return seat;
-        }
+    // The first seat that plays alone, 0 for none; counted down without a branch, as every
+    // card played asks it.
+    int alone = 0;
+    for (int seat = 4; seat >= 1; --seat) {
+        alone = s_.seats[at(seat)].alone ? seat : alone;
     }
-    return 0;
+    return alone;
 }
 
 bool Course::sitsOut(int seat) const {
