@@ -16,6 +16,7 @@ class JsonTrace::Line {
         if (trace_.buffer_.size() - trace_.used_ < kRoom) {
             trace_.flush();
         }
+        at_ = trace_.buffer_.data() + trace_.used_;
         literal("{\"ev\":\"");
         literal(event);
         literal("\"");
@@ -40,7 +41,10 @@ class JsonTrace::Line {
     Line& add(const char (&key)[N], std::string_view value) {
         name(key);
         literal("\"");
+        // A string of any length: the buffer checks its room, and may write itself out first.
+        trace_.used_ = static_cast<std::size_t>(at_ - trace_.buffer_.data());
         trace_.put(value);
+        at_ = trace_.buffer_.data() + trace_.used_;
         literal("\"");
         return *this;
     }
@@ -61,7 +65,10 @@ class JsonTrace::Line {
         literal("]");
         return *this;
     }
-    void end() { literal("}\n"); }
+    void end() {
+        literal("}\n");
+        trace_.used_ = static_cast<std::size_t>(at_ - trace_.buffer_.data());
+    }
 
   private:
     // Room for the longest line without its strings: the deal's 24 numbers of 11 characters at
@@ -76,14 +83,14 @@ class JsonTrace::Line {
     }
     template <std::size_t N>
     void literal(const char (&text)[N]) {
-        std::memcpy(trace_.buffer_.data() + trace_.used_, text, N - 1);
-        trace_.used_ += N - 1;
+        std::memcpy(at_, text, N - 1);
+        at_ += N - 1;
     }
-    void number(int value) {
-        char* at = trace_.buffer_.data() + trace_.used_;
-        trace_.used_ += static_cast<std::size_t>(std::to_chars(at, at + 11, value).ptr - at);
-    }
+    void number(int value) { at_ = std::to_chars(at_, at_ + 11, value).ptr; }
     JsonTrace& trace_;
+    // Where the line goes on, kept here rather than in the trace's count of bytes, which every
+    // byte written might alias.
+    char* at_ = nullptr;
 };
 
 JsonTrace::~JsonTrace() {
