@@ -118,12 +118,13 @@ const CourseSeat& Course::seat(int seat) const {
 }
 
 int Course::dealer() const {
-    for (int seat = 2; seat <= 4; ++seat) {
-        if (s_.seats[at(seat)].dealing) {
-            return seat;
-        }
+    // The first seat from 2 to 4 that deals, else seat 1; counted down without a branch, as
+    // every view asks it.
+    int dealer = 1;
+    for (int seat = 4; seat >= 2; --seat) {
+        dealer = s_.seats[at(seat)].dealing ? seat : dealer;
     }
-    return 1;
+    return dealer;
 }
 
 int Course::trickWinner() const {
@@ -136,12 +137,13 @@ int Course::trickWinner() const {
 }
 
 int Course::aloneSeat() const {
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (s_.seats[at(seat)].alone) {
-            return seat;
-        }
+    // The first seat that plays alone, 0 for none; counted down without a branch, as every
+    // card played asks it.
+    int alone = 0;
+    for (int seat = 4; seat >= 1; --seat) {
+        alone = s_.seats[at(seat)].alone ? seat : alone;
     }
-    return 0;
+    return alone;
 }
 
 bool Course::sitsOut(int seat) const {
@@ -358,8 +360,7 @@ int Course::slotOf(int seat, int card) const {
     return -1;
 }
 
-SeatHand Course::handOf(int seat) const {
-    SeatHand hand;
+void Course::fillHand(int seat, SeatHand& hand) const {
     const HandList& list = s_.seats[at(seat)].cardsList;
     const std::size_t n = std::min<std::size_t>(list.size(), 5);
     for (std::size_t slot = 0; slot < 5; ++slot) {
@@ -367,11 +368,14 @@ SeatHand Course::handOf(int seat) const {
         hand.entries[slot] = card;
         if (card != kPlayed) {
             hand.values[slot] = value(card);
-            hand.suits[slot] = Suit(rules::suitOf(hand.values[slot]));
+            hand.suits[slot] = suitAt(card);
             hand.franks[slot] = frankAt(card);
+        } else {
+            hand.values[slot] = 0;
+            hand.suits[slot] = Suit();
+            hand.franks[slot] = 0;
         }
     }
-    return hand;
 }
 
 bool Course::mayFollow(int seat, int slot) const {
@@ -509,46 +513,55 @@ void Course::sortHand(bool groupTrumps) {
 // ------------------------------------------------------------------ what a seat knows
 
 SeatView Course::seatView(int seat) const {
-    require(validSeat(seat), Refusal::BadValue);
     SeatView view;
+    fillSeatView(seat, view);
+    return view;
+}
+
+void Course::fillSeatView(int seat, SeatView& view) const {
+    require(validSeat(seat), Refusal::BadValue);
     view.seat = seat;
-    view.hand = handOf(seat);
+    fillHand(seat, view.hand);
     view.turnedSuit = suitAt(kTurnedCard);
     view.trump = s_.trump;
     view.turner = s_.turner;
+    view.led = Suit();
     const int alone = aloneSeat();
     if (s_.dealDone) {
         std::array<ThrownCard, 4> onTable;
-        std::array<const ThrownCard*, 4> played{};
         for (std::size_t i = 0; i < 4; ++i) {
             const int thrown = s_.seats[i].thrown;
             if (thrown != kNoCard) {
                 onTable[i] = {suitAt(thrown), frankAt(thrown)};
-                played[i] = &onTable[i];
             }
         }
-        view.trick = trickSoFar(played, s_.turner, seat, s_.seats[0].alone);
+        fillTrickSoFar(onTable, s_.turner, seat, s_.seats[0].alone, view.trick);
         const int led = s_.seats[at(s_.turner)].thrown;
         const bool leaderSitsOut = alone != 0 && s_.turner == partnerOf(alone);
         if (s_.turner != seat && led != kNoCard && !leaderSitsOut) {
             view.led = suitAt(led);
         }
+    } else {
+        view.trick = TrickPicture{};
     }
-    view.legal = legalSlots(view.hand, view.led);
+    fillLegalSlots(view.hand, view.led, view.legal);
 
-    view.dealer = dealer();
+    const int dealerSeat = dealer();
+    view.dealer = dealerSeat;
     view.turnedCard = value(kTurnedCard);
     view.turnedDown = !s_.faceupRound;
     view.passes = s_.passCtr;
     view.maker = std::max(0, s_.maker);
     view.aloneSeat = alone;
-    if (seat == view.dealer && s_.discard != kNoCard) {
-        view.discard = value(s_.discard);
-    }
+    view.discard = seat == dealerSeat && s_.discard != kNoCard ? value(s_.discard) : 0;
     const int shown = s_.dealDone ? std::min(s_.tricksPlayed + 1, 5) : 0;
-    for (int t = 0; t < shown; ++t) {
-        const TrickRecord& trick = s_.tricks[static_cast<std::size_t>(t)];
+    for (int t = 0; t < 5; ++t) {
         SeenTrick& seen = view.tricks[static_cast<std::size_t>(t)];
+        if (t >= shown) {
+            seen = SeenTrick{};
+            continue;
+        }
+        const TrickRecord& trick = s_.tricks[static_cast<std::size_t>(t)];
         seen.leader = trick.leader;
         seen.winner = trick.winner;
         for (std::size_t i = 0; i < 4; ++i) {
@@ -560,7 +573,7 @@ SeatView Course::seatView(int seat) const {
                       s_.seats[1].handCtr + s_.seats[3].handCtr};
     view.score = {s_.tot1, s_.tot2};
     view.variant = variant_;
-    return view;
+    view.log = nullptr;
 }
 
 }  // namespace rules

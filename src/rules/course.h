@@ -210,6 +210,10 @@ class Course {
 
     // What a seat knows now, for its decisions.
     SeatView seatView(int seat) const;
+    // The same, written over a view kept from an earlier question, every field of it: a player
+    // that asks a course many times (the simulation) keeps one view rather than clearing a new
+    // one for each question.
+    void fillSeatView(int seat, SeatView& view) const;
 
   private:
     void require(bool ok, Refusal why) const;
@@ -221,12 +225,12 @@ class Course {
     void startPlay();
     void scoreHand();
     int slotOf(int seat, int card) const;
-    SeatHand handOf(int seat) const;
+    void fillHand(int seat, SeatHand& hand) const;
     // Whether the seat in turn may play the card in `slot` (a slot of its hand).
     bool mayFollow(int seat, int slot) const;
     // For card indices the course itself holds, always 0..23: every decision reads them.
     int value(int card) const { return s_.values[static_cast<std::size_t>(card)]; }
-    Suit suitAt(int card) const { return Suit(rules::suitOf(value(card))); }
+    Suit suitAt(int card) const { return Suit::ofCard(value(card)); }
     int frankAt(int card) const { return s_.franks[static_cast<std::size_t>(card)]; }
 
     Variant variant_;

@@ -2,22 +2,6 @@
 
 namespace rules {
 
-TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,
-                        bool meAlone) {
-    TrickPicture trick;
-    for (int k = turner; k != turn && k >= 1 && k <= 4; k = k % 4 + 1) {
-        if (const ThrownCard* c = thrown[static_cast<std::size_t>(k - 1)]) {
-            trick.suits[static_cast<std::size_t>(k - 1)] = c->suit;
-            trick.franks[static_cast<std::size_t>(k - 1)] = c->frank;
-        }
-    }
-    if (meAlone && turn == 4 && (turner == 1 || turner == 2)) {
-        trick.suits[2] = thrown[0] != nullptr ? thrown[0]->suit : Suit();
-        trick.franks[2] = 0;
-    }
-    return trick;
-}
-
 namespace pick {
 
 namespace {

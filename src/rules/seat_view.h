@@ -40,15 +40,35 @@ struct TrickPicture {
 };
 
 // The trick as the seat in `turn` sees it: the cards of the seats from the leader up to the one
-// before it (`thrown[seat - 1]`, null for none). While the user plays alone the partner sits
-// out, and a fourth player after seats 1 and 2, or after seat 2, sees in the partner's slot the
-// suit of the user's last card at frank 0, or no suit when the user has not played yet.
+// before it (`thrown[seat - 1]`, the default card for none). While the user plays alone the
+// partner sits out, and a fourth player after seats 1 and 2, or after seat 2, sees in the
+// partner's slot the suit of the user's last card at frank 0, or no suit when the user has not
+// played yet.
 struct ThrownCard {
-    Suit suit;
-    int frank;
+    Suit suit;  // none for a seat that has not played
+    int frank = -10;
 };
-TrickPicture trickSoFar(const std::array<const ThrownCard*, 4>& thrown, int turner, int turn,
-                        bool meAlone);
+// Written over `trick`, in place: a view built as a value and copied in would be read back
+// before its bytes were all stored, and every view asks it.
+inline void fillTrickSoFar(const std::array<ThrownCard, 4>& thrown, int turner, int turn,
+                           bool meAlone, TrickPicture& trick) {
+    trick = TrickPicture{};
+    for (int k = turner; k != turn && k >= 1 && k <= 4; k = k % 4 + 1) {
+        const ThrownCard& c = thrown[static_cast<std::size_t>(k - 1)];
+        trick.suits[static_cast<std::size_t>(k - 1)] = c.suit;
+        trick.franks[static_cast<std::size_t>(k - 1)] = c.frank;
+    }
+    if (meAlone && turn == 4 && (turner == 1 || turner == 2)) {
+        trick.suits[2] = thrown[0].suit;
+        trick.franks[2] = 0;
+    }
+}
+inline TrickPicture trickSoFar(const std::array<ThrownCard, 4>& thrown, int turner, int turn,
+                               bool meAlone) {
+    TrickPicture trick;
+    fillTrickSoFar(thrown, turner, turn, meAlone, trick);
+    return trick;
+}
 
 // The card pickers: each returns a slot of the hand, scanning slots 0..4 and skipping played
 // ones. Comparisons are strict, so on equal franks the lower slot wins.

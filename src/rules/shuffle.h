@@ -15,14 +15,15 @@ std::array<int, 24> shuffledDeck(Draw&& draw) {
         scratch[i] = static_cast<int>(i) + 1;
     }
     std::array<int, 24> shuffled{};
-    for (std::size_t i = 0; i < 24; ++i) {
-        // Card values are never 0, so 0 marks an entry already drawn.
-        int r = 0;
-        do {
-            r = draw(24);
-        } while (scratch[static_cast<std::size_t>(r)] == 0);
-        shuffled[i] = scratch[static_cast<std::size_t>(r)];
-        scratch[static_cast<std::size_t>(r)] = 0;
+    // Card values are never 0, so 0 marks an entry already drawn. A draw that finds one is
+    // written and then written over by the next: most draws of a deal miss, and a branch on
+    // each would be guessed wrong half the time.
+    for (std::size_t i = 0; i < 24;) {
+        const auto r = static_cast<std::size_t>(draw(24));
+        const int card = scratch[r];
+        shuffled[i] = card;
+        scratch[r] = 0;
+        i += card != 0 ? 1 : 0;
     }
     return shuffled;
 }

@@ -17,6 +17,17 @@ class Suit {
     Suit(const std::string& letter) : Suit(std::string_view(letter)) {}
     Suit(const char* letter) : Suit(std::string_view(letter)) {}
 
+    // The suit of a card value 1..24, none outside the deck: Suit(suitOf(value)) by a table,
+    // since every view of a hand asks it for every card.
+    static Suit ofCard(int value) {
+        constexpr std::string_view kByValue = "?ccccccddddddhhhhhhssssss";
+        Suit suit;
+        if (value >= 1 && value <= 24) {
+            suit.letter_ = kByValue[static_cast<std::size_t>(value)];
+        }
+        return suit;
+    }
+
     bool empty() const { return letter_ == '\0'; }
     // The letter, or "" for none.
     std::string_view letters() const { return {&letter_, empty() ? 0U : 1U}; }

@@ -17,7 +17,9 @@ void Card::setCardValue(std::int32_t value) {
     if (value < 1 || value > rules::kDeckSize) {
         return;
     }
-    suit_ = rules::suitOf(value);
+    // One letter, for a card of the deck; assigned as a character, which GCC's -O3 does not
+    // mistake for an overlapping copy as it does a one-letter view.
+    suit_.assign(1, rules::suitOf(value).front());
     rank_ = rules::rankOf(value);
 }
 

@@ -130,8 +130,8 @@ TEST(ComputerPlay, SeesOnlyTheCardsOfThisTrick) {
         {2, 4, true, false, {"", "s", "", ""}, {-10, 9, 0, -10}},
     };
     for (const auto& c : cases) {
-        const std::array<const rules::ThrownCard*, 4> thrown = {c.userPlayed ? &user : nullptr,
-                                                                &left, &partner, &right};
+        const std::array<rules::ThrownCard, 4> thrown = {c.userPlayed ? user : rules::ThrownCard{},
+                                                         left, partner, right};
         const rules::TrickPicture t = rules::trickSoFar(thrown, c.turner, c.turn, c.meAlone);
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(t.suits[i], c.suits[i]) << c.turner << "," << c.turn << " slot " << i;

@@ -232,7 +232,7 @@ int runHeadless(const Options& o, std::uint32_t seed, const AppSettings& setting
     }
     app.saveGame();
     if (trace) {
-        writeTraceEnd(*traceFile.stream(), trace->gamesEnded());
+        trace->writeEnd(trace->gamesEnded());
         if (!traceFile.finish()) {
             return 1;
         }

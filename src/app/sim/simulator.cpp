@@ -76,6 +76,11 @@ class CourseGame {
         return *players_[static_cast<std::size_t>(seat - 1)];
     }
     const rules::CourseState& state() const { return course_.state(); }
+    // What `seat` knows now, in the one view the game keeps for every question.
+    const rules::SeatView& viewOf(int seat) {
+        course_.fillSeatView(seat, view_);
+        return view_;
+    }
     std::string turnedSuit() const {
         return std::string(course_.suitOf(rules::kTurnedCard).letters());
     }
@@ -111,7 +116,7 @@ class CourseGame {
     }
 
     void bid(int seat) {
-        const rules::SeatView view = course_.seatView(seat);
+        const rules::SeatView& view = viewOf(seat);
         rules::SeatDecisions& d = decisions(seat);
         if (state().faceupRound) {
             const bool order = d.ordersUp(view);
@@ -155,7 +160,7 @@ class CourseGame {
 
     void exchange() {
         const int dealer = course_.dealer();
-        const rules::SeatView view = course_.seatView(dealer);
+        const rules::SeatView& view = viewOf(dealer);
         const int card =
             view.hand.entries[static_cast<std::size_t>(decisions(dealer).givesUp(view))];
         tell_.discard(dealer, card);
@@ -173,7 +178,7 @@ class CourseGame {
 
     void alone() {
         const int maker = state().maker;
-        const bool goes = decisions(maker).goesAlone(course_.seatView(maker));
+        const bool goes = decisions(maker).goesAlone(viewOf(maker));
         // The user's answer is told either way, a computer seat's only when it goes alone.
         if (maker == 1 || goes) {
             tell_.alone(maker, goes);
@@ -182,7 +187,7 @@ class CourseGame {
     }
 
     void playCard(int seat) {
-        const rules::SeatView view = course_.seatView(seat);
+        const rules::SeatView& view = viewOf(seat);
         const int slot = decisions(seat).plays(view);
         const int card = view.hand.entries[static_cast<std::size_t>(slot)];
         tell_.play(seat, card);
@@ -209,6 +214,7 @@ class CourseGame {
     std::array<std::optional<rules::StrongSeat>, 4> strong_;
     std::array<rules::SeatDecisions*, 4> players_{};
     rules::Course course_;
+    rules::SeatView view_;
 };
 
 // The data folder of a simulation: the settings that shape a course, and the statistics the

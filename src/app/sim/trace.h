@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "table/table_observer.h"
 
@@ -12,6 +13,10 @@
 class JsonTrace : public TableObserver {
   public:
     explicit JsonTrace(std::ostream& out) : out_(out) {}
+    // What is still in the buffer goes to the stream, which must outlive it until writeEnd.
+    ~JsonTrace() override;
+    JsonTrace(const JsonTrace&) = delete;
+    JsonTrace& operator=(const JsonTrace&) = delete;
 
     void newTable() override;
     void deal(int hand, int dealer, const std::array<int, 24>& values) override;
@@ -27,13 +32,22 @@ class JsonTrace : public TableObserver {
 
     // The games that ended in this trace, which its last line counts.
     int gamesEnded() const { return ended_; }
+    // The trace's last line, `{"ev":"end","games":N}` (a trace without it was cut short), and
+    // everything before it written to the stream.
+    void writeEnd(int games);
 
   private:
+    class Line;
+    void put(std::string_view text);
+    void flush();
+
     std::ostream& out_;
     int game_ = 0;
     int ended_ = 0;
-    std::string line_;  // the line being written
+    // Lines gather here and go to the stream in large writes.
+    std::array<char, 1U << 16U> buffer_{};
+    std::size_t used_ = 0;
 };
 
-// The trace's last line, `{"ev":"end","games":N}`: a trace without it was cut short.
+// The last line of a trace whose writer has gone, as JsonTrace::writeEnd writes it.
 void writeTraceEnd(std::ostream& out, int games);
