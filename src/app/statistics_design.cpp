@@ -9,6 +9,7 @@
 #include "app/designer.h"
 #include "app/statistics_controller.h"
 #include "stage/text_fit.h"
+#include "words/words.h"
 
 namespace {
 
@@ -55,10 +56,9 @@ void buildResetQuestion(Designer& d, StatisticsController& statistics) {
     d.veil();
 
     Designer q = d.forDialog({560, 300});
-    StageObject& question =
-        q.panel("resetPanel", stage.root(), {560, 300}, "Reset the statistics?");
-    q.label("", question, "Every count goes back to zero.", {0, q.u(30)},
-            {question.size.x - q.ux(40), q.u(60)}, 22, kSoftWhite);
+    StageObject& question = q.panel("resetPanel", stage.root(), {560, 300}, words::kResetTableAsks);
+    q.label("", question, words::kResetTableSays, {0, q.u(25)},
+            {question.size.x - q.ux(40), q.u(90)}, 22, kSoftWhite);
     q.button("resetYesBtn", question, "Reset", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
              [&statistics] { statistics.reset(); });
     q.button("keepBtn", question, "Keep", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
@@ -71,9 +71,7 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
     PlainScreen screen(stage);
     auto& [l, d, w, h] = screen;
 
-    screen.heading("Statistics", screen.headingY());
-
-    const float top = screen.bodyTop();
+    float top = screen.bodyTop();
     const float bottom = screen.bodyBottom();
     StageObject& panel = stage.create(ObjectKind::Picture, "statisticsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
@@ -95,6 +93,49 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
             static_cast<float>(std::count(names.back().begin(), names.back().end(), '\n') + 1));
         allLines += lines.back();
     }
+
+    // Which table the counts are for, between the buttons to the others when there are others.
+    // Under the heading where the rows keep their full height below it; else in the heading's
+    // place, the screen being too short for both.
+    const bool others = statistics.tables().size() > 1;
+    const float arrowSide = l.buttonHeight();
+    const float gap = l.margin;
+    const float tableWidth = panel.size.x - (others ? 2 * (arrowSide + gap) : 0);
+    float longest = 0;
+    for (const TableChoice& table : statistics.tables()) {
+        const std::string name =
+            stage::breakToWidth(tableName(table), l.font(22), true, tableWidth);
+        longest =
+            std::max(longest, static_cast<float>(std::count(name.begin(), name.end(), '\n') + 1));
+    }
+    const float barHeight = std::max(arrowSide, longest * stage::lineHeight(l.font(22)) * 1.15f);
+    const float rowsNeed = allLines * stage::lineHeight(l.font(26)) * 1.1f;
+    float barY = 0;
+    if (top - bottom - barHeight - gap >= rowsNeed) {
+        screen.heading("Statistics", screen.headingY());
+        barY = top - barHeight / 2;
+        top -= barHeight + gap;
+    } else {
+        barY = h - l.margin - barHeight / 2;
+        top = std::min(top, h - 2 * l.margin - barHeight);
+    }
+    StageObject& tableLabel =
+        d.label("tableName", stage.root(), "", {}, {tableWidth, barHeight}, 22, kWhite, true);
+    tableLabel.setPosition({w / 2, barY});
+    if (others) {
+        auto arrow = [&](const char* tag, const char* text, float x, std::function<void()> tap) {
+            StageObject& b =
+                d.button(tag, stage.root(), text, {}, 100, kQuietButtonColour, std::move(tap));
+            b.size = {arrowSide, arrowSide};
+            b.setPosition({x, barY});
+        };
+        const float side = panel.size.x / 2 - arrowSide / 2;
+        arrow("previousTableBtn", words::kPreviousTable, w / 2 - side,
+              [&statistics] { statistics.previousTable(); });
+        arrow("nextTableBtn", words::kNextTable, w / 2 + side,
+              [&statistics] { statistics.nextTable(); });
+    }
+
     const float rowStep = std::min(l.font(26) * 1.55f, (top - bottom) / allLines);
     panel.size.y = rowStep * allLines;
     panel.radius = 18 * l.unit;
@@ -114,7 +155,8 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
         values.emplace_back(&row, &value);
         y -= height / 2;
     }
-    statistics.changed = [&statistics, values] {
+    statistics.changed = [&statistics, values, &tableLabel] {
+        tableLabel.text = tableName(statistics.shownTable());
         for (const auto& [row, value] : values) {
             value->text = row->value(statistics.statistics());
         }

@@ -202,12 +202,12 @@ TEST_F(HostileFiles, ASecondCopyOfTheGameOnTheFolderReadsButWritesNothingAndSays
     EXPECT_FALSE(second.keeping());
     EXPECT_EQ(second.trouble(),
               "Partners is open in another window: this one will not keep its games");
-    EXPECT_EQ(second.load<StatisticsFile>()->counts.won, 1);
+    EXPECT_EQ(second.load<StatisticsFile>()->of(TableChoice{}).won, 1);
     // A damaged file is the writer's to move.
     EXPECT_FALSE(second.load<SettingsFile>().has_value());
     EXPECT_TRUE(fs::exists(folder / "settings.json"));
     EXPECT_FALSE(second.save<StatisticsFile>({}));
-    EXPECT_EQ(second.load<StatisticsFile>()->counts.won, 1);
+    EXPECT_EQ(second.load<StatisticsFile>()->of(TableChoice{}).won, 1);
 }
 
 TEST(JoinedStatistics, AddsTheCountsAndJoinsTheStreaksAsTheyRan) {
@@ -260,18 +260,18 @@ TEST_F(HostileFiles, AWriterThatWentBeforeIsNeverLost) {
     store::Folder f(platform, folder.path());
     KeptStatistics kept;
     kept.load(f);
-    kept.startGame(1, KeptStatistics::Start::New);
+    kept.startGame(1, KeptStatistics::Start::New, TableChoice{});
     kept.game({10, 4}, "win", 5);
     Statistics theirs;
     theirs.countGame("loss");
     theirs.countGame("loss");
-    ASSERT_TRUE(f.save<StatisticsFile>({theirs, {}}));
+    ASSERT_TRUE(f.save<StatisticsFile>({{{TableChoice{}, theirs}}, {}}));
     kept.keep(f);
-    const Statistics now = f.load<StatisticsFile>()->counts;
+    const Statistics now = f.load<StatisticsFile>()->of(TableChoice{});
     EXPECT_EQ(now.played, 3);
     EXPECT_EQ(now.won, 1);
     EXPECT_EQ(now.lost, 2);
-    EXPECT_EQ(kept.shown(), now);
+    EXPECT_EQ(kept.of(TableChoice{}), now);
 }
 
 TEST(StrictJson, RefusesWhatTheGameNeverWrites) {
