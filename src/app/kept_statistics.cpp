@@ -21,13 +21,11 @@ const Statistics& KeptStatistics::of(const TableChoice& table) const {
 }
 
 std::vector<TableChoice> KeptStatistics::tables() const {
-    std::vector<TableChoice> with;
-    for (const auto& [table, kept] : tables_) {
-        if (!(kept.shown == Statistics{})) {
-            with.push_back(table);
-        }
+    std::vector<TableChoice> kept;
+    for (const auto& [table, counts] : tables_) {
+        kept.push_back(table);
     }
-    return with;
+    return kept;
 }
 
 void KeptStatistics::reset(const TableChoice& table) {

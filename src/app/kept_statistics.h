@@ -40,7 +40,8 @@ class KeptStatistics : public TableObserver {
     // What the screens show of a table: the file's counts and what was counted since; zeros
     // for a table not played at.
     const Statistics& of(const TableChoice& table) const;
-    // Every table with counts, in their order.
+    // Every table with counts, in their order, and those reset in this run: so that a screen
+    // built again to replay its taps (a resize) meets the same tables, the same ones reset.
     std::vector<TableChoice> tables() const;
     // The Statistics screen's Reset: the table's counts to zeros, which keep() then writes
     // whatever the file holds of it. The other tables keep theirs.

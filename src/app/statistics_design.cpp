@@ -123,9 +123,10 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
         d.label("tableName", stage.root(), "", {}, {tableWidth, barHeight}, 22, kWhite, true);
     tableLabel.setPosition({w / 2, barY});
     if (others) {
-        auto arrow = [&](const char* tag, const char* text, float x, std::function<void()> tap) {
-            StageObject& b =
-                d.button(tag, stage.root(), text, {}, 100, kQuietButtonColour, std::move(tap));
+        auto arrow = [&designer = d, &stage, arrowSide, barY](const char* tag, const char* text,
+                                                              float x, std::function<void()> tap) {
+            StageObject& b = designer.button(tag, stage.root(), text, {}, 100, kQuietButtonColour,
+                                             std::move(tap));
             b.size = {arrowSide, arrowSide};
             b.setPosition({x, barY});
         };

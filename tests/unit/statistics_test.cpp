@@ -453,6 +453,14 @@ TEST_F(TablesOnScreenTest, AResetClearsTheTableShownAlone) {
     EXPECT_EQ(shown(), "Strong players, 5 points");
     EXPECT_EQ(keptIn(folder).tables,
               (std::map<TableChoice, Statistics>{{TableChoice{}, wonInARow(3)}}));
+    // Laid out again, the screen replays its taps on the same tables: the Reset again clears
+    // the table it cleared, and nothing else.
+    app->resize(640, 400);
+    EXPECT_EQ(shown(), "Strong players, 5 points");
+    tap("previousTableBtn");
+    EXPECT_EQ(object("played").text, "3");
+    EXPECT_EQ(keptIn(folder).tables,
+              (std::map<TableChoice, Statistics>{{TableChoice{}, wonInARow(3)}}));
 
     openStatistics({});
     EXPECT_EQ(shown(), "Classic players, 10 points");
