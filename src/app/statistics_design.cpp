@@ -65,6 +65,54 @@ void buildResetQuestion(Designer& d, StatisticsController& statistics) {
              [&statistics] { statistics.keep(); });
 }
 
+// Which table the counts are for, `width` across, between the buttons to the others when there
+// are others: under the heading where the rows still have `rowsNeed` below it, else in the
+// heading's place, the screen being too short for both. Lowers `top`, the top of the rows, below
+// it; returns the table's name, its text still to be set.
+StageObject& buildTableBar(PlainScreen& screen, StatisticsController& statistics, float width,
+                           float rowsNeed, float& top) {
+    const TableLayout& l = screen.layout;
+    Designer& d = screen.designer;
+    stage::Stage& stage = d.stage();
+    const bool others = statistics.tables().size() > 1;
+    const float arrowSide = l.buttonHeight();
+    const float gap = l.margin;
+    const float nameWidth = width - (others ? 2 * (arrowSide + gap) : 0);
+    float longest = 0;
+    for (const TableChoice& table : statistics.tables()) {
+        const std::string name = stage::breakToWidth(tableName(table), l.font(22), true, nameWidth);
+        longest =
+            std::max(longest, static_cast<float>(std::count(name.begin(), name.end(), '\n') + 1));
+    }
+    const float barHeight = std::max(arrowSide, longest * stage::lineHeight(l.font(22)) * 1.15f);
+    float barY = 0;
+    if (top - screen.bodyBottom() - barHeight - gap >= rowsNeed) {
+        screen.heading("Statistics", screen.headingY());
+        barY = top - barHeight / 2;
+        top -= barHeight + gap;
+    } else {
+        barY = screen.height - l.margin - barHeight / 2;
+        top = std::min(top, screen.height - 2 * l.margin - barHeight);
+    }
+    StageObject& name =
+        d.label("tableName", stage.root(), "", {}, {nameWidth, barHeight}, 22, kWhite, true);
+    name.setPosition({screen.width / 2, barY});
+    if (others) {
+        auto arrow = [&](const char* tag, const char* text, float x, std::function<void()> tap) {
+            StageObject& b =
+                d.button(tag, stage.root(), text, {}, 100, kQuietButtonColour, std::move(tap));
+            b.size = {arrowSide, arrowSide};
+            b.setPosition({x, barY});
+        };
+        const float side = width / 2 - arrowSide / 2;
+        arrow("previousTableBtn", words::kPreviousTable, screen.width / 2 - side,
+              [&statistics] { statistics.previousTable(); });
+        arrow("nextTableBtn", words::kNextTable, screen.width / 2 + side,
+              [&statistics] { statistics.nextTable(); });
+    }
+    return name;
+}
+
 }  // namespace
 
 void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics) {
@@ -94,48 +142,8 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
         allLines += lines.back();
     }
 
-    // Which table the counts are for, between the buttons to the others when there are others.
-    // Under the heading where the rows keep their full height below it; else in the heading's
-    // place, the screen being too short for both.
-    const bool others = statistics.tables().size() > 1;
-    const float arrowSide = l.buttonHeight();
-    const float gap = l.margin;
-    const float tableWidth = panel.size.x - (others ? 2 * (arrowSide + gap) : 0);
-    float longest = 0;
-    for (const TableChoice& table : statistics.tables()) {
-        const std::string name =
-            stage::breakToWidth(tableName(table), l.font(22), true, tableWidth);
-        longest =
-            std::max(longest, static_cast<float>(std::count(name.begin(), name.end(), '\n') + 1));
-    }
-    const float barHeight = std::max(arrowSide, longest * stage::lineHeight(l.font(22)) * 1.15f);
-    const float rowsNeed = allLines * stage::lineHeight(l.font(26)) * 1.1f;
-    float barY = 0;
-    if (top - bottom - barHeight - gap >= rowsNeed) {
-        screen.heading("Statistics", screen.headingY());
-        barY = top - barHeight / 2;
-        top -= barHeight + gap;
-    } else {
-        barY = h - l.margin - barHeight / 2;
-        top = std::min(top, h - 2 * l.margin - barHeight);
-    }
-    StageObject& tableLabel =
-        d.label("tableName", stage.root(), "", {}, {tableWidth, barHeight}, 22, kWhite, true);
-    tableLabel.setPosition({w / 2, barY});
-    if (others) {
-        auto arrow = [&designer = d, &stage, arrowSide, barY](const char* tag, const char* text,
-                                                              float x, std::function<void()> tap) {
-            StageObject& b = designer.button(tag, stage.root(), text, {}, 100, kQuietButtonColour,
-                                             std::move(tap));
-            b.size = {arrowSide, arrowSide};
-            b.setPosition({x, barY});
-        };
-        const float side = panel.size.x / 2 - arrowSide / 2;
-        arrow("previousTableBtn", words::kPreviousTable, w / 2 - side,
-              [&statistics] { statistics.previousTable(); });
-        arrow("nextTableBtn", words::kNextTable, w / 2 + side,
-              [&statistics] { statistics.nextTable(); });
-    }
+    StageObject& tableLabel = buildTableBar(screen, statistics, panel.size.x,
+                                            allLines * stage::lineHeight(l.font(26)) * 1.1f, top);
 
     const float rowStep = std::min(l.font(26) * 1.55f, (top - bottom) / allLines);
     panel.size.y = rowStep * allLines;
