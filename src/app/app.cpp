@@ -41,7 +41,8 @@ struct ScreenParts {
     stage::Display display;
     FloatingTextController& floatingText;
     AppSettings& settings;  // the table's sound switch and the Settings screen change it
-    Statistics& statistics;
+    KeptStatistics& statistics;
+    TableChoice chosenTable;     // the table a new game would be played at
     const SavedGame* savedGame;  // for the menu, there is one; for a table, it brings it back
     std::string keepingTrouble;  // for the menu: what the player must know of what is not kept
 
@@ -88,7 +89,7 @@ class TableScreen : public Screen {
         table_->drawn = !settings.drawsNothing;
         // The kept statistics have heard the game's end by the time the panel says the streak.
         table_->currentStreak = [&statistics = parts.statistics] {
-            return statistics.currentStreak;
+            return statistics.of(statistics.playing()).currentStreak;
         };
         table_->start();
         if (!settings.soundOn) {
@@ -176,8 +177,8 @@ class SettingsScreen : public Screen {
 
 class StatisticsScreen : public Screen {
   public:
-    StatisticsScreen(const ScreenParts& parts, Statistics& statistics)
-        : stage_(parts.makeStage()), statistics_(*stage_, statistics) {
+    explicit StatisticsScreen(const ScreenParts& parts)
+        : stage_(parts.makeStage()), statistics_(*stage_, parts.statistics, parts.chosenTable) {
         buildStatisticsScreen(*stage_, statistics_);
     }
     stage::Stage& stage() override { return *stage_; }
@@ -210,7 +211,7 @@ const std::map<std::string, ScreenMaker, std::less<>> kScreens = {
      }},
     {"Statistics",
      [](const ScreenParts& p) -> std::unique_ptr<Screen> {
-         return std::make_unique<StatisticsScreen>(p, p.statistics);
+         return std::make_unique<StatisticsScreen>(p);
      }},
 };
 
@@ -386,9 +387,9 @@ std::string App::build(const std::string& name) {
         name == "Game" ? (entryGame_ ? &*entryGame_ : nullptr) : (saved_ ? &*saved_ : nullptr);
     const stage::Display display{settings_.displayDpi, settings_.pixelRatio,
                                  builtLargePrint_ ? 1.3f : 1.0f};
-    const ScreenParts parts{
-        platform_,     random_,   resources_,          width_, height_,          display,
-        floatingText_, settings_, statistics_.shown(), saved,  folder_.trouble()};
+    const ScreenParts parts{platform_,   random_,       resources_,    width_,
+                            height_,     display,       floatingText_, settings_,
+                            statistics_, chosenTable(), saved,         folder_.trouble()};
     screen_ = kScreens.at(name)(parts);
     std::string problem;
     if (GameManager* table = screen_->table()) {
@@ -417,16 +418,26 @@ std::string App::build(const std::string& name) {
     return problem;
 }
 
+TableChoice App::chosenTable() const {
+    return TableChoice(settings_.computers, settings_.rulesForRun.value_or(settings_.variant()));
+}
+
 void App::startCounting() {
     if (!entryGame_) {
         gameId_ = freshGameId();
-        statistics_.startGame(gameId_, KeptStatistics::Start::New);
-    } else if (entryGame_->id != 0) {
+        statistics_.startGame(gameId_, KeptStatistics::Start::New, chosenTable());
+        return;
+    }
+    // A game brought back counts at the table it began at, whatever the settings say now.
+    const TableChoice table(
+        entryGame_->strongComputers ? ComputerPlayers::Strong : ComputerPlayers::Classic,
+        entryGame_->variant);
+    if (entryGame_->id != 0) {
         gameId_ = entryGame_->id;
-        statistics_.startGame(gameId_, KeptStatistics::Start::Resumed);
+        statistics_.startGame(gameId_, KeptStatistics::Start::Resumed, table);
     } else {
         gameId_ = freshGameId();
-        statistics_.startGame(gameId_, KeptStatistics::Start::ResumedWithoutId);
+        statistics_.startGame(gameId_, KeptStatistics::Start::ResumedWithoutId, table);
     }
 }
 

@@ -78,7 +78,13 @@ class App {
     // Counts the screens entered: a new number means a new screen, its objects all new.
     long visit() const { return visit_; }
     const AppSettings& settings() const { return settings_; }
-    const Statistics& statistics() const { return statistics_.shown(); }
+    // The statistics of the table the settings now choose, which the Statistics screen opens
+    // on, and every table's.
+    const Statistics& statistics() const { return statistics_.of(chosenTable()); }
+    const KeptStatistics& keptStatistics() const { return statistics_; }
+    // The table a new game would be played at: the players and the rules the settings choose
+    // (the rules this run's command line gives, when it does).
+    TableChoice chosenTable() const;
     // One line for the player when not everything played is kept ("" when all is).
     std::string keepingTrouble() const { return folder_.trouble(); }
     // The game in progress as the data folder keeps it, when there is one.

@@ -5,14 +5,41 @@
 #include "store/folder.h"
 
 void KeptStatistics::load(store::Folder& folder) {
+    tables_.clear();
     if (const auto kept = folder.load<StatisticsFile>()) {
-        base_ = kept->counts;
+        for (const auto& [table, counts] : kept->tables) {
+            tables_[table] = {counts, {}, counts, false};
+        }
         counted_ = kept->game;
     }
-    shown_ = base_;
 }
 
-void KeptStatistics::startGame(std::uint64_t id, Start start) {
+const Statistics& KeptStatistics::of(const TableChoice& table) const {
+    static const Statistics kNone;
+    const auto found = tables_.find(table);
+    return found != tables_.end() ? found->second.shown : kNone;
+}
+
+std::vector<TableChoice> KeptStatistics::tables() const {
+    std::vector<TableChoice> kept;
+    for (const auto& [table, counts] : tables_) {
+        kept.push_back(table);
+    }
+    return kept;
+}
+
+void KeptStatistics::reset(const TableChoice& table) {
+    const auto found = tables_.find(table);
+    // Zeros already: a Reset pressed again, or replayed as a screen is laid out again.
+    if (found == tables_.end() || found->second.shown == Statistics{}) {
+        return;
+    }
+    found->second = {{}, {}, {}, true};
+    changed_ = unwritten_ = true;
+}
+
+void KeptStatistics::startGame(std::uint64_t id, Start start, const TableChoice& table) {
+    playing_ = table;
     handsEnded_ = 0;
     legacyReplay_ = start == Start::ResumedWithoutId;
     if (legacyReplay_) {
@@ -36,8 +63,9 @@ void KeptStatistics::hand(int maker, bool alone, std::array<int, 2> tricks, std:
         return;  // the file holds it already
     }
     counted_.hands = handsEnded_;
-    added_.countHand(maker, alone, tricks);
-    shown_.countHand(maker, alone, tricks);
+    Kept& kept = tables_[playing_];
+    kept.added.countHand(maker, alone, tricks);
+    kept.shown.countHand(maker, alone, tricks);
     changed_ = unwritten_ = true;
 }
 
@@ -46,35 +74,35 @@ void KeptStatistics::game(std::array<int, 2>, const std::string& result, int) {
         return;
     }
     counted_.over = true;
-    added_.countGame(result);
-    shown_.countGame(result);
+    Kept& kept = tables_[playing_];
+    kept.added.countGame(result);
+    kept.shown.countGame(result);
     changed_ = unwritten_ = true;
 }
 
 void KeptStatistics::keep(store::Folder& folder, bool retry) {
-    // Counting only ever adds, so zeros where there were counts are the player's Reset.
-    if (shown_ == Statistics{} && !(joined(base_, added_) == Statistics{})) {
-        base_ = {};
-        added_ = {};
-        reset_ = true;
-        changed_ = unwritten_ = true;
-    }
     if (!folder.keeping() || !(changed_ || (retry && unwritten_))) {
         return;
     }
     changed_ = false;
-    Statistics before = base_;
-    if (!reset_) {
-        // What the file holds now; when it cannot be read, what it held when last read.
-        if (const auto onDisk = folder.load<StatisticsFile>()) {
-            before = onDisk->counts;
+    // What the file holds now; when it cannot be read, what it held when last read.
+    StatisticsRecord record;
+    if (const auto onDisk = folder.load<StatisticsFile>()) {
+        record.tables = onDisk->tables;
+    } else {
+        for (const auto& [table, kept] : tables_) {
+            record.tables[table] = kept.base;
         }
     }
-    const StatisticsRecord record{reset_ ? Statistics{} : joined(before, added_), counted_};
+    for (const auto& [table, kept] : tables_) {
+        const Statistics before = kept.reset ? Statistics{} : record.of(table);
+        record.tables[table] = joined(before, kept.added);
+    }
+    record.game = counted_;
     if (folder.save<StatisticsFile>(record)) {
-        base_ = record.counts;
-        added_ = {};
-        shown_ = base_;
-        unwritten_ = reset_ = false;
+        for (const auto& [table, counts] : record.tables) {
+            tables_[table] = {counts, {}, counts, false};
+        }
+        unwritten_ = false;
     }
 }

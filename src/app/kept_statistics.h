@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "app/statistics.h"
+#include "app/table_choice.h"
 #include "table/table_observer.h"
 
 namespace store {
 class Folder;
 }
 
-// The player's statistics as this run keeps them: what the file held when last read or
-// written, what the table has counted since, and what of the game at the table is counted.
+// The player's statistics as this run keeps them, each table's apart: what the file held when
+// last read or written, what the table has counted since, and what of the game at the table is
+// counted. A game counts at the table it is played at, which it keeps however the settings
+// change before it ends.
 //
 // A hand is counted once, whatever moment a run is cut at: statistics.json says, with the
 // counts themselves, how many hands of which game it holds and whether that game's end is in.
@@ -32,15 +37,22 @@ class KeptStatistics : public TableObserver {
     };
 
     void load(store::Folder& folder);
-    // What the screens show: the file's counts and what was counted since. The Statistics
-    // screen's Reset sets it to zeros, which keep() then writes.
-    Statistics& shown() { return shown_; }
-    const Statistics& shown() const { return shown_; }
+    // What the screens show of a table: the file's counts and what was counted since; zeros
+    // for a table not played at.
+    const Statistics& of(const TableChoice& table) const;
+    // Every table with counts, in their order, and those reset in this run: so that a screen
+    // built again to replay its taps (a resize) meets the same tables, the same ones reset.
+    std::vector<TableChoice> tables() const;
+    // The Statistics screen's Reset: the table's counts to zeros, which keep() then writes
+    // whatever the file holds of it. The other tables keep theirs.
+    void reset(const TableChoice& table);
 
-    // A game at the table from its start, by its id; its replay, when it is brought back,
-    // comes next, then replayed().
-    void startGame(std::uint64_t id, Start start);
+    // A game at the table from its start, by its id, played at `table`; its replay, when it is
+    // brought back, comes next, then replayed().
+    void startGame(std::uint64_t id, Start start, const TableChoice& table);
     void replayed();
+    // The table of the game at the table (or the last one).
+    const TableChoice& playing() const { return playing_; }
 
     void hand(int maker, bool alone, std::array<int, 2> tricks, std::array<int, 2>,
               std::array<int, 2>) override;
@@ -52,13 +64,18 @@ class KeptStatistics : public TableObserver {
     void keep(store::Folder& folder, bool retry = false);
 
   private:
-    Statistics base_;              // as the file held them when last read or written
-    StatisticsTally added_;        // counted since
-    Statistics shown_;             // base_ and added_ joined, or zeros after a reset
+    struct Kept {
+        Statistics base;        // as the file held them when last read or written
+        StatisticsTally added;  // counted since
+        Statistics shown;       // base and added joined, or zeros after a reset
+        bool reset = false;     // zeros to be written, whatever the file holds
+    };
+
+    std::map<TableChoice, Kept> tables_;
+    TableChoice playing_;
     CountedGame counted_;          // of the game at the table (or the last one), counted so far
     std::int64_t handsEnded_ = 0;  // of the game at the table, since it began
     bool legacyReplay_ = false;    // replaying a game kept without an id
     bool changed_ = false;         // counted, or reset, since the last attempt to write
     bool unwritten_ = false;       // something the file does not hold yet
-    bool reset_ = false;           // zeros to be written, whatever the file holds
 };

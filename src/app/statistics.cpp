@@ -1,8 +1,12 @@
 #include "app/statistics.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "app/settings_rows.h"
 #include "store/fields.h"
 #include "store/folder.h"
 
@@ -30,6 +34,75 @@ constexpr std::pair<const char*, Count> kCounts[] = {
     {"handsAlone", &Statistics::handsAlone},
     {"handsAloneSwept", &Statistics::handsAloneSwept},
 };
+
+// What makes a table, each kept as settings.json keeps the setting of the same key, so that the
+// two files spell a choice alike.
+constexpr const char* kChoiceKeys[] = {"computers", "pointsToWin", "allPass", "aloneAllowed"};
+
+const SettingRow& rowOf(const char* key) {
+    for (const SettingRow& row : settingRows()) {
+        if (row.key == key) {
+            return row;
+        }
+    }
+    throw std::logic_error(std::string("no setting keeps \"") + key + "\"");
+}
+
+PlayerSettings settingsAt(const TableChoice& table) {
+    PlayerSettings settings;
+    settings.computers = table.computers;
+    settings.pointsToWin = table.pointsToWin;
+    settings.allPass = table.allPass;
+    settings.aloneAllowed = table.aloneAllowed;
+    return settings;
+}
+
+Statistics countsFrom(const nlohmann::json& document) {
+    Statistics counts;
+    for (const auto& [key, count] : kCounts) {
+        counts.*count = store::countField(document, key, Statistics::kMostCount);
+    }
+    // Counts that cannot stand together were not written by the game.
+    if (!counts.consistent()) {
+        throw store::WrongShape("its counts do not add up");
+    }
+    return counts;
+}
+
+nlohmann::json tableToJson(const TableChoice& table, const Statistics& counts) {
+    nlohmann::json entry = nlohmann::json::object();
+    const PlayerSettings settings = settingsAt(table);
+    for (const char* key : kChoiceKeys) {
+        const SettingRow& row = rowOf(key);
+        entry[key] = row.options.at(row.chosen(settings)).kept;
+    }
+    for (const auto& [key, count] : kCounts) {
+        entry[key] = counts.*count;
+    }
+    return entry;
+}
+
+TableChoice tableFromJson(const nlohmann::json& entry, const std::string& where) {
+    if (!entry.is_object()) {
+        throw store::WrongShape(where + " is not an object");
+    }
+    PlayerSettings settings;
+    for (const char* key : kChoiceKeys) {
+        const SettingRow& row = rowOf(key);
+        const auto found = entry.find(key);
+        const auto option =
+            found == entry.end()
+                ? row.options.end()
+                : std::find_if(row.options.begin(), row.options.end(),
+                               [&](const SettingOption& o) { return o.kept == *found; });
+        // Only a table the settings can choose: any other was never played at.
+        if (option == row.options.end()) {
+            throw store::WrongShape(where + "'s \"" + key + "\" is not " + row.keptValues());
+        }
+        row.choose(settings, static_cast<std::size_t>(option - row.options.begin()));
+    }
+    return TableChoice(settings.computers, settings.variant());
+}
 
 }  // namespace
 
@@ -109,11 +182,20 @@ Statistics joined(const Statistics& before, const StatisticsTally& after) {
     return sum.consistent() ? sum : before;
 }
 
+Statistics StatisticsRecord::of(const TableChoice& table) const {
+    const auto found = tables.find(table);
+    return found != tables.end() ? found->second : Statistics{};
+}
+
 nlohmann::json StatisticsFile::toJson(const Value& record) {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, count] : kCounts) {
-        document[key] = record.counts.*count;
+    nlohmann::json tables = nlohmann::json::array();
+    for (const auto& [table, counts] : record.tables) {
+        if (!(counts == Statistics{})) {
+            tables.push_back(tableToJson(table, counts));
+        }
     }
+    document["tables"] = std::move(tables);
     if (record.game.id != 0) {
         document["game"] = {
             {"id", record.game.id}, {"hands", record.game.hands}, {"over", record.game.over}};
@@ -123,12 +205,28 @@ nlohmann::json StatisticsFile::toJson(const Value& record) {
 
 StatisticsFile::Value StatisticsFile::fromJson(const nlohmann::json& document) {
     Value record;
-    for (const auto& [key, count] : kCounts) {
-        record.counts.*count = store::countField(document, key, Statistics::kMostCount);
-    }
-    // Counts that cannot stand together were not written by the game.
-    if (!record.counts.consistent()) {
-        throw store::WrongShape("its counts do not add up");
+    auto add = [&record](const TableChoice& table, const Statistics& counts) {
+        // A table that counted nothing is as good as none.
+        if (!(counts == Statistics{})) {
+            record.tables[table] = counts;
+        }
+    };
+    if (document.at("version").get<int>() == 1) {
+        add(TableChoice{}, countsFrom(document));
+    } else {
+        const auto tables = document.find("tables");
+        if (tables == document.end() || !tables->is_array()) {
+            throw store::WrongShape("\"tables\" is not a list");
+        }
+        std::set<TableChoice> seen;
+        for (std::size_t n = 0; n < tables->size(); ++n) {
+            const std::string where = "table " + std::to_string(n + 1);
+            const TableChoice table = tableFromJson((*tables)[n], where);
+            if (!seen.insert(table).second) {
+                throw store::WrongShape(where + " is given twice");
+            }
+            add(table, countsFrom((*tables)[n]));
+        }
     }
     // Written by the game since it marks what it counted of a game; absent before.
     if (const auto game = document.find("game"); game != document.end()) {

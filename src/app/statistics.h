@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-// The player's record over every game played to its end, kept between runs in
+#include "app/table_choice.h"
+
+// The player's record over every game played to its end at one table, kept between runs in
 // statistics.json. Teams count the user's as team 1.
 struct Statistics {
     // No count goes past this: far more games and hands than anyone plays (a game a second
@@ -67,19 +70,25 @@ struct CountedGame {
     friend bool operator==(const CountedGame&, const CountedGame&) = default;
 };
 
-// statistics.json: the counts and what they hold of the game last played, written together
-// in one file so that no moment between two writes can tell them apart.
+// statistics.json: each table's counts and what they hold of the game last played, written
+// together in one file so that no moment between two writes can tell them apart. A table that
+// has counted nothing is not in it.
 struct StatisticsRecord {
-    Statistics counts;
+    std::map<TableChoice, Statistics> tables;
     CountedGame game;
+
+    // One table's counts; zeros for a table not played at.
+    Statistics of(const TableChoice& table) const;
 
     friend bool operator==(const StatisticsRecord&, const StatisticsRecord&) = default;
 };
 
+// Version 1 held the counts of one table, before tables were told apart: they are the default
+// table's (Classic players and the game's own rules), where every game was played then.
 struct StatisticsFile {
     using Value = StatisticsRecord;
     static constexpr const char* kName = "statistics.json";
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     static nlohmann::json toJson(const Value& record);
     static Value fromJson(const nlohmann::json& document);
 };

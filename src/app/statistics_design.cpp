@@ -9,6 +9,7 @@
 #include "app/designer.h"
 #include "app/statistics_controller.h"
 #include "stage/text_fit.h"
+#include "words/words.h"
 
 namespace {
 
@@ -55,14 +56,61 @@ void buildResetQuestion(Designer& d, StatisticsController& statistics) {
     d.veil();
 
     Designer q = d.forDialog({560, 300});
-    StageObject& question =
-        q.panel("resetPanel", stage.root(), {560, 300}, "Reset the statistics?");
-    q.label("", question, "Every count goes back to zero.", {0, q.u(30)},
-            {question.size.x - q.ux(40), q.u(60)}, 22, kSoftWhite);
+    StageObject& question = q.panel("resetPanel", stage.root(), {560, 300}, words::kResetTableAsks);
+    q.label("", question, words::kResetTableSays, {0, q.u(25)},
+            {question.size.x - q.ux(40), q.u(90)}, 22, kSoftWhite);
     q.button("resetYesBtn", question, "Reset", {-q.ux(120), -q.u(70)}, 210, kButtonColour,
              [&statistics] { statistics.reset(); });
     q.button("keepBtn", question, "Keep", {q.ux(120), -q.u(70)}, 210, kQuietButtonColour,
              [&statistics] { statistics.keep(); });
+}
+
+// Which table the counts are for, `width` across, between the buttons to the others when there
+// are others: under the heading where the rows still have `rowsNeed` below it, else in the
+// heading's place, the screen being too short for both. Lowers `top`, the top of the rows, below
+// it; returns the table's name, its text still to be set.
+StageObject& buildTableBar(PlainScreen& screen, StatisticsController& statistics, float width,
+                           float rowsNeed, float& top) {
+    const TableLayout& l = screen.layout;
+    Designer& d = screen.designer;
+    stage::Stage& stage = d.stage();
+    const bool others = statistics.tables().size() > 1;
+    const float arrowSide = l.buttonHeight();
+    const float gap = l.margin;
+    const float nameWidth = width - (others ? 2 * (arrowSide + gap) : 0);
+    float longest = 0;
+    for (const TableChoice& table : statistics.tables()) {
+        const std::string name = stage::breakToWidth(tableName(table), l.font(22), true, nameWidth);
+        longest =
+            std::max(longest, static_cast<float>(std::count(name.begin(), name.end(), '\n') + 1));
+    }
+    const float barHeight = std::max(arrowSide, longest * stage::lineHeight(l.font(22)) * 1.15f);
+    float barY = 0;
+    if (top - screen.bodyBottom() - barHeight - gap >= rowsNeed) {
+        screen.heading("Statistics", screen.headingY());
+        barY = top - barHeight / 2;
+        top -= barHeight + gap;
+    } else {
+        barY = screen.height - l.margin - barHeight / 2;
+        top = std::min(top, screen.height - 2 * l.margin - barHeight);
+    }
+    StageObject& name =
+        d.label("tableName", stage.root(), "", {}, {nameWidth, barHeight}, 22, kWhite, true);
+    name.setPosition({screen.width / 2, barY});
+    if (others) {
+        auto arrow = [&](const char* tag, const char* text, float x, std::function<void()> tap) {
+            StageObject& b =
+                d.button(tag, stage.root(), text, {}, 100, kQuietButtonColour, std::move(tap));
+            b.size = {arrowSide, arrowSide};
+            b.setPosition({x, barY});
+        };
+        const float side = width / 2 - arrowSide / 2;
+        arrow("previousTableBtn", words::kPreviousTable, screen.width / 2 - side,
+              [&statistics] { statistics.previousTable(); });
+        arrow("nextTableBtn", words::kNextTable, screen.width / 2 + side,
+              [&statistics] { statistics.nextTable(); });
+    }
+    return name;
 }
 
 }  // namespace
@@ -71,9 +119,7 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
     PlainScreen screen(stage);
     auto& [l, d, w, h] = screen;
 
-    screen.heading("Statistics", screen.headingY());
-
-    const float top = screen.bodyTop();
+    float top = screen.bodyTop();
     const float bottom = screen.bodyBottom();
     StageObject& panel = stage.create(ObjectKind::Picture, "statisticsPanel");
     panel.sprite = {SpriteKind::Rounded, 0};
@@ -95,6 +141,10 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
             static_cast<float>(std::count(names.back().begin(), names.back().end(), '\n') + 1));
         allLines += lines.back();
     }
+
+    StageObject& tableLabel = buildTableBar(screen, statistics, panel.size.x,
+                                            allLines * stage::lineHeight(l.font(26)) * 1.1f, top);
+
     const float rowStep = std::min(l.font(26) * 1.55f, (top - bottom) / allLines);
     panel.size.y = rowStep * allLines;
     panel.radius = 18 * l.unit;
@@ -114,7 +164,8 @@ void buildStatisticsScreen(stage::Stage& stage, StatisticsController& statistics
         values.emplace_back(&row, &value);
         y -= height / 2;
     }
-    statistics.changed = [&statistics, values] {
+    statistics.changed = [&statistics, values, &tableLabel] {
+        tableLabel.text = tableName(statistics.shownTable());
         for (const auto& [row, value] : values) {
             value->text = row->value(statistics.statistics());
         }

@@ -131,4 +131,18 @@ inline constexpr const char* kPointsSaid = "Points: your team ";
 inline constexpr const char* kScoreSaid = "Score: your team ";
 inline constexpr const char* kOtherTeam = ", the other team ";
 
+// The Statistics screen: which table its counts are for ("Classic players, 10 points", then
+// the rules that differ from the game's own), the buttons to the other tables, and its Reset,
+// which clears the table shown alone.
+inline constexpr const char* kClassicPlayers = "Classic players";
+inline constexpr const char* kStrongPlayers = "Strong players";
+inline constexpr const char* kPoints = " points";  // after the points that win: "10 points"
+inline constexpr const char* kDealerNames = "dealer names";
+inline constexpr const char* kNobodyAlone = "nobody alone";
+inline constexpr const char* kPreviousTable = "\u25c0";
+inline constexpr const char* kNextTable = "\u25b6";
+inline constexpr const char* kResetTableAsks = "Reset these statistics?";
+inline constexpr const char* kResetTableSays =
+    "Every count of this table goes back to zero. The other tables keep theirs.";
+
 }  // namespace words

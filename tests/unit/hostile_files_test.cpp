@@ -35,6 +35,11 @@ const char* const kGoodGame = R"({"version": 1, "id": 5, "seed": 41, "gameDrawn"
 const char* const kGoodStatistics = R"({"version": 1, "played": 1, "won": 1, "lost": 0,
     "drawn": 0, "currentStreak": 1, "longestStreak": 1, "handsWeMade": 0, "handsWeMadeWon": 0,
     "handsTheyMade": 0, "handsTheyMadeLost": 0, "handsAlone": 0, "handsAloneSwept": 0})";
+// A table as the second version keeps it: what makes the table, then its counts.
+const char* const kGoodTable = R"({"computers": "strong", "pointsToWin": 5,
+    "allPass": "dealerNames", "aloneAllowed": false, "played": 1, "won": 0, "lost": 1,
+    "drawn": 0, "currentStreak": 0, "longestStreak": 0, "handsWeMade": 2, "handsWeMadeWon": 1,
+    "handsTheyMade": 0, "handsTheyMadeLost": 0, "handsAlone": 1, "handsAloneSwept": 0})";
 const char* const kGoodSettings = R"({"version": 1, "soundOn": true, "speed": 1,
     "fourColourDeck": false, "largePrint": false, "groupTrumps": false})";
 
@@ -45,6 +50,12 @@ std::string with(const char* good, const std::string& key, const std::string& sp
     std::string text = document.dump();
     text.replace(text.find("\"@\""), 3, spelled);
     return text;
+}
+
+std::string without(const char* good, const std::string& key) {
+    nlohmann::json document = nlohmann::json::parse(good);
+    document.erase(key);
+    return document.dump();
 }
 
 // Every file read from what a hostile or damaged disk may hold: each either reads as what it
@@ -69,7 +80,35 @@ TEST_F(HostileFiles, EveryValueIsReadOrSetAsideAsDamage) {
         }
         return "{\"version\": 1, " + text + "}";
     };
+    // statistics.json of the second version, its tables as given.
+    auto tables = [](const std::vector<std::string>& entries) {
+        std::string list;
+        for (const std::string& entry : entries) {
+            list += (list.empty() ? "" : ", ") + entry;
+        }
+        return R"({"version": 2, "tables": [)" + list + "]}";
+    };
+    const std::string defaultTable = with(kGoodTable, "computers", R"("classic")");
     const std::vector<Case> cases = {
+        {"two tables", "statistics.json",
+         tables({kGoodTable, with(defaultTable.c_str(), "pointsToWin", "10")}), ""},
+        {"no table yet", "statistics.json", tables({}), ""},
+        {"a table given twice", "statistics.json", tables({kGoodTable, defaultTable, kGoodTable}),
+         "table 3 is given twice"},
+        {"players the settings do not offer", "statistics.json",
+         tables({with(kGoodTable, "computers", R"("expert")")}),
+         "table 1's \"computers\" is not \"classic\" or \"strong\""},
+        {"points to win the settings do not offer", "statistics.json",
+         tables({kGoodTable, with(kGoodTable, "pointsToWin", "8")}),
+         "table 2's \"pointsToWin\" is not 5, 7 or 10"},
+        {"a table without its rule", "statistics.json", tables({without(kGoodTable, "allPass")}),
+         "table 1's \"allPass\" is not \"dealAgain\" or \"dealerNames\""},
+        {"a table whose counts do not add up", "statistics.json",
+         tables({with(kGoodTable, "won", "1")}), "its counts do not add up"},
+        {"a table that is not an object", "statistics.json", tables({"[1]"}),
+         "table 1 is not an object"},
+        {"the first version's counts under the second version", "statistics.json",
+         std::string(R"({"version": 2, )") + (kGoodStatistics + 15), "\"tables\" is not a list"},
         {"a number too large for a double", "statistics.json",
          with(kGoodStatistics, "won", "1e400"), "holds a number too large to read"},
         {"a speed too large for a double", "settings.json", with(kGoodSettings, "speed", "1e400"),
@@ -202,12 +241,12 @@ TEST_F(HostileFiles, ASecondCopyOfTheGameOnTheFolderReadsButWritesNothingAndSays
     EXPECT_FALSE(second.keeping());
     EXPECT_EQ(second.trouble(),
               "Partners is open in another window: this one will not keep its games");
-    EXPECT_EQ(second.load<StatisticsFile>()->counts.won, 1);
+    EXPECT_EQ(second.load<StatisticsFile>()->of(TableChoice{}).won, 1);
     // A damaged file is the writer's to move.
     EXPECT_FALSE(second.load<SettingsFile>().has_value());
     EXPECT_TRUE(fs::exists(folder / "settings.json"));
     EXPECT_FALSE(second.save<StatisticsFile>({}));
-    EXPECT_EQ(second.load<StatisticsFile>()->counts.won, 1);
+    EXPECT_EQ(second.load<StatisticsFile>()->of(TableChoice{}).won, 1);
 }
 
 TEST(JoinedStatistics, AddsTheCountsAndJoinsTheStreaksAsTheyRan) {
@@ -260,18 +299,18 @@ TEST_F(HostileFiles, AWriterThatWentBeforeIsNeverLost) {
     store::Folder f(platform, folder.path());
     KeptStatistics kept;
     kept.load(f);
-    kept.startGame(1, KeptStatistics::Start::New);
+    kept.startGame(1, KeptStatistics::Start::New, TableChoice{});
     kept.game({10, 4}, "win", 5);
     Statistics theirs;
     theirs.countGame("loss");
     theirs.countGame("loss");
-    ASSERT_TRUE(f.save<StatisticsFile>({theirs, {}}));
+    ASSERT_TRUE(f.save<StatisticsFile>({{{TableChoice{}, theirs}}, {}}));
     kept.keep(f);
-    const Statistics now = f.load<StatisticsFile>()->counts;
+    const Statistics now = f.load<StatisticsFile>()->of(TableChoice{});
     EXPECT_EQ(now.played, 3);
     EXPECT_EQ(now.won, 1);
     EXPECT_EQ(now.lost, 2);
-    EXPECT_EQ(kept.shown(), now);
+    EXPECT_EQ(kept.of(TableChoice{}), now);
 }
 
 TEST(StrictJson, RefusesWhatTheGameNeverWrites) {

@@ -74,7 +74,7 @@ class KeptFiles : public ::testing::Test {
     void keepAll() {
         store::Folder f(platform, folder.path());
         f.save<SettingsFile>(chosenSettings());
-        f.save<StatisticsFile>({someRecord(), {}});
+        f.save<StatisticsFile>({{{TableChoice{}, someRecord()}}, {}});
         f.save<GameFile>(someGame());
         platform.clear();
     }
@@ -137,9 +137,9 @@ std::vector<Damage> damages() {
                          "is not the game's (version 0)"});
         cases.push_back({"a newer version", file,
                          [file](const DataFolder& f, const std::string& good) {
-                             f.write(file, withVersion(good, 2));
+                             f.write(file, withVersion(good, 99));
                          },
-                         "is from a newer version of the game (version 2"});
+                         "is from a newer version of the game (version 99"});
         cases.push_back({"a folder in its place", file,
                          [file](const DataFolder& f, const std::string&) {
                              fs::remove(f / file);
@@ -172,14 +172,14 @@ std::vector<Damage> damages() {
     cases.push_back({"counts that do not add up", "statistics.json",
                      [](const DataFolder& f, const std::string& good) {
                          nlohmann::json document = nlohmann::json::parse(good);
-                         document["won"] = 40;
+                         document["tables"][0]["won"] = 40;
                          f.write("statistics.json", document.dump());
                      },
                      "its counts do not add up"});
     cases.push_back({"a negative count", "statistics.json",
                      [](const DataFolder& f, const std::string& good) {
                          nlohmann::json document = nlohmann::json::parse(good);
-                         document["lost"] = -1;
+                         document["tables"][0]["lost"] = -1;
                          f.write("statistics.json", document.dump());
                      },
                      "\"lost\" is not a whole number from 0"});
@@ -233,7 +233,8 @@ TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFilesAreKept) {
         const std::string damaged = d.file;
         const PlayerSettings& settings = app->settings();
         EXPECT_EQ(settings, damaged == "settings.json" ? PlayerSettings{} : chosenSettings());
-        EXPECT_EQ(app->statistics(), damaged == "statistics.json" ? Statistics{} : someRecord());
+        EXPECT_EQ(app->keptStatistics().of(TableChoice{}),
+                  damaged == "statistics.json" ? Statistics{} : someRecord());
         EXPECT_EQ(app->savedGame(),
                   damaged == "game.json" ? std::nullopt : std::optional<SavedGame>(someGame()));
         EXPECT_EQ(app->stage().has("continueBtn"), damaged != "game.json");
@@ -248,7 +249,7 @@ TEST_F(KeptFiles, ADamagedFileIsMovedAsideWithOneLineAndTheOtherFilesAreKept) {
         app = open();
         EXPECT_TRUE(dataLines().empty()) << dataLines().front();
         EXPECT_EQ(app->settings().soundOn, chosenSettings().soundOn);
-        EXPECT_EQ(app->statistics(), someRecord());
+        EXPECT_EQ(app->keptStatistics().of(TableChoice{}), someRecord());
         EXPECT_EQ(app->savedGame(), someGame());
         platform.clear();
     }
@@ -300,7 +301,7 @@ TEST_F(KeptFiles, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_NE(dataLines()[0].find("nothing will be kept"), std::string::npos) << dataLines()[0];
     // What is there is still read.
     EXPECT_EQ(app->settings().speed, 2);
-    EXPECT_EQ(app->statistics(), someRecord());
+    EXPECT_EQ(app->keptStatistics().of(TableChoice{}), someRecord());
     // A change plays on without a second word, and the files stay as they were.
     app->stage().queueTap(app->stage().find("settingsBtn").position());
     app->frame(1.0f / 60);
@@ -332,7 +333,7 @@ TEST_F(KeptFiles, AWriteThatFailsIsThatWritesAloneSaidOnceAndTriedAgain) {
     EXPECT_FALSE(f.save<SettingsFile>(PlayerSettings{}));
     EXPECT_NE(f.trouble().find("cannot write: it is a folder"), std::string::npos) << f.trouble();
     // The other files are kept as ever.
-    EXPECT_TRUE(f.save<StatisticsFile>({someRecord(), {}}));
+    EXPECT_TRUE(f.save<StatisticsFile>({{{TableChoice{}, someRecord()}}, {}}));
     ASSERT_EQ(dataLines().size(), 1u);
     EXPECT_NE(dataLines()[0].find("settings.json cannot write: it is a folder"), std::string::npos)
         << dataLines()[0];
@@ -340,7 +341,7 @@ TEST_F(KeptFiles, AWriteThatFailsIsThatWritesAloneSaidOnceAndTriedAgain) {
         << dataLines()[0];
     EXPECT_EQ(folder.read("settings.json/inside"), "kept");
     EXPECT_EQ(folder.countStartingWith(".settings.json"), 0);  // no temporary file left over
-    EXPECT_EQ(f.load<StatisticsFile>()->counts, someRecord());
+    EXPECT_EQ(f.load<StatisticsFile>()->of(TableChoice{}), someRecord());
     // Once the way is clear the next save keeps it, and the trouble is over.
     fs::remove_all(folder / "settings.json");
     EXPECT_TRUE(f.save<SettingsFile>(chosenSettings()));
@@ -360,7 +361,7 @@ TEST_F(KeptFiles, EveryChangeToTheFolderIsHandedOnToBePersisted) {
     store::Folder f(platform, folder.path());
     f.save<SettingsFile>(chosenSettings());
     EXPECT_EQ(platform.persistCalls(), 1);
-    f.save<StatisticsFile>({someRecord(), {}});
+    f.save<StatisticsFile>({{{TableChoice{}, someRecord()}}, {}});
     EXPECT_EQ(platform.persistCalls(), 2);
     folder.write("settings.json", "{");
     EXPECT_FALSE(f.load<SettingsFile>().has_value());  // moved aside: a change too

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/saved_game.h"
 #include "app/sim/seat_one_player.h"
+#include "app/statistics.h"
 #include "data_folder.h"
 #include "layout_check.h"
 #include "stage/display.h"
@@ -34,6 +35,7 @@ struct Moment {
     std::function<void(App&)> force = {};
     bool cardsAtRest = true;  // false while the deck is dealt from the dealer's place
     bool keptGame = false;    // a game is kept in progress, so the menu offers Continue
+    bool keptTables = false;  // statistics are kept of two tables, the longest named among them
 };
 
 // Whether the table's record says the dialog of this panel is open.
@@ -70,6 +72,20 @@ const std::vector<Moment> kMoments = {
     {"the help", "Help", [](App&) { return true; }},
     {"the settings", "Settings", [](App&) { return true; }},
     {"the statistics", "Statistics", [](App&) { return true; }},
+    {"the statistics of two tables",
+     "Statistics",
+     [](App& a) { return a.stage().has("nextTableBtn"); },
+     {},
+     true,
+     false,
+     true},
+    {"reset these statistics?", "Statistics", [](App&) { return true; },
+     [](App& a) {
+         a.stage().queueTap(a.stage().find("resetBtn").position());
+         a.frame(kStep);
+         ASSERT_NE(a.stage().find("resetPanel").position(), kParked);
+     },
+     true, false, true},
     {"the advertisement offer", "Game", [](App& a) { return shown(a, "adPanel"); }},
     {"the deal",
      "Game",
@@ -163,6 +179,19 @@ std::unique_ptr<App> reach(stage::Platform& platform, const Moment& moment, bool
         // A game kept in progress, which the menu reads when it is made.
         static const DataFolder folder("layout-grid");
         store::Folder(platform, folder.path()).save<GameFile>(SavedGame{});
+        settings.dataFolder = folder.string();
+    }
+    if (moment.keptTables) {
+        static const DataFolder folder("layout-grid-tables");
+        Statistics some;
+        some.countGame("win");
+        rules::Variant rules;
+        rules.pointsToWin = 5;
+        rules.allPass = rules::Variant::AllPass::DealerNames;
+        rules.aloneAllowed = false;
+        store::Folder(platform, folder.path())
+            .save<StatisticsFile>(
+                {{{TableChoice{}, some}, {TableChoice(ComputerPlayers::Strong, rules), some}}, {}});
         settings.dataFolder = folder.string();
     }
     // Some questions come up only in some games: the first seeds that lead to one.

@@ -7,8 +7,8 @@
 #include "app/app.h"
 #include "app/saved_game.h"
 #include "app/sim/seat_one_player.h"
-#include "app/sim/trace.h"
 #include "data_folder.h"
+#include "played_game.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
 #include "stage_looks.h"
@@ -20,49 +20,6 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-// A game of the built-in player takes some 900 frames run in full.
-constexpr int kFrameLimit = 20000;
-
-AppSettings keptIn(const DataFolder* folder) {
-    AppSettings settings;
-    if (folder != nullptr) {
-        settings.dataFolder = folder->string();
-    }
-    return settings;
-}
-
-// A headless app on its own data folder with the built-in player in seat 1 and a trace
-// attached, run as --headless --autoplay runs it, but passing over the frames in which nothing
-// is due (which changes nothing, as the simulator shows).
-struct PlayedGame {
-    // Without a folder, the app keeps nothing (its statistics only in memory).
-    PlayedGame(const DataFolder* folder, std::uint32_t seed, const std::string& screen)
-        : app(platform, seed, 1280, 800, keptIn(folder), screen) {
-        app.setTableObserver(&trace);
-    }
-    void frame() {
-        if (!player.act(app) && !app.stage().tapsPending()) {
-            app.stage().advanceIdle(app.stage().idleFramesAhead(kStep), kStep);
-        }
-        app.frame(kStep);
-        ++frames;
-    }
-    bool over() { return app.table() == nullptr || app.table()->GameOver; }
-    int playToTheEnd() {
-        while (!over() && frames < kFrameLimit) {
-            frame();
-        }
-        return frames;
-    }
-
-    stage::HeadlessPlatform platform{false, 0};
-    std::ostringstream events;
-    JsonTrace trace{events};
-    App app;
-    SeatOnePlayer player;
-    int frames = 0;
-};
-
 // Each seed's game is cut at a moment drawn at random, its app saving as a run that ends
 // does, and continued by a new app from the same folder: the table comes back showing exactly
 // what it showed, the two traces joined are the trace of the game played without the cut, and

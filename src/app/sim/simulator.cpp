@@ -231,9 +231,9 @@ class KeptFiles {
     }
     bool groupTrumps() const { return groupTrumps_; }
     const rules::Variant& variant() const { return variant_; }
-    // A new game: each is counted as its own.
-    TableObserver& startGame() {
-        statistics_.startGame(freshGameId(), KeptStatistics::Start::New);
+    // A new game at `table`: each is counted as its own.
+    TableObserver& startGame(const TableChoice& table) {
+        statistics_.startGame(freshGameId(), KeptStatistics::Start::New, table);
         return statistics_;
     }
     void keep(bool retry = false) { statistics_.keep(folder_, retry); }
@@ -246,6 +246,22 @@ class KeptFiles {
     rules::Variant variant_;
     KeptStatistics statistics_;
 };
+
+// The table of the app that a simulation's games are played at, whose statistics they count:
+// the same computer players at seats 2 to 4, whoever plays seat 1. A seating of mixed computer
+// players, or paired games, which give seat 1's team to each side in turn, is no table of the
+// app, and its games count at none.
+std::optional<TableChoice> tableOf(const SimulationOptions& options,
+                                   const rules::Variant& variant) {
+    const SeatKind computers = options.seats[1];
+    if (options.paired || computers == SeatKind::BuiltIn || options.seats[2] != computers ||
+        options.seats[3] != computers) {
+        return std::nullopt;
+    }
+    return TableChoice(
+        computers == SeatKind::Strong ? ComputerPlayers::Strong : ComputerPlayers::Classic,
+        variant);
+}
 
 }  // namespace
 
@@ -260,9 +276,10 @@ SimulationSummary simulate(const SimulationOptions& options) {
     const bool groupTrumps = kept && kept->groupTrumps();
     const rules::Variant variant =
         options.variant.value_or(kept ? kept->variant() : rules::Variant{});
+    const std::optional<TableChoice> table = tableOf(options, variant);
     auto playOne = [&](stage::Random& random, const std::array<SeatKind, 4>& seats) {
-        if (kept) {
-            observers.set(0, &kept->startGame());
+        if (kept && table) {
+            observers.set(0, &kept->startGame(*table));
         }
         const std::string result =
             CourseGame(random, observers, groupTrumps, seats, variant).play();
@@ -275,6 +292,11 @@ SimulationSummary simulate(const SimulationOptions& options) {
         if (kept) {
             kept->keep(/*retry=*/true);
             summary.keepingTrouble = kept->trouble();
+            if (!table) {
+                summary.keepingTrouble += std::string(summary.keepingTrouble.empty() ? "" : "; ") +
+                                          "the statistics count no game of this seating, which is "
+                                          "no table of the game";
+            }
         }
         return summary;
     };
