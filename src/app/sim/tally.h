@@ -16,7 +16,7 @@ class Tally : public TableObserver {
 
     Tally(SimulationSummary& summary, std::ostream* trace) : s_(summary) {
         if (trace != nullptr) {
-            trace_.emplace(*trace);
+            trace_.emplace(*trace, JsonTrace::Writes::WhenFull);
         }
     }
     void newTable() override {

@@ -68,6 +68,9 @@ class JsonTrace::Line {
     void end() {
         literal("}\n");
         trace_.used_ = static_cast<std::size_t>(at_ - trace_.buffer_.data());
+        if (trace_.writes_ == Writes::EachLine) {
+            trace_.flush();
+        }
     }
 
   private:

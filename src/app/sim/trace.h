@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,7 +13,12 @@
 // deal starts a new one.
 class JsonTrace : public TableObserver {
   public:
-    explicit JsonTrace(std::ostream& out) : out_(out) {}
+    // When the lines reach the stream: each as it ends, so that the stream always holds the
+    // trace so far (a table's trace, which its tests read as it goes), or in large writes once
+    // a buffer is full (a simulation's, read when it is over).
+    enum class Writes : std::uint8_t { EachLine, WhenFull };
+    explicit JsonTrace(std::ostream& out, Writes writes = Writes::EachLine)
+        : out_(out), writes_(writes) {}
     // What is still in the buffer goes to the stream, which must outlive it until writeEnd.
     ~JsonTrace() override;
     JsonTrace(const JsonTrace&) = delete;
@@ -42,6 +48,7 @@ class JsonTrace : public TableObserver {
     void flush();
 
     std::ostream& out_;
+    Writes writes_;
     int game_ = 0;
     int ended_ = 0;
     // Lines gather here and go to the stream in large writes.
