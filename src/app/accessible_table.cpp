@@ -33,13 +33,19 @@ bool choosable(const stage::StageObject& o) {
     return o.onTap && o.interactable && o.activeInTree() && !parked(o);
 }
 
-// The sound switch and the like, which show a picture rather than words.
+// The sound switch and the like, which show a picture (or an arrow) rather than words.
 std::string pictureName(std::string_view tag) {
     if (tag == "soundOff") {
         return words::kTurnSoundOff;
     }
     if (tag == "soundON") {
         return words::kTurnSoundOn;
+    }
+    if (tag == "previousTableBtn") {
+        return words::kSayPreviousTable;
+    }
+    if (tag == "nextTableBtn") {
+        return words::kSayNextTable;
     }
     return {};
 }
@@ -144,7 +150,10 @@ std::vector<AccessibleControl> accessibleControls(App& app) {
     for (const stage::StageObject* o : found) {
         std::string name = settingName(app, *o);
         if (name.empty()) {
-            name = o->text.empty() ? pictureName(o->tag()) : o->text;
+            name = pictureName(o->tag());
+        }
+        if (name.empty()) {
+            name = o->text;
         }
         if (!name.empty() && !o->tag().empty()) {
             controls.push_back({std::move(name), o->tag()});

@@ -84,6 +84,9 @@ inline constexpr const char* kNameSuit = "Name ";  // followed by the suit: "Nam
 inline constexpr const char* kContinue = "Continue";
 inline constexpr const char* kTurnSoundOff = "Sound off";
 inline constexpr const char* kTurnSoundOn = "Sound on";
+// The statistics screen's arrows as a screen reader says them.
+inline constexpr const char* kSayPreviousTable = "Previous table";
+inline constexpr const char* kSayNextTable = "Next table";
 inline constexpr const char* kSettingSays = ": ";  // "Sound: On"
 inline constexpr const char* kChosen = ", chosen";
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/accessible_table.h"
 #include "app/app.h"
 #include "app/settings_file.h"
 #include "app/sim/simulator.h"
@@ -418,6 +420,13 @@ TEST_F(TablesOnScreenTest, ItOpensOnTheChosenTableAndMovesRoundTheOthers) {
         openStatistics(settings);
         EXPECT_EQ(shown(), c.opensOn);
         EXPECT_EQ(app->statistics(), counts.at(c.opensOn));
+        // A screen reader says where the arrows lead, not what they look like.
+        std::vector<std::string> said;
+        for (const AccessibleControl& control : accessibleControls(*app)) {
+            said.push_back(control.name);
+        }
+        EXPECT_NE(std::find(said.begin(), said.end(), "Previous table"), said.end());
+        EXPECT_NE(std::find(said.begin(), said.end(), "Next table"), said.end());
         for (const char* next : c.nextOnes) {
             tap("nextTableBtn");
             EXPECT_EQ(shown(), next);
