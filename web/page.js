@@ -35,10 +35,7 @@ function showNotLoaded() {
 // The tab's icon is asked for only once the game is up, so that it does not share a slow link
 // with the game's first download.
 function showTabIcon() {
-  const icon = document.createElement('link');
-  icon.rel = 'icon';
-  icon.href = 'icon-192.png';
-  document.head.appendChild(icon);
+  document.getElementById('tab-icon').href = 'icon-192.png';
 }
 
 // Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu. The
