@@ -34,9 +34,7 @@ static float ResamplerFilter[RESAMPLER_FILTER_SIZE];
 static float ResamplerFilterDifference[RESAMPLER_FILTER_SIZE];
 
 /* This is a "modified" bessel function, so you can't use POSIX j0() */
-static double
-ResamplerBessel(const double x)
-{
+static double ResamplerBessel(const double x) {
     const double xdiv2 = x / 2.0;
     double i0 = 1.0f;
     double f = 1.0f;
@@ -49,16 +47,16 @@ ResamplerBessel(const double x)
         }
         i0 += diff;
         i++;
-        f *= (double) i;
+        f *= (double)i;
     }
 
     return i0;
 }
 
-/* build kaiser table with cardinal sine applied to it, and array of differences between elements. */
-static void
-ResamplerKaiserAndSinc(float *table, float *diffs, const int tablelen, const double beta)
-{
+/* build kaiser table with cardinal sine applied to it, and array of differences between elements.
+ */
+static void ResamplerKaiserAndSinc(float* table, float* diffs, const int tablelen,
+                                   const double beta) {
     const int lenm1 = tablelen - 1;
     const int lenm1div2 = lenm1 / 2;
     const double bessel_beta = ResamplerBessel(beta);
@@ -66,12 +64,14 @@ ResamplerKaiserAndSinc(float *table, float *diffs, const int tablelen, const dou
 
     table[0] = 1.0f;
     for (i = 1; i < tablelen; i++) {
-        const double kaiser = ResamplerBessel(beta * SDL_sqrt(1.0 - SDL_pow(((i - lenm1) / 2.0) / lenm1div2, 2.0))) / bessel_beta;
-        table[tablelen - i] = (float) kaiser;
+        const double kaiser =
+            ResamplerBessel(beta * SDL_sqrt(1.0 - SDL_pow(((i - lenm1) / 2.0) / lenm1div2, 2.0))) /
+            bessel_beta;
+        table[tablelen - i] = (float)kaiser;
     }
 
     for (i = 1; i < tablelen; i++) {
-        const float x = (((float) i) / ((float) RESAMPLER_SAMPLES_PER_ZERO_CROSSING)) * ((float) M_PI);
+        const float x = (((float)i) / ((float)RESAMPLER_SAMPLES_PER_ZERO_CROSSING)) * ((float)M_PI);
         table[i] *= SDL_sinf(x) / x;
         diffs[i - 1] = table[i] - table[i - 1];
     }
@@ -79,15 +79,14 @@ ResamplerKaiserAndSinc(float *table, float *diffs, const int tablelen, const dou
 }
 
 /* Called by SDL_ResampleAudio (scripts/web-deps adds the call) before it reads the tables. */
-static void
-PrepareResampleFilter(void)
-{
+static void PrepareResampleFilter(void) {
     static SDL_bool prepared = SDL_FALSE;
     /* if dB > 50, beta=(0.1102 * (dB - 8.7)), according to Matlab. */
     const double dB = 80.0;
     const double beta = 0.1102 * (dB - 8.7);
     if (!prepared) {
-        ResamplerKaiserAndSinc(ResamplerFilter, ResamplerFilterDifference, RESAMPLER_FILTER_SIZE, beta);
+        ResamplerKaiserAndSinc(ResamplerFilter, ResamplerFilterDifference, RESAMPLER_FILTER_SIZE,
+                               beta);
         prepared = SDL_TRUE;
     }
 }
