@@ -19,6 +19,10 @@ if (!siteDir || !markName || !(Number(runsArg) > 0)) {
   console.error('usage: node bench/web_first_visit.mjs SITE_DIR MARK [RUNS]');
   process.exit(2);
 }
+if (!fs.existsSync(path.join(siteDir, 'index.html'))) {
+  console.error(`web_first_visit.mjs: no page in ${siteDir}; build it first`);
+  process.exit(1);
+}
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const LATENCY_MS = 150;
 const BYTES_PER_SECOND = 200000;
@@ -143,7 +147,9 @@ try {
     origin = performance.now();
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0,
-      { timeout: 120000 }, markName);
+      { timeout: 120000 }, markName).catch(() => {
+      throw new Error(`the page made no mark ${markName} within 120 s`);
+    });
     // The page's clock starts at its navigation, a little after the server's origin.
     const marks = await page.evaluate(() => [performance.timeOrigin,
       performance.getEntriesByType('mark').map((m) => [m.name, m.startTime])]);
@@ -158,6 +164,9 @@ try {
     }
     await context.close();
   }
+} catch (error) {
+  console.error(`web_first_visit.mjs: ${error.message}`);
+  process.exitCode = 1;
 } finally {
   await browser.close();
   server.close();
