@@ -13,6 +13,7 @@ var Module = {
     statusLine.hidden = true;
     // Marks the moment for the figures (bench/web_figures.mjs) and for the browser test.
     performance.mark('partners-first-frame');
+    showTabIcon();
     registerOfflineCache();
   },
   onFailure: (line) => {
@@ -31,6 +32,11 @@ function showNotLoaded() {
   statusLine.textContent = 'The game could not be loaded. Check the connection and reload.';
 }
 
+// The tab's icon is asked for only once the game is up, so that it does not share a slow link
+// with the game's first download.
+function showTabIcon() {
+  document.getElementById('tab-icon').href = 'icon-192.png';
+}
 
 // Touches must reach the game alone: no scroll, zoom, double-tap zoom or long-press menu. The
 // page's own button (the new version's offer) keeps its touches, whose click a prevented touch

@@ -347,6 +347,40 @@ async function turnsWithThePhone(page, phone) {
   await shoot(page, phone, 'turned');
 }
 
+// A first visit asks for each of the game's files once, the WebAssembly and the fonts with the
+// page rather than once the game's JavaScript has arrived and run (the page's early requests
+// being the ones the game then takes), and for nothing the first frame does not need until it
+// is up: on a slow link every byte before it delays it.
+const GAME_FILES = ['partners.js', 'partners.wasm', 'partners.data'];
+const AFTER_FIRST_FRAME = ['icon-192.png', 'icon-512.png', 'help.html', 'favicon.ico'];
+function recordRequests(page) {
+  const asked = [];
+  page.on('request', (r) => asked.push({ name: new URL(r.url()).pathname.split('/').pop(),
+    at: Date.now() }));
+  return asked;
+}
+
+async function checkFirstVisitRequests(page, phone, asked) {
+  const firstFrame = await page.evaluate(() => performance.timeOrigin +
+    performance.getEntriesByName('partners-first-frame')[0].startTime);
+  const before = asked.filter((a) => a.at <= firstFrame).map((a) => a.name);
+  for (const name of GAME_FILES) {
+    const times = before.filter((n) => n === name).length;
+    if (times !== 1) {
+      fail(phone, `before its first frame the page asked for ${name} ${times} times, not once`);
+    }
+  }
+  for (const name of ['partners.wasm', 'partners.data']) {
+    if (before.indexOf(name) > before.indexOf('partners.js')) {
+      fail(phone, `the page asked for ${name} only after partners.js`);
+    }
+  }
+  const early = before.filter((n) => AFTER_FIRST_FRAME.includes(n));
+  if (early.length > 0) {
+    fail(phone, `before its first frame the page asked for ${early.join(', ')}`);
+  }
+}
+
 async function testPhone(browser, phone) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -354,8 +388,10 @@ async function testPhone(browser, phone) {
   page.on('pageerror', (e) => errors.push(e.message));
   await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 3,
     isMobile: true, hasTouch: true, isLandscape: phone.width > phone.height });
+  const asked = recordRequests(page);
   await page.goto(`${url}?seed=${SEED}`, { waitUntil: 'load' });
   await waitForFirstFrame(page, phone);
+  await checkFirstVisitRequests(page, phone, asked);
   const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
     document.getElementById('canvas').height]);
   if (canvas[0] !== phone.width * 3 || canvas[1] !== phone.height * 3) {
@@ -369,8 +405,9 @@ async function testPhone(browser, phone) {
     fail(phone, `the page threw: ${errors.join('; ')}`);
   }
   await context.close();
-  console.log(`${phone.name}: first frame, Play, offer declined, a hand of ${played.taps} taps ` +
-    `(${played.cardsPlayed} cards) by touch, Back, offline start, turned: passed`);
+  console.log(`${phone.name}: first visit's requests, first frame, Play, offer declined, ` +
+    `a hand of ${played.taps} taps (${played.cardsPlayed} cards) by touch, Back, offline start, ` +
+    'turned: passed');
 }
 
 // The sound switch is a kept setting: switched off at the table, it is still off after the page
