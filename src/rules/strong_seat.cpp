@@ -32,6 +32,12 @@ constexpr double kGainScale = 10000.0;
 // game's chance won more games than nothing or twice as much.
 constexpr long kMakeTrumpMargin = 150;
 
+// A card's worth in one deal: its gain, and below that, on equal gains, one for each trick the
+// seat's team takes. Open-card play treats a trick that changes no points as worth nothing,
+// but a real opponent misplays now and then, and the trick a seat kept is then the one that
+// turns the hand; tried in whole games, preferring it won more of them.
+constexpr int kGainOverTricks = 16;
+
 int slotOf(const SeatHand& hand, int value) {
     for (int slot = 0; slot < 5; ++slot) {
         if (hand.occupied(slot) && hand.values[static_cast<std::size_t>(slot)] == value) {
@@ -90,8 +96,7 @@ StrongSeat::Gains StrongSeat::gainsFor(const SeatView& view, int myTeam, int mak
         const int theirs = myTeam == 0 ? score.team2 : score.team1;
         const double after = odds_.winChance(us + mine, them + theirs);
         gains[static_cast<std::size_t>(tricks)] =
-            std::getenv("PTS") ? mine - theirs
-                               : static_cast<int>(std::lround(kGainScale * (after - now)));
+            static_cast<int>(std::lround(kGainScale * (after - now)));
     }
     return gains;
 }
@@ -105,6 +110,16 @@ int StrongSeat::outcome(const PlayState& state, int atMost) {
         return 0;
     }
     return atMost == 5 && solver_.makersReach(state, 5) ? 5 : 3;
+}
+
+int StrongSeat::tricksApart(const PlayState& state) {
+    if (!solver_.makersReach(state, 3)) {
+        return solver_.makersReach(state, 2) ? 2 : 1;
+    }
+    if (!solver_.makersReach(state, 4)) {
+        return 3;
+    }
+    return solver_.makersReach(state, 5) ? 5 : 4;
 }
 
 int StrongSeat::handOutcome(std::array<CardSet, 4> hands, int dealer, int trump, int maker,
@@ -318,6 +333,7 @@ int StrongSeat::plays(const SeatView& view) {
     if (n > 1) {
         const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
         const Gains gains = gainsFor(view, teamOf(k.me), maker, view.aloneSeat >= 1);
+        const bool makersSide = teamOf(maker) == teamOf(k.me);
         CandidateRace race(n);
         PositionStream stream(positionSeed(view, Question::Play));
         for (int i = 0; i < samples_.play && race.runners() > 1; ++i) {
@@ -330,8 +346,10 @@ int StrongSeat::plays(const SeatView& view) {
                 if (race.running(m)) {
                     PlayState next = s;
                     solver_.play(next, moves[static_cast<std::size_t>(m)]);
+                    const int tricks = tricksApart(next);
                     dealGains[static_cast<std::size_t>(m)] =
-                        gains[static_cast<std::size_t>(outcome(next, 5))];
+                        gains[static_cast<std::size_t>(tricks)] * kGainOverTricks +
+                        (makersSide ? tricks : 5 - tricks);
                 }
             }
             race.add(dealGains);
