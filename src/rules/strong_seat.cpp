@@ -33,9 +33,11 @@ constexpr double kGainScale = 10000.0;
 constexpr long kMakeTrumpMargin = 150;
 
 // A card's worth in one deal: its gain, and below that, on equal gains, one for each trick the
-// seat's team takes. Open-card play treats a trick that changes no points as worth nothing,
-// but a real opponent misplays now and then, and the trick a seat kept is then the one that
-// turns the hand; tried in whole games, preferring it won more of them.
+// seat's team takes once the makers have three. Open-card play counts a fourth trick as worth
+// nothing, but seats do misplay: a defence that kept the makers to three is one slip from
+// setting them, makers with four are one slip from still making it. Telling three from four
+// won a little more in whole games; telling two from fewer as well won no more, for a fifth more
+// time.
 constexpr int kGainOverTricks = 16;
 
 int slotOf(const SeatHand& hand, int value) {
@@ -112,9 +114,9 @@ int StrongSeat::outcome(const PlayState& state, int atMost) {
     return atMost == 5 && solver_.makersReach(state, 5) ? 5 : 3;
 }
 
-int StrongSeat::tricksApart(const PlayState& state) {
+int StrongSeat::makersTricks(const PlayState& state) {
     if (!solver_.makersReach(state, 3)) {
-        return solver_.makersReach(state, 2) ? 2 : 1;
+        return 0;
     }
     if (!solver_.makersReach(state, 4)) {
         return 3;
@@ -346,7 +348,7 @@ int StrongSeat::plays(const SeatView& view) {
                 if (race.running(m)) {
                     PlayState next = s;
                     solver_.play(next, moves[static_cast<std::size_t>(m)]);
-                    const int tricks = tricksApart(next);
+                    const int tricks = makersTricks(next);
                     dealGains[static_cast<std::size_t>(m)] =
                         gains[static_cast<std::size_t>(tricks)] * kGainOverTricks +
                         (makersSide ? tricks : 5 - tricks);
