@@ -118,10 +118,10 @@ int StrongSeat::makersTricks(const PlayState& state) {
     if (!solver_.makersReach(state, 3)) {
         return 0;
     }
-    if (!solver_.makersReach(state, 4)) {
-        return 3;
+    if (solver_.makersReach(state, 5)) {
+        return 5;
     }
-    return solver_.makersReach(state, 5) ? 5 : 4;
+    return solver_.makersReach(state, 4) ? 4 : 3;
 }
 
 int StrongSeat::handOutcome(std::array<CardSet, 4> hands, int dealer, int trump, int maker,
