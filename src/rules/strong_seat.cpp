@@ -32,6 +32,14 @@ constexpr double kGainScale = 10000.0;
 // game's chance won more games than nothing or twice as much.
 constexpr long kMakeTrumpMargin = 150;
 
+// A card's worth in one deal: its gain, and below that, on equal gains, one for each trick the
+// seat's team takes once the makers have three. Open-card play counts a fourth trick as worth
+// nothing, but seats do misplay: a defence that kept the makers to three is one slip from
+// setting them, makers with four are one slip from still making it. Telling three from four
+// won a little more in whole games; telling two from fewer as well won no more, for a fifth more
+// time.
+constexpr int kGainOverTricks = 16;
+
 int slotOf(const SeatHand& hand, int value) {
     for (int slot = 0; slot < 5; ++slot) {
         if (hand.occupied(slot) && hand.values[static_cast<std::size_t>(slot)] == value) {
@@ -90,8 +98,7 @@ StrongSeat::Gains StrongSeat::gainsFor(const SeatView& view, int myTeam, int mak
         const int theirs = myTeam == 0 ? score.team2 : score.team1;
         const double after = odds_.winChance(us + mine, them + theirs);
         gains[static_cast<std::size_t>(tricks)] =
-            std::getenv("PTS") ? mine - theirs
-                               : static_cast<int>(std::lround(kGainScale * (after - now)));
+            static_cast<int>(std::lround(kGainScale * (after - now)));
     }
     return gains;
 }
@@ -105,6 +112,16 @@ int StrongSeat::outcome(const PlayState& state, int atMost) {
         return 0;
     }
     return atMost == 5 && solver_.makersReach(state, 5) ? 5 : 3;
+}
+
+int StrongSeat::makersTricks(const PlayState& state) {
+    if (!solver_.makersReach(state, 3)) {
+        return 0;
+    }
+    if (solver_.makersReach(state, 5)) {
+        return 5;
+    }
+    return solver_.makersReach(state, 4) ? 4 : 3;
 }
 
 int StrongSeat::handOutcome(std::array<CardSet, 4> hands, int dealer, int trump, int maker,
@@ -318,6 +335,7 @@ int StrongSeat::plays(const SeatView& view) {
     if (n > 1) {
         const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
         const Gains gains = gainsFor(view, teamOf(k.me), maker, view.aloneSeat >= 1);
+        const bool makersSide = teamOf(maker) == teamOf(k.me);
         CandidateRace race(n);
         PositionStream stream(positionSeed(view, Question::Play));
         for (int i = 0; i < samples_.play && race.runners() > 1; ++i) {
@@ -330,8 +348,10 @@ int StrongSeat::plays(const SeatView& view) {
                 if (race.running(m)) {
                     PlayState next = s;
                     solver_.play(next, moves[static_cast<std::size_t>(m)]);
+                    const int tricks = makersTricks(next);
                     dealGains[static_cast<std::size_t>(m)] =
-                        gains[static_cast<std::size_t>(outcome(next, 5))];
+                        gains[static_cast<std::size_t>(tricks)] * kGainOverTricks +
+                        (makersSide ? tricks : 5 - tricks);
                 }
             }
             race.add(dealGains);

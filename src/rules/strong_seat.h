@@ -42,6 +42,8 @@ class StrongSeat : public SeatDecisions {
     // The makers' tricks as the score tells them apart (0 for two or fewer, 3 for three or
     // four, 5 for all) when every card is open; no more than `atMost` (one of those) is asked.
     int outcome(const PlayState& state, int atMost);
+    // As outcome, with three tricks told from four: 0, 3, 4 or 5.
+    int makersTricks(const PlayState& state);
     // The same for a whole hand from its deal: `hands` (card values) as the seats hold them
     // after any exchange.
     int handOutcome(std::array<CardSet, 4> hands, int dealer, int trump, int maker, bool alone,

@@ -86,6 +86,21 @@ TEST(StrongSeat, MakesTheSureChoicesOfCardPlay) {
           .passes = 7,
           .tricks = {{2, "Jd Kh 9h Qh"}, {1, "10h 9c Kc 9d"}}},
          "Jh"},
+        // The jack of trump gives the makers their third trick, and the defenders have one:
+        // one point to the makers whatever seat 4 keeps. Every other club is gone, so only the
+        // king may still take the last trick, should seat 3 lead a diamond.
+        {"the points settled: the card that may still take a trick stays",
+         {.seat = 4,
+          .dealer = 4,
+          .hand = "Ac Kd -- -- --",
+          .turned = "Qs",
+          .trump = "h",
+          .maker = 1,
+          .turnedDown = true,
+          .passes = 4,
+          .tricks =
+              {{1, "Ah 9h 10h Kh"}, {1, "Qh Jd 9c 10c"}, {2, "Ad Jc Kc Qc"}, {3, "-- -- Jh --"}}},
+         "Ac"},
     };
     rules::StrongSeat strong;
     for (const PlayCase& c : cases) {
