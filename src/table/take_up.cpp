@@ -7,6 +7,7 @@
 
 void GameManager::askUserToGiveUpACard() {
     show(Dialog::GiveUp);
+    thinkWhileAsked(UserQuestion::GiveUp);
 }
 
 void GameManager::dealerSwapsTrump() {

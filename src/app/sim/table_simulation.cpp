@@ -8,6 +8,7 @@
 #include "app/sim/tally.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
+#include "table/game_manager.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TablePlaySummary playOnTable(const TablePlayOptions& options) {
     settings.keepGameInProgress = false;
     // A summary and a trace are all that come out of it.
     settings.drawsNothing = true;
+    settings.thinkingPerFrame = options.thinkingPerFrame;
     App app(platform, options.seed, 1280, 800, settings);
     app.setTableObserver(&tally);
     SeatOnePlayer player;
@@ -66,8 +68,12 @@ TablePlaySummary playOnTable(const TablePlayOptions& options) {
             summary.framesSkipped += idle;
             framesThisGame += idle;
         }
+        const long thought = app.table() != nullptr ? app.table()->framesThought : 0;
         app.frame(kStep);
         ++summary.framesStepped;
+        if (const GameManager* table = app.table(); table != nullptr) {
+            summary.framesThought += table->framesThought - thought;
+        }
     }
     return summary;
 }

@@ -60,7 +60,8 @@ std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
                         {"keeping", app.keepingTrouble()},
                         {"clipsHeard", run.clipsHeard},
                         {"presented", run.presented},
-                        {"cardsDrawnInFrames", run.cardsDrawnInFrames}};
+                        {"cardsDrawnInFrames", run.cardsDrawnInFrames},
+                        {"thought", run.thought}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);
