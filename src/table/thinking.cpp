@@ -146,13 +146,14 @@ void GameManager::thinkWhileAsked(UserQuestion asked) {
         return;
     }
     rules::Course ahead = course_;
-    if (asked == UserQuestion::OrderUp && ahead.dealer() >= 2) {
+    if (asked == UserQuestion::OrderUp && asksNow(ahead, 1, rules::Question::OrderUp) &&
+        ahead.dealer() >= 2) {
         ahead.orderUp(1);
         thinkAhead(ahead, ahead.dealer(), rules::Question::GiveUp);
-    } else if (asked == UserQuestion::GiveUp && ahead.state().maker >= 2) {
+    } else if (asked == UserQuestion::GiveUp && asksNow(ahead, 1, rules::Question::GiveUp) &&
+               ahead.state().maker >= 2) {
+        // Which card the user gives up, the maker does not see.
         ahead.giveUp(ahead.seat(1).cardsList.at(0));
-        if (ahead.phase() == rules::Phase::Alone) {
-            thinkAhead(ahead, ahead.state().maker, rules::Question::GoAlone);
-        }
+        thinkAhead(ahead, ahead.state().maker, rules::Question::GoAlone);
     }
 }
