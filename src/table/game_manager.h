@@ -324,6 +324,8 @@ class GameManager {
     std::optional<double> thinkingPerFrame;
     // The frames so far in which an answer was worked out ahead, for the browser's figures.
     long framesThought = 0;
+    // The Strong seats' answers asked before they were worked out, and decided in one go.
+    long answersInOneGo() const { return strongSeats_ ? strongSeats_->answeredWhenAsked() : 0; }
     bool tapTwice = false;  // a first tap raises the card to play, a second plays it
     // The user's only card, or only legal card, plays itself: an answer given for the user,
     // recorded as any other, so the kept game holds it as it shapes the course.
@@ -490,6 +492,12 @@ class GameManager {
     // to a computer maker) is worked out while the user thinks.
     void thinkWhileAsked(UserQuestion asked);
     stage::Routine hintWhenThought(UserQuestion asked, rules::SeatView view);
+    // A computer dealer's give-up and a computer maker's answer about going alone, once what
+    // is being worked out is known (table/take_up.cpp, table/trump_announce.cpp).
+    void computerDealerSwaps();
+    stage::Routine dealerSwapsWhenThought();
+    void computerAnswersAlone();
+    stage::Routine computerAloneWhenThought();
     std::unique_ptr<ThinkingSeats> strongSeats_;
     Ahead ahead_;
     std::uint64_t thinkingFrame_ = 0;  // the frame whose time is being spent

@@ -28,6 +28,7 @@ const rules::StrongAnswer& ThinkingSeats::answerTo(const rules::SeatView& view,
     if (const Kept* kept = find(position)) {
         return kept->answer;
     }
+    ++answeredWhenAsked_;
     thinkAbout(view, question, std::numeric_limits<int>::max());
     return find(position)->answer;
 }

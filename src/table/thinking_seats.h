@@ -22,6 +22,8 @@ class ThinkingSeats : public rules::SeatDecisions {
     // Works on the answer to `question` in `view` for up to `deals` more deals, going on from
     // where the last call left it if that was the same position; true once the answer is kept.
     bool thinkAbout(const rules::SeatView& view, rules::Question question, int deals);
+    // The answers asked before they were worked out, decided then in one go.
+    long answeredWhenAsked() const { return answeredWhenAsked_; }
 
   private:
     const rules::StrongAnswer& answerTo(const rules::SeatView& view, rules::Question question);
@@ -39,4 +41,5 @@ class ThinkingSeats : public rules::SeatDecisions {
     rules::StrongSeat player_;
     std::uint64_t underWay_ = 0;  // the position the player is working on, if any
     bool working_ = false;
+    long answeredWhenAsked_ = 0;
 };

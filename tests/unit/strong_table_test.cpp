@@ -138,8 +138,10 @@ TEST(StrongTable, PlaysTheCoursesGames) {
             simulate(c);
             EXPECT_EQ(table.str(), course.str()) << "seed " << seed;
             if (perFrame) {
-                // Far more frames than decisions: each took many.
+                // Far more frames than decisions: each took many, and every answer, those
+                // that follow the user's at once included, was worked out before it was due.
                 EXPECT_GT(played.framesThought, 20 * played.games * 20) << "seed " << seed;
+                EXPECT_EQ(played.answersInOneGo, 0) << "seed " << seed;
             } else {
                 EXPECT_EQ(played.framesThought, 0) << "seed " << seed;
             }

@@ -68,11 +68,15 @@ TablePlaySummary playOnTable(const TablePlayOptions& options) {
             summary.framesSkipped += idle;
             framesThisGame += idle;
         }
-        const long thought = app.table() != nullptr ? app.table()->framesThought : 0;
+        const GameManager* before = app.table();
+        const long thought = before != nullptr ? before->framesThought : 0;
+        const long oneGo = before != nullptr ? before->answersInOneGo() : 0;
         app.frame(kStep);
         ++summary.framesStepped;
+        // A new game's table counts from nothing again.
         if (const GameManager* table = app.table(); table != nullptr) {
-            summary.framesThought += table->framesThought - thought;
+            summary.framesThought += table->framesThought - (table == before ? thought : 0);
+            summary.answersInOneGo += table->answersInOneGo() - (table == before ? oneGo : 0);
         }
     }
     return summary;

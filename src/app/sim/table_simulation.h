@@ -20,10 +20,11 @@ struct TablePlayOptions : SimulationOptions {
 };
 
 struct TablePlaySummary : SimulationSummary {
-    long framesStepped = 0;  // frames run in full
-    long framesSkipped = 0;  // idle frames passed over
-    long framesThought = 0;  // frames that worked out some of a Strong seat's answer
-    bool finished = true;    // false when a game did not end within its frame budget
+    long framesStepped = 0;   // frames run in full
+    long framesSkipped = 0;   // idle frames passed over
+    long framesThought = 0;   // frames that worked out some of a Strong seat's answer
+    long answersInOneGo = 0;  // a Strong seat's answers asked before they were worked out
+    bool finished = true;     // false when a game did not end within its frame budget
 };
 
 TablePlaySummary playOnTable(const TablePlayOptions& options);
