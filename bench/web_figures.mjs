@@ -7,8 +7,9 @@
 //   the bytes a first visit fetches, gzipped;
 //   with "Computer players: Strong", over whole hands played by touch at CPU x4: the longest
 //   frame callback, and the longest of those in which a computer seat's answer (or the hint)
-//   was being worked out, with how many such frames an answer took at most; the bare program's
-//   figure beside them is its tricks' longest frame callback.
+//   was being worked out, with how many frames did; the same seed's hands with the computer
+//   seats' rules ("Classic") for the table's own frames; the bare program's figure beside them
+//   is its tricks' longest frame callback.
 // The slow link is this script's own server: every response waits 150 ms, then all bytes of
 // every response go through one shared pipe of 200,000 bytes a second, gzipped as a server
 // would send them. (DevTools' throttling does not reach a service worker's fetches.)
@@ -215,17 +216,22 @@ async function gameRun(browser, url) {
 // STRONG_HANDS hands played by touch where the built-in player would tap. The frames in which
 // the table worked out a computer seat's answer are those the page names (`thought`, the page's
 // time at the end of each such frame's step, the latest 32), or none on a build before them.
-async function strongRun(browser, url) {
+// With `strong` false, the same hands' seed with the computer seats' rules: the table's own
+// frames, with no answer to work out.
+async function strongRun(browser, url, strong = true) {
   const { context, page, cdp } = await newPage(browser);
   await page.goto(url + '?seed=3', { waitUntil: 'load' });
-  const menu = await gameState(page, (s) => s.tappable.some((t) => t.tag === 'settingsBtn'),
-    'the menu');
-  await tapBox(page, menu.tappable.find((t) => t.tag === 'settingsBtn'));
-  const settings = await gameState(page, (s) => s.tappable.some((t) => t.tag === 'computersstrong'),
-    'the Strong choice on the Settings screen');
-  await tapBox(page, settings.tappable.find((t) => t.tag === 'computersstrong'));
-  await sleep(500);
-  await page.evaluate(() => history.back());
+  if (strong) {
+    const menu = await gameState(page, (s) => s.tappable.some((t) => t.tag === 'settingsBtn'),
+      'the menu');
+    await tapBox(page, menu.tappable.find((t) => t.tag === 'settingsBtn'));
+    const settings = await gameState(page,
+      (s) => s.tappable.some((t) => t.tag === 'computersstrong'),
+      'the Strong choice on the Settings screen');
+    await tapBox(page, settings.tappable.find((t) => t.tag === 'computersstrong'));
+    await sleep(500);
+    await page.evaluate(() => history.back());
+  }
   const again = await gameState(page, (s) => s.tappable.some((t) => t.tag === 'playBtn'), 'Play');
   await tapBox(page, again.tappable.find((t) => t.tag === 'playBtn'));
   const offer = await gameState(page, (s) => s.tappable.some((t) => t.text === 'No thanks'),
@@ -256,15 +262,23 @@ async function strongRun(browser, url) {
     await sleep(20);
   }
   const to = await now(page);
+  const last = await page.evaluate(() => window.partnersState());
   const frames = await page.evaluate((a, b) => window.frameCosts.filter(([t]) => t >= a && t <= b),
     from, to);
   const times = [...thought];
   const thinking = frames.filter(([t, d]) => times.some((at) => at >= t && at <= t + d + 0.5))
     .map(([, d]) => d);
   await context.close();
+  // The five longest, each marked when it worked out an answer: where the time goes.
+  const longest = frames.map(([t, d]) => [d, times.some((at) => at >= t && at <= t + d + 0.5)])
+    .sort((a, b) => b[0] - a[0]).slice(0, 5)
+    .map(([d, working]) => `${d.toFixed(1)}${working ? ' (working)' : ''}`);
+  console.error(`${strong ? 'Strong' : 'Classic'} seats' longest frame callbacks: ` +
+    `${longest.join(', ')} ms`);
   return { handsLongest: Math.max(...frames.map(([, d]) => d)),
     thinkingLongest: thinking.length > 0 ? Math.max(...thinking) : NaN,
-    thinkingFrames: thinking.length, frames: frames.length };
+    thinkingFrames: thinking.length, frames: frames.length,
+    thinkingMs: last.thinkingLongestMs ?? NaN, answersInOneGo: last.answersInOneGo ?? NaN };
 }
 
 // --- the bare program ------------------------------------------------------------------------
@@ -304,6 +318,7 @@ try {
     results.game.push(STRONG_ONLY ? {} : await gameRun(browser, gameUrl));
     results.bare.push(await bareRun(browser, bareUrl));
     Object.assign(results.game[i], await strongRun(browser, gameUrl));
+    results.game[i].classicLongest = (await strongRun(browser, gameUrl, false)).handsLongest;
     console.error(`run ${i + 1} of ${RUNS}: game ${JSON.stringify(results.game[i])}, ` +
       `bare ${JSON.stringify(results.bare[i])}`);
   }
@@ -342,6 +357,11 @@ strongFigure(`Strong seats, ${STRONG_HANDS} hands: the longest frame callback, C
   'handsLongest');
 strongFigure(`Strong seats: the longest frame callback while an answer is worked out, ` +
   `CPU x${SLOWDOWN}`, 'thinkingLongest');
+strongFigure(`The same seed's ${STRONG_HANDS} hands, Classic seats: the longest frame callback, ` +
+  `CPU x${SLOWDOWN}`, 'classicLongest');
+console.log(`The longest time a frame spent working out answers, per run: ` +
+  `${results.game.map((r) => `${r.thinkingMs.toFixed(1)} ms`).join(', ')}; answers decided in ` +
+  `one go when asked: ${results.game.map((r) => r.answersInOneGo).join(', ')}`);
 console.log(`Frames in which an answer was worked out, per run: ` +
   `${results.game.map((r) => `${r.thinkingFrames} of ${r.frames}`).join(', ')}`);
 if (!STRONG_ONLY) {

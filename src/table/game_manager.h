@@ -322,8 +322,10 @@ class GameManager {
     // answers (and the hint) ahead, a deal at a time; none: each answer in one go, in the frame
     // its work begins, as a run that no one watches (or a replay) wants it.
     std::optional<double> thinkingPerFrame;
-    // The frames so far in which an answer was worked out ahead, for the browser's figures.
+    // The frames so far in which an answer was worked out ahead, and the longest time one of
+    // them spent on it (seconds of the device's own time), for the browser's figures.
     long framesThought = 0;
+    double longestThinking = 0;
     // The Strong seats' answers asked before they were worked out, and decided in one go.
     long answersInOneGo() const { return strongSeats_ ? strongSeats_->answeredWhenAsked() : 0; }
     bool tapTwice = false;  // a first tap raises the card to play, a second plays it

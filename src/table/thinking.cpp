@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "stage/stage.h"
@@ -81,16 +82,17 @@ bool GameManager::workThisFrame(const std::function<bool(int deals)>& work) {
     }
     const auto budget = std::chrono::duration<double>(*thinkingPerFrame);
     // At least one deal a frame, so that the work comes to its end however short the time.
-    while (!thoughtThisFrame_ || Clock::now() - thinkingFrameStart_ < budget) {
+    bool done = false;
+    while (!done && (!thoughtThisFrame_ || Clock::now() - thinkingFrameStart_ < budget)) {
         if (!thoughtThisFrame_) {
             thoughtThisFrame_ = true;
             ++framesThought;
         }
-        if (work(1)) {
-            return true;
-        }
+        done = work(1);
     }
-    return false;
+    const std::chrono::duration<double> spent = Clock::now() - thinkingFrameStart_;
+    longestThinking = std::max(longestThinking, spent.count());
+    return done;
 }
 
 bool GameManager::nextAskedAtOnce() {

@@ -61,7 +61,9 @@ std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
                         {"clipsHeard", run.clipsHeard},
                         {"presented", run.presented},
                         {"cardsDrawnInFrames", run.cardsDrawnInFrames},
-                        {"thought", run.thought}};
+                        {"thought", run.thought},
+                        {"thinkingLongestMs", run.thinkingLongestMs},
+                        {"answersInOneGo", run.answersInOneGo}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);

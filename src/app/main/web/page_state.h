@@ -15,8 +15,12 @@ struct PageRun {
     int clipsHeard = 0;
     std::vector<double> presented;
     std::uint64_t cardsDrawnInFrames = 0;
-    // When the latest frames that worked out a Strong seat's answer (or the hint) ended.
+    // When the latest frames that worked out a Strong seat's answer (or the hint) ended, the
+    // longest time one of them spent on it (milliseconds), and the Strong seats' answers that
+    // were asked before they were worked out, and decided in one go.
     std::vector<double> thought;
+    double thinkingLongestMs = 0;
+    long answersInOneGo = 0;
 };
 
 // What is on the screen now, as the page hands it to the browser test: the screen's name, the

@@ -166,9 +166,12 @@ void start() {
             const long thought = g.app->table() != nullptr ? g.app->table()->framesThought : 0;
             const bool more = g.loop->step();
             // The frames in which a Strong seat's answer was worked out, for the figures.
-            if (const GameManager* table = g.app->table();
-                table != nullptr && table->framesThought != thought) {
-                keepLatest(g.run.thought, browser::pageMilliseconds());
+            if (const GameManager* table = g.app->table(); table != nullptr) {
+                if (table->framesThought != thought) {
+                    keepLatest(g.run.thought, browser::pageMilliseconds());
+                }
+                g.run.thinkingLongestMs = 1000 * table->longestThinking;
+                g.run.answersInOneGo = table->answersInOneGo();
             }
             if (g.loop->counts().frames != frames) {
                 keepLatest(g.run.presented, browser::pageMilliseconds());
