@@ -4,29 +4,37 @@
 //   the deal's longest frame callback and its 95th percentile, CPU slowed 4 times;
 //   the tricks' frame callback 95th percentile, CPU slowed 4 times;
 //   the main thread's busy share while the table waits 10 s, CPU slowed 4 times;
-//   the bytes a first visit fetches, gzipped.
+//   the bytes a first visit fetches, gzipped;
+//   with "Computer players: Strong", over whole hands played by touch at CPU x4: the longest
+//   frame callback, and the longest of those in which a computer seat's answer (or the hint)
+//   was being worked out, with how many frames did; the same seed's hands with the computer
+//   seats' rules ("Classic") for the table's own frames; the bare program's figure beside them
+//   is its tricks' longest frame callback.
 // The slow link is this script's own server: every response waits 150 ms, then all bytes of
 // every response go through one shared pipe of 200,000 bytes a second, gzipped as a server
 // would send them. (DevTools' throttling does not reach a service worker's fetches.)
 //
-// usage: node bench/web_figures.mjs SITE_DIR BARE_DIR RUNS      (bench/web_figures.sh runs it)
+// usage: node bench/web_figures.mjs SITE_DIR BARE_DIR RUNS [strong]   (bench/web_figures.sh runs
+//        it; "strong" takes the Strong seats' figures alone)
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { launchChromium } from '../tests/web/chromium.mjs';
 
-const [siteDir, bareDir, runsArg] = process.argv.slice(2);
-if (!siteDir || !bareDir || !(Number(runsArg) > 0)) {
-  console.error('usage: node bench/web_figures.mjs SITE_DIR BARE_DIR RUNS');
+const [siteDir, bareDir, runsArg, only] = process.argv.slice(2);
+if (!siteDir || !bareDir || !(Number(runsArg) > 0) || (only !== undefined && only !== 'strong')) {
+  console.error('usage: node bench/web_figures.mjs SITE_DIR BARE_DIR RUNS [strong]');
   process.exit(2);
 }
+const STRONG_ONLY = only === 'strong';
 const RUNS = Number(runsArg);
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const LATENCY_MS = 150;
 const BYTES_PER_SECOND = 200000;
 const SLOWDOWN = 4;
 const WAIT_SECONDS = 10;
+const STRONG_HANDS = 3;
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.svg': 'image/svg+xml',
   '.webmanifest': 'application/manifest+json' };
@@ -204,6 +212,75 @@ async function gameRun(browser, url) {
     trickP95: percentile(tricks, 0.95), waiting };
 }
 
+// The table with Strong computer seats, chosen on the Settings screen as a player would, and
+// STRONG_HANDS hands played by touch where the built-in player would tap. The frames in which
+// the table worked out a computer seat's answer are those the page names (`thought`, the page's
+// time at the end of each such frame's step, the latest 32), or none on a build before them.
+// With `strong` false, the same hands' seed with the computer seats' rules: the table's own
+// frames, with no answer to work out.
+async function strongRun(browser, url, strong = true) {
+  const { context, page, cdp } = await newPage(browser);
+  await page.goto(url + '?seed=3', { waitUntil: 'load' });
+  if (strong) {
+    const menu = await gameState(page, (s) => s.tappable.some((t) => t.tag === 'settingsBtn'),
+      'the menu');
+    await tapBox(page, menu.tappable.find((t) => t.tag === 'settingsBtn'));
+    const settings = await gameState(page,
+      (s) => s.tappable.some((t) => t.tag === 'computersstrong'),
+      'the Strong choice on the Settings screen');
+    await tapBox(page, settings.tappable.find((t) => t.tag === 'computersstrong'));
+    await sleep(500);
+    await page.evaluate(() => history.back());
+  }
+  const again = await gameState(page, (s) => s.tappable.some((t) => t.tag === 'playBtn'), 'Play');
+  await tapBox(page, again.tappable.find((t) => t.tag === 'playBtn'));
+  const offer = await gameState(page, (s) => s.tappable.some((t) => t.text === 'No thanks'),
+    'the offer');
+  await gameState(page, (s) => s.idle, 'the offer with nothing due');
+  await page.waitForFunction(() => Module.partnersAsleep === true, { timeout: 120000 });
+  await slowDown(cdp, SLOWDOWN);
+  await tapBox(page, offer.tappable.find((t) => t.text === 'No thanks'));
+  await gameState(page, (s) => s.next && s.next.tag !== 'adPanel', 'the deal dealt');
+  const from = await now(page);
+  const thought = new Set();
+  let hands = 0;
+  for (;;) {
+    const s = await page.evaluate(() => window.partnersState());
+    for (const t of s.thought || []) {
+      thought.add(t);
+    }
+    if (s.next && (s.next.tag === 'loPanel' || s.next.tag === 'goPanel')) {
+      if (++hands === STRONG_HANDS || s.next.tag === 'goPanel') {
+        break;
+      }
+    }
+    if (s.next && s.next.tag !== 'adPanel') {
+      await tapAt(page, s.next.x, s.next.y);
+      await gameState(page, (t) => !t.next || t.next.x !== s.next.x || t.next.y !== s.next.y ||
+        t.next.tag !== s.next.tag, 'the tap taken');
+    }
+    await sleep(20);
+  }
+  const to = await now(page);
+  const last = await page.evaluate(() => window.partnersState());
+  const frames = await page.evaluate((a, b) => window.frameCosts.filter(([t]) => t >= a && t <= b),
+    from, to);
+  const times = [...thought];
+  const thinking = frames.filter(([t, d]) => times.some((at) => at >= t && at <= t + d + 0.5))
+    .map(([, d]) => d);
+  await context.close();
+  // The five longest, each marked when it worked out an answer: where the time goes.
+  const longest = frames.map(([t, d]) => [d, times.some((at) => at >= t && at <= t + d + 0.5)])
+    .sort((a, b) => b[0] - a[0]).slice(0, 5)
+    .map(([d, working]) => `${d.toFixed(1)}${working ? ' (working)' : ''}`);
+  console.error(`${strong ? 'Strong' : 'Classic'} seats' longest frame callbacks: ` +
+    `${longest.join(', ')} ms`);
+  return { handsLongest: Math.max(...frames.map(([, d]) => d)),
+    thinkingLongest: thinking.length > 0 ? Math.max(...thinking) : NaN,
+    thinkingFrames: thinking.length, frames: frames.length,
+    thinkingMs: last.thinkingLongestMs ?? NaN, answersInOneGo: last.answersInOneGo ?? NaN };
+}
+
 // --- the bare program ------------------------------------------------------------------------
 async function bareRun(browser, url) {
   const { context, page, cdp } = await newPage(browser);
@@ -224,7 +301,7 @@ async function bareRun(browser, url) {
   const waiting = await busyShare(cdp);
   await context.close();
   return { first, second, dealLongest: Math.max(...deal), dealP95: percentile(deal, 0.95),
-    trickP95: percentile(tricks, 0.95), waiting };
+    trickP95: percentile(tricks, 0.95), trickLongest: Math.max(...tricks), waiting };
 }
 
 // --- the run ---------------------------------------------------------------------------------
@@ -238,8 +315,10 @@ const browser = await launchChromium();
 const results = { game: [], bare: [] };
 try {
   for (let i = 0; i < RUNS; ++i) {
-    results.game.push(await gameRun(browser, gameUrl));
+    results.game.push(STRONG_ONLY ? {} : await gameRun(browser, gameUrl));
     results.bare.push(await bareRun(browser, bareUrl));
+    Object.assign(results.game[i], await strongRun(browser, gameUrl));
+    results.game[i].classicLongest = (await strongRun(browser, gameUrl, false)).handsLongest;
     console.error(`run ${i + 1} of ${RUNS}: game ${JSON.stringify(results.game[i])}, ` +
       `bare ${JSON.stringify(results.bare[i])}`);
   }
@@ -261,11 +340,31 @@ const figure = (name, unit, key, scale, digits) => {
 console.log(`Medians of ${RUNS}, game and bare program taken in turn; CPU x${SLOWDOWN} where said.`);
 console.log('| Figure | Game | Bare | Ratio |');
 console.log('|---|---|---|---|');
+if (!STRONG_ONLY) {
 figure('First visit, navigation to the first frame, slow link, CPU x1', 's', 'first', 1e-3, 2);
 figure('Second visit, the same', 's', 'second', 1e-3, 2);
 figure(`The deal's longest frame callback, CPU x${SLOWDOWN}`, 'ms', 'dealLongest', 1, 1);
 figure(`The deal's frame callback p95, CPU x${SLOWDOWN}`, 'ms', 'dealP95', 1, 1);
 figure(`The tricks' frame callback p95, CPU x${SLOWDOWN}`, 'ms', 'trickP95', 1, 1);
 figure(`Waiting table, main thread busy, CPU x${SLOWDOWN}`, '%', 'waiting', 100, 3);
-console.log(`| Bytes a first visit fetches, gzip -9 | ${(bytes.game / 1e6).toFixed(3)} MB | ` +
-  `${(bytes.bare / 1e6).toFixed(3)} MB | ${(bytes.game / bytes.bare).toFixed(1)} |`);
+}
+const strongFigure = (name, key) => {
+  const g = median(results.game.map((r) => r[key]));
+  const b = median(results.bare.map((r) => r.trickLongest));
+  console.log(`| ${name} | ${g.toFixed(1)} ms | ${b.toFixed(1)} ms | ${(g / b).toFixed(1)} |`);
+};
+strongFigure(`Strong seats, ${STRONG_HANDS} hands: the longest frame callback, CPU x${SLOWDOWN}`,
+  'handsLongest');
+strongFigure(`Strong seats: the longest frame callback while an answer is worked out, ` +
+  `CPU x${SLOWDOWN}`, 'thinkingLongest');
+strongFigure(`The same seed's ${STRONG_HANDS} hands, Classic seats: the longest frame callback, ` +
+  `CPU x${SLOWDOWN}`, 'classicLongest');
+console.log(`The longest time a frame spent working out answers, per run: ` +
+  `${results.game.map((r) => `${r.thinkingMs.toFixed(1)} ms`).join(', ')}; answers decided in ` +
+  `one go when asked: ${results.game.map((r) => r.answersInOneGo).join(', ')}`);
+console.log(`Frames in which an answer was worked out, per run: ` +
+  `${results.game.map((r) => `${r.thinkingFrames} of ${r.frames}`).join(', ')}`);
+if (!STRONG_ONLY) {
+  console.log(`| Bytes a first visit fetches, gzip -9 | ${(bytes.game / 1e6).toFixed(3)} MB | ` +
+    `${(bytes.bare / 1e6).toFixed(3)} MB | ${(bytes.game / bytes.bare).toFixed(1)} |`);
+}

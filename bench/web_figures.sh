@@ -5,15 +5,25 @@
 # (bench/web_figures.mjs). Build the game first with scripts/web --build-only. Takes about five
 # minutes.
 #
-# usage: bench/web_figures.sh [RUNS]      (RUNS of each program, taken in turn; default 3)
+# usage: bench/web_figures.sh [RUNS] [strong]   (RUNS of each program, taken in turn; default 3;
+#        "strong" measures only the hands with Strong computer seats against the bare program;
+#        PARTNERS_WEB_SITE names another built site, such as an older build's, to compare)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-site="$root/build-web/site"
+site="${PARTNERS_WEB_SITE:-$root/build-web/site}"
 if [ ! -f "$site/partners.wasm" ]; then
   echo "web_figures.sh: no build in $site; run scripts/web --build-only first" >&2
   exit 1
 fi
 runs="${1:-3}"
+only="${2:-}"
+case "$only" in
+  '' | strong) ;;
+  *)
+    echo "web_figures.sh: the second word may only be 'strong', not '$only'" >&2
+    exit 2
+    ;;
+esac
 case "$runs" in
   '' | *[!0-9]* | 0)
     echo "web_figures.sh: RUNS must be a whole number above 0, not '$runs'" >&2
@@ -49,4 +59,4 @@ PAGE
 # shellcheck source=../tests/web/serve_site.sh
 . "$root/tests/web/serve_site.sh"
 npm_for_puppeteer "$root/tests/web"
-node "$root/bench/web_figures.mjs" "$site" "$bare" "$runs"
+node "$root/bench/web_figures.mjs" "$site" "$bare" "$runs" ${only:+"$only"}

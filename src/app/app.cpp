@@ -21,7 +21,6 @@
 #include "app/statistics_design.h"
 #include "app/still_banner.h"
 #include "app/table_design.h"
-#include "rules/strong_seat.h"
 #include "shell/help.h"
 #include "shell/local_ads.h"
 #include "shell/ui_particle_system.h"
@@ -77,12 +76,9 @@ class TableScreen : public Screen {
         table_->strongComputers =
             game != nullptr ? game->strongComputers : settings.computers == ComputerPlayers::Strong;
         if (table_->strongComputers) {
-            // One player serves the three seats: it keeps nothing from one decision to the next.
-            strong_ = std::make_unique<rules::StrongSeat>();
-            for (int seat = 2; seat <= 4; ++seat) {
-                table_->seatPlayer(seat, *strong_);
-            }
+            table_->seatStrongPlayers();
         }
+        table_->thinkingPerFrame = settings.thinkingPerFrame;
         table_->tapTwice = settings.tapTwice;
         table_->reduceMotion = settings.reduceMotion;
         table_->vibrate = settings.vibrate;
@@ -120,7 +116,6 @@ class TableScreen : public Screen {
     GameManager* table() override { return table_.get(); }
 
   private:
-    std::unique_ptr<rules::StrongSeat> strong_;  // the computer seats' player, when Strong
     std::unique_ptr<stage::Stage> stage_;
     std::unique_ptr<GameManager> table_;
     std::unique_ptr<stage::AdService> adService_;
@@ -400,8 +395,12 @@ std::string App::build(const std::string& name) {
             table->observer = hearReplay_ ? &statistics_ : nullptr;
             const bool replaying = platform_.replaying();
             platform_.setReplaying(true);
+            // A replay runs in one go: the Strong seats' answers too, each in the frame its
+            // work begins, as no frame of it is shown.
+            table->thinkingPerFrame.reset();
             problem =
                 replaySavedGame(screen_->stage(), *table, *entryGame_, [this] { screen_->tick(); });
+            table->thinkingPerFrame = settings_.thinkingPerFrame;
             platform_.setReplaying(replaying);
             // From here on at the pace the player has chosen now, and with forced cards as the
             // player has them now: the answers they give are kept like any other.
@@ -463,6 +462,7 @@ void App::resize(int width, int height) {
     build(screenName_);
     if (GameManager* t = table()) {
         t->observer = nullptr;
+        t->thinkingPerFrame.reset();
     }
     for (const stage::InputJournal::Step& step : journal.steps) {
         stage().replay(step, [this] { screen_->tick(); });
@@ -470,6 +470,7 @@ void App::resize(int width, int height) {
     platform_.setReplaying(false);
     if (GameManager* t = table()) {
         t->observer = &observers_;
+        t->thinkingPerFrame = settings_.thinkingPerFrame;
     }
     ++visit_;
 }

@@ -86,6 +86,10 @@ struct AppSettings : PlayerSettings {
     // Output pixels per layout point (a page's devicePixelRatio, --pixel-ratio): the screens
     // are laid out in points, so that a phone's dense screen gets a phone's sizes.
     float pixelRatio = 1;
+    // Seconds of the device's own time a frame of the table may spend on the Strong seats'
+    // answers, which are then worked out over the frames of the table's pauses; none (a run
+    // that no one watches): each answer in one go.
+    std::optional<double> thinkingPerFrame;
     // The device asks for dark colours (a browser's prefers-color-scheme: dark): what the
     // felt's Device theme follows. A desktop window cannot tell, and stays green.
     bool deviceDark = false;

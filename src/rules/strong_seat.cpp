@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "rules/candidate_race.h"
 #include "rules/deal_sampler.h"
@@ -153,57 +154,200 @@ void StrongSeat::addMakerGains(MakerTotals& totals, const std::array<CardSet, 4>
 }
 
 bool StrongSeat::ordersUp(const SeatView& view) {
-    const int trump = suitIndex(view.turnedSuit);
-    if (trump == kNoSuit || view.turnedCard == 0) {
-        return false;
-    }
-    const SeatKnowledge k = knowledgeOf(view);
-    const TrumpOrder& order = solver_.orderFor(trump);
-    const CardSet turned = cardBit(view.turnedCard);
-    const bool aloneAllowed = view.variant.aloneAllowed;
-    const MakerGains gains = makerGains(view, k.me);
-
-    // As dealer the seat will choose its give-up knowing only its own cards, so each choice is
-    // judged over the same deals; another dealer is imagined giving up its cheapest card.
-    std::array<int, 5> choices{};
-    const int nChoices = k.dealer == k.me ? discardChoices(k.mine, order, choices) : 1;
-    std::array<MakerTotals, 5> totals{};
-    PositionStream stream(positionSeed(view, Question::OrderUp));
-    for (int i = 0; i < samples_.bid; ++i) {
-        const std::array<CardSet, 4> hands = sampleHands(k, stream);
-        for (int c = 0; c < nChoices; ++c) {
-            std::array<CardSet, 4> dealt = hands;
-            CardSet& dealerHand = dealt[static_cast<std::size_t>(k.dealer)];
-            const int given = k.dealer == k.me ? choices[static_cast<std::size_t>(c)]
-                                               : likelyDiscard(dealerHand, order);
-            dealerHand = (dealerHand | turned) & ~cardBit(given);
-            addMakerGains(totals[static_cast<std::size_t>(c)], dealt, k.dealer, trump, k.me, gains,
-                          aloneAllowed);
-        }
-    }
-    long best = totals[0].best(aloneAllowed);
-    for (int c = 1; c < nChoices; ++c) {
-        best = std::max(best, totals[static_cast<std::size_t>(c)].best(aloneAllowed));
-    }
-    return best > kMakeTrumpMargin * samples_.bid;
+    return decide(view, Question::OrderUp).yes;
 }
 
 std::string StrongSeat::namesSuit(const SeatView& view) {
-    const SeatKnowledge k = knowledgeOf(view);
-    const int turnedDown = suitIndex(view.turnedSuit);
-    const bool aloneAllowed = view.variant.aloneAllowed;
-    const MakerGains gains = makerGains(view, k.me);
-    std::array<MakerTotals, 4> totals{};
-    PositionStream stream(positionSeed(view, Question::NameSuit));
-    for (int i = 0; i < samples_.bid; ++i) {
-        const std::array<CardSet, 4> hands = sampleHands(k, stream);
-        for (int suit = 0; suit < 4; ++suit) {
-            if (suit != turnedDown) {
-                addMakerGains(totals[static_cast<std::size_t>(suit)], hands, k.dealer, suit, k.me,
-                              gains, aloneAllowed);
-            }
+    return decide(view, Question::NameSuit).suit;
+}
+
+int StrongSeat::givesUp(const SeatView& view) {
+    return decide(view, Question::GiveUp).slot;
+}
+
+bool StrongSeat::goesAlone(const SeatView& view) {
+    return decide(view, Question::GoAlone).yes;
+}
+
+int StrongSeat::plays(const SeatView& view) {
+    return decide(view, Question::Play).slot;
+}
+
+const StrongAnswer& StrongSeat::decide(const SeatView& view, Question question) {
+    begin(view, question);
+    step(std::numeric_limits<int>::max());
+    return thought_.answer;
+}
+
+void StrongSeat::begin(const SeatView& view, Question question) {
+    Thought& t = thought_;
+    t = Thought{};
+    t.question = question;
+    t.finished = false;
+    t.view = view;
+    // The table's log is written only by the call that made the view.
+    t.view.log = nullptr;
+    switch (question) {
+        case Question::OrderUp:
+            beginOrderUp();
+            break;
+        case Question::NameSuit:
+            beginNameSuit();
+            break;
+        case Question::GiveUp:
+            beginGiveUp();
+            break;
+        case Question::GoAlone:
+            beginGoAlone();
+            break;
+        case Question::Play:
+            beginPlay();
+            break;
+    }
+}
+
+bool StrongSeat::step(int deals) {
+    Thought& t = thought_;
+    while (!t.finished) {
+        if (!wantsMoreDeals()) {
+            finish();
+            break;
+        }
+        if (deals <= 0) {
+            break;
+        }
+        --deals;
+        lookAtDeal();
+        ++t.dealsSeen;
+    }
+    return t.finished;
+}
+
+bool StrongSeat::wantsMoreDeals() const {
+    const Thought& t = thought_;
+    if (t.dealsSeen >= t.dealsWanted) {
+        return false;
+    }
+    return t.question != Question::Play || (t.race.runners() > 1 && !t.contradicted);
+}
+
+void StrongSeat::lookAtDeal() {
+    switch (thought_.question) {
+        case Question::OrderUp:
+            orderUpDeal();
+            break;
+        case Question::NameSuit:
+            nameSuitDeal();
+            break;
+        case Question::GiveUp:
+            giveUpDeal();
+            break;
+        case Question::GoAlone:
+            goAloneDeal();
+            break;
+        case Question::Play:
+            playDeal();
+            break;
+    }
+}
+
+void StrongSeat::finish() {
+    switch (thought_.question) {
+        case Question::OrderUp:
+            finishOrderUp();
+            break;
+        case Question::NameSuit:
+            finishNameSuit();
+            break;
+        case Question::GiveUp:
+            finishGiveUp();
+            break;
+        case Question::GoAlone:
+            finishGoAlone();
+            break;
+        case Question::Play:
+            finishPlay();
+            break;
+    }
+    thought_.finished = true;
+}
+
+void StrongSeat::beginOrderUp() {
+    Thought& t = thought_;
+    const SeatView& view = t.view;
+    t.trump = suitIndex(view.turnedSuit);
+    if (t.trump == kNoSuit || view.turnedCard == 0) {
+        t.answer.yes = false;
+        t.finished = true;
+        return;
+    }
+    t.k = knowledgeOf(view);
+    const TrumpOrder& order = solver_.orderFor(t.trump);
+    t.turned = cardBit(view.turnedCard);
+    t.aloneAllowed = view.variant.aloneAllowed;
+    t.gains = makerGains(view, t.k.me);
+
+    // As dealer the seat will choose its give-up knowing only its own cards, so each choice is
+    // judged over the same deals; another dealer is imagined giving up its cheapest card.
+    t.nChoices = t.k.dealer == t.k.me ? discardChoices(t.k.mine, order, t.choices) : 1;
+    t.stream = PositionStream(positionSeed(view, Question::OrderUp));
+    t.dealsWanted = samples_.bid;
+}
+
+void StrongSeat::orderUpDeal() {
+    Thought& t = thought_;
+    const SeatKnowledge& k = t.k;
+    const TrumpOrder& order = solver_.orderFor(t.trump);
+    const std::array<CardSet, 4> hands = sampleHands(k, t.stream);
+    for (int c = 0; c < t.nChoices; ++c) {
+        std::array<CardSet, 4> dealt = hands;
+        CardSet& dealerHand = dealt[static_cast<std::size_t>(k.dealer)];
+        const int given = k.dealer == k.me ? t.choices[static_cast<std::size_t>(c)]
+                                           : likelyDiscard(dealerHand, order);
+        dealerHand = (dealerHand | t.turned) & ~cardBit(given);
+        addMakerGains(t.totals[static_cast<std::size_t>(c)], dealt, k.dealer, t.trump, k.me,
+                      t.gains, t.aloneAllowed);
+    }
+}
+
+void StrongSeat::finishOrderUp() {
+    Thought& t = thought_;
+    long best = t.totals[0].best(t.aloneAllowed);
+    for (int c = 1; c < t.nChoices; ++c) {
+        best = std::max(best, t.totals[static_cast<std::size_t>(c)].best(t.aloneAllowed));
+    }
+    t.answer.yes = best > kMakeTrumpMargin * samples_.bid;
+}
+
+void StrongSeat::beginNameSuit() {
+    Thought& t = thought_;
+    const SeatView& view = t.view;
+    t.k = knowledgeOf(view);
+    t.trump = suitIndex(view.turnedSuit);  // the suit turned down, which cannot be named
+    t.aloneAllowed = view.variant.aloneAllowed;
+    t.gains = makerGains(view, t.k.me);
+    t.stream = PositionStream(positionSeed(view, Question::NameSuit));
+    t.dealsWanted = samples_.bid;
+}
+
+void StrongSeat::nameSuitDeal() {
+    Thought& t = thought_;
+    const std::array<CardSet, 4> hands = sampleHands(t.k, t.stream);
+    for (int suit = 0; suit < 4; ++suit) {
+        if (suit != t.trump) {
+            addMakerGains(t.totals[static_cast<std::size_t>(suit)], hands, t.k.dealer, suit, t.k.me,
+                          t.gains, t.aloneAllowed);
         }
     }
+}
+
+void StrongSeat::finishNameSuit() {
+    Thought& t = thought_;
+    const SeatView& view = t.view;
+    const SeatKnowledge& k = t.k;
+    const int turnedDown = t.trump;
+    const bool aloneAllowed = t.aloneAllowed;
+    const std::array<MakerTotals, 5>& totals = t.totals;
     int bestSuit = kNoSuit;
     for (int suit = 0; suit < 4; ++suit) {
         if (suit != turnedDown &&
@@ -214,90 +358,127 @@ std::string StrongSeat::namesSuit(const SeatView& view) {
         }
     }
     if (bestSuit == kNoSuit) {
-        return "";
+        t.answer.suit.clear();
+        return;
     }
     // The dealer passing last has the hand dealt again, worth exactly nothing, unless the
     // table's rules make it name a suit.
     const bool dealerLast = k.me == k.dealer && view.passes >= 7;
     if (dealerLast && view.variant.allPass == Variant::AllPass::DealerNames) {
-        return std::string(suitLetter(bestSuit).letters());
+        t.answer.suit = suitLetter(bestSuit).letters();
+        return;
     }
     const long margin = dealerLast ? 0 : kMakeTrumpMargin * samples_.bid;
     const long best = totals[static_cast<std::size_t>(bestSuit)].best(aloneAllowed);
-    return best > margin ? std::string(suitLetter(bestSuit).letters()) : std::string();
+    if (best > margin) {
+        t.answer.suit = suitLetter(bestSuit).letters();
+    } else {
+        t.answer.suit.clear();
+    }
 }
 
-int StrongSeat::givesUp(const SeatView& view) {
-    const int trump = suitIndex(view.trump.empty() ? view.turnedSuit : view.trump);
-    const SeatKnowledge k = knowledgeOf(view);
-    if (trump == kNoSuit || view.turnedCard == 0 || k.mine == 0) {
-        return 0;
+void StrongSeat::beginGiveUp() {
+    Thought& t = thought_;
+    const SeatView& view = t.view;
+    t.trump = suitIndex(view.trump.empty() ? view.turnedSuit : view.trump);
+    t.k = knowledgeOf(view);
+    if (t.trump == kNoSuit || view.turnedCard == 0 || t.k.mine == 0) {
+        t.answer.slot = 0;
+        t.finished = true;
+        return;
     }
-    const TrumpOrder& order = solver_.orderFor(trump);
-    const CardSet turned = cardBit(view.turnedCard);
-    const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
-    const bool aloneAllowed = view.variant.aloneAllowed && maker == k.me;
-    const MakerGains mine = makerGains(view, k.me);
-    const Gains others = gainsFor(view, teamOf(k.me), maker, false);
+    const TrumpOrder& order = solver_.orderFor(t.trump);
+    t.turned = cardBit(view.turnedCard);
+    t.maker = view.maker >= 1 ? view.maker - 1 : t.k.me;
+    t.aloneAllowed = view.variant.aloneAllowed && t.maker == t.k.me;
+    t.gains = makerGains(view, t.k.me);
+    t.others = gainsFor(view, teamOf(t.k.me), t.maker, false);
+    t.nChoices = discardChoices(t.k.mine, order, t.choices);
+    t.stream = PositionStream(positionSeed(view, Question::GiveUp));
+    t.dealsWanted = samples_.bid;
+}
 
-    std::array<int, 5> choices{};
-    const int nChoices = discardChoices(k.mine, order, choices);
-    std::array<MakerTotals, 5> totals{};
-    PositionStream stream(positionSeed(view, Question::GiveUp));
-    for (int i = 0; i < samples_.bid; ++i) {
-        const std::array<CardSet, 4> hands = sampleHands(k, stream);
-        for (int c = 0; c < nChoices; ++c) {
-            std::array<CardSet, 4> dealt = hands;
-            dealt[static_cast<std::size_t>(k.me)] =
-                (k.mine | turned) & ~cardBit(choices[static_cast<std::size_t>(c)]);
-            MakerTotals& t = totals[static_cast<std::size_t>(c)];
-            if (maker == k.me) {
-                addMakerGains(t, dealt, k.dealer, trump, k.me, mine, aloneAllowed);
-            } else {
-                t.withPartner += others[static_cast<std::size_t>(
-                    handOutcome(dealt, k.dealer, trump, maker, false, 5))];
-            }
+void StrongSeat::giveUpDeal() {
+    Thought& t = thought_;
+    const SeatKnowledge& k = t.k;
+    const std::array<CardSet, 4> hands = sampleHands(k, t.stream);
+    for (int c = 0; c < t.nChoices; ++c) {
+        std::array<CardSet, 4> dealt = hands;
+        dealt[static_cast<std::size_t>(k.me)] =
+            (k.mine | t.turned) & ~cardBit(t.choices[static_cast<std::size_t>(c)]);
+        MakerTotals& totals = t.totals[static_cast<std::size_t>(c)];
+        if (t.maker == k.me) {
+            addMakerGains(totals, dealt, k.dealer, t.trump, k.me, t.gains, t.aloneAllowed);
+        } else {
+            totals.withPartner += t.others[static_cast<std::size_t>(
+                handOutcome(dealt, k.dealer, t.trump, t.maker, false, 5))];
         }
     }
+}
+
+void StrongSeat::finishGiveUp() {
+    Thought& t = thought_;
     int best = 0;
-    for (int c = 1; c < nChoices; ++c) {
-        if (totals[static_cast<std::size_t>(c)].best(aloneAllowed) >
-            totals[static_cast<std::size_t>(best)].best(aloneAllowed)) {
+    for (int c = 1; c < t.nChoices; ++c) {
+        if (t.totals[static_cast<std::size_t>(c)].best(t.aloneAllowed) >
+            t.totals[static_cast<std::size_t>(best)].best(t.aloneAllowed)) {
             best = c;
         }
     }
-    const int slot = slotOf(view.hand, choices[static_cast<std::size_t>(best)]);
-    return slot >= 0 ? slot : 0;
+    const int slot = slotOf(t.view.hand, t.choices[static_cast<std::size_t>(best)]);
+    t.answer.slot = slot >= 0 ? slot : 0;
 }
 
-bool StrongSeat::goesAlone(const SeatView& view) {
+void StrongSeat::beginGoAlone() {
+    Thought& t = thought_;
+    const SeatView& view = t.view;
+    t.answer.yes = false;
     if (!view.variant.aloneAllowed) {
-        return false;
+        t.finished = true;
+        return;
     }
-    const SeatKnowledge k = knowledgeOf(view);
+    t.k = knowledgeOf(view);
     // Once the first card is down the question comes too late to be worth the risk.
-    if (!k.trumpMade || k.tricksLeft < 5 || k.trickSize > 0) {
-        return false;
+    if (!t.k.trumpMade || t.k.tricksLeft < 5 || t.k.trickSize > 0) {
+        t.finished = true;
+        return;
     }
-    const MakerGains gains = makerGains(view, k.me);
-    MakerTotals totals;
-    PositionStream stream(positionSeed(view, Question::GoAlone));
-    for (int i = 0; i < samples_.bid; ++i) {
-        addMakerGains(totals, sampleHands(k, stream), k.dealer, k.setting.trump, k.me, gains, true);
-    }
-    return totals.alone > totals.withPartner;
+    t.gains = makerGains(view, t.k.me);
+    t.stream = PositionStream(positionSeed(view, Question::GoAlone));
+    t.dealsWanted = samples_.bid;
 }
 
-int StrongSeat::plays(const SeatView& view) {
+void StrongSeat::goAloneDeal() {
+    Thought& t = thought_;
+    addMakerGains(t.totals[0], sampleHands(t.k, t.stream), t.k.dealer, t.k.setting.trump, t.k.me,
+                  t.gains, true);
+}
+
+void StrongSeat::finishGoAlone() {
+    Thought& t = thought_;
+    t.answer.yes = t.totals[0].alone > t.totals[0].withPartner;
+}
+
+void StrongSeat::beginPlay() {
+    Thought& t = thought_;
+    const SeatView& view = t.view;
+    auto answerAtOnce = [&t](int slot) {
+        t.answer.slot = slot;
+        t.finished = true;
+    };
     if (view.legal.empty()) {
-        return pick::firstCard(view.hand);
+        answerAtOnce(pick::firstCard(view.hand));
+        return;
     }
     if (view.legal.size() == 1) {
-        return view.legal[0];
+        answerAtOnce(view.legal[0]);
+        return;
     }
-    const SeatKnowledge k = knowledgeOf(view);
+    t.k = knowledgeOf(view);
+    const SeatKnowledge& k = t.k;
     if (!k.trumpMade) {
-        return view.legal[0];
+        answerAtOnce(view.legal[0]);
+        return;
     }
     solver_.setHand(k.setting);
     const TrumpOrder& order = solver_.order();
@@ -312,15 +493,17 @@ int StrongSeat::plays(const SeatView& view) {
                 k.known[static_cast<std::size_t>(seat)];
         }
     }
-    const PlayState root = positionOf(k, lumped, solver_);
-    std::array<int, 5> moves{};
-    const int n = root.toPlay == k.me ? solver_.distinctMoves(root, moves) : 0;
+    t.root = positionOf(k, lumped, solver_);
+    const int n = t.root.toPlay == k.me ? solver_.distinctMoves(t.root, t.moves) : 0;
     if (n == 0) {
-        return view.legal[0];
+        answerAtOnce(view.legal[0]);
+        return;
     }
+    t.nMoves = n;
     // On equal averages: a leader plays its strongest card, a follower its cheapest, a plain
     // card before a trump.
     const bool leading = k.trickSize == 0;
+    t.leading = leading;
     auto preferred = [&](int a, int b) {
         if (leading) {
             return order.strength(a) > order.strength(b);
@@ -330,41 +513,50 @@ int StrongSeat::plays(const SeatView& view) {
         }
         return order.strength(a) < order.strength(b);
     };
-    sortFirst(moves, n, preferred);
-    int best = 0;
+    sortFirst(t.moves, n, preferred);
     if (n > 1) {
         const int maker = view.maker >= 1 ? view.maker - 1 : k.me;
-        const Gains gains = gainsFor(view, teamOf(k.me), maker, view.aloneSeat >= 1);
-        const bool makersSide = teamOf(maker) == teamOf(k.me);
-        CandidateRace race(n);
-        PositionStream stream(positionSeed(view, Question::Play));
-        for (int i = 0; i < samples_.play && race.runners() > 1; ++i) {
-            const PlayState s = positionOf(k, samplePlausibleHands(k, stream), solver_);
-            if (!solver_.complete(s)) {
-                break;  // a view that contradicts itself deals no playable hands
-            }
-            std::array<int, CandidateRace::kMax> dealGains{};
-            for (int m = 0; m < n; ++m) {
-                if (race.running(m)) {
-                    PlayState next = s;
-                    solver_.play(next, moves[static_cast<std::size_t>(m)]);
-                    const int tricks = makersTricks(next);
-                    dealGains[static_cast<std::size_t>(m)] =
-                        gains[static_cast<std::size_t>(tricks)] * kGainOverTricks +
-                        (makersSide ? tricks : 5 - tricks);
-                }
-            }
-            race.add(dealGains);
-        }
-        best = race.leader();
+        t.playGains = gainsFor(view, teamOf(k.me), maker, view.aloneSeat >= 1);
+        t.makersSide = teamOf(maker) == teamOf(k.me);
+        t.race = CandidateRace(n);
+        t.stream = PositionStream(positionSeed(view, Question::Play));
+        t.dealsWanted = samples_.play;
     }
+}
+
+void StrongSeat::playDeal() {
+    Thought& t = thought_;
+    const PlayState s = positionOf(t.k, samplePlausibleHands(t.k, t.stream), solver_);
+    if (!solver_.complete(s)) {
+        t.contradicted = true;
+        return;
+    }
+    std::array<int, CandidateRace::kMax> dealGains{};
+    for (int m = 0; m < t.nMoves; ++m) {
+        if (t.race.running(m)) {
+            PlayState next = s;
+            solver_.play(next, t.moves[static_cast<std::size_t>(m)]);
+            const int tricks = makersTricks(next);
+            dealGains[static_cast<std::size_t>(m)] =
+                t.playGains[static_cast<std::size_t>(tricks)] * kGainOverTricks +
+                (t.makersSide ? tricks : 5 - tricks);
+        }
+    }
+    t.race.add(dealGains);
+}
+
+void StrongSeat::finishPlay() {
+    Thought& t = thought_;
+    const SeatView& view = t.view;
+    const int best = t.nMoves > 1 ? t.race.leader() : 0;
+    const TrumpOrder& order = solver_.order();
     // The cards that play the same as the one chosen: the leader shows its top one, a
     // follower keeps its higher ones.
-    const CardSet same = solver_.sameAs(root, moves[static_cast<std::size_t>(best)]);
-    const int chosen = order.valueOf(leading ? highestRank(same) : lowestRank(same));
+    const CardSet same = solver_.sameAs(t.root, t.moves[static_cast<std::size_t>(best)]);
+    const int chosen = order.valueOf(t.leading ? highestRank(same) : lowestRank(same));
     const int slot = slotOf(view.hand, chosen);
     const bool legal = std::find(view.legal.begin(), view.legal.end(), slot) != view.legal.end();
-    return legal ? slot : view.legal[0];
+    t.answer.slot = legal ? slot : view.legal[0];
 }
 
 }  // namespace rules

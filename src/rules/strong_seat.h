@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "rules/candidate_race.h"
+
 #include "rules/card_set.h"
 #include "rules/deal_solver.h"
 #include "rules/game_odds.h"
@@ -16,6 +18,14 @@ namespace rules {
 struct StrongSamples {
     int play = 60;  // per card played (more did no better in whole games)
     int bid = 40;   // per trump decision, give-up and going alone
+};
+
+// What a decision of the Strong player came to: yes or no (order up, go alone), the suit
+// letter named or "" for a pass, or a slot (the card given up or played).
+struct StrongAnswer {
+    bool yes = false;
+    std::string suit;
+    int slot = 0;
 };
 
 // The Strong computer player, for any seat. Every decision deals the cards it cannot see in
@@ -32,6 +42,16 @@ class StrongSeat : public SeatDecisions {
     int givesUp(const SeatView& view) override;
     bool goesAlone(const SeatView& view) override;
     int plays(const SeatView& view) override;
+
+    // The same decisions a few deals at a time, for a caller that must not stop for a whole
+    // one (a frame of the browser's): begin() asks the question, each step() looks at up to
+    // `deals` more deals and says whether the answer is known, and answer() is then the
+    // one-shot method's own, from the same deals drawn in the same order. A question begun
+    // drops the one under way; the one-shot methods drop it too.
+    void begin(const SeatView& view, Question question);
+    bool step(int deals);
+    bool done() const { return thought_.finished; }
+    const StrongAnswer& answer() const { return thought_.answer; }
 
   private:
     // What a team gains from a hand, by the makers' tricks (0..5): how much its chance to win
@@ -65,9 +85,64 @@ class StrongSeat : public SeatDecisions {
     void addMakerGains(MakerTotals& totals, const std::array<CardSet, 4>& hands, int dealer,
                        int trump, int me, const MakerGains& gains, bool aloneAllowed);
 
+    // A decision under way: the question's view and what its deals have added up so far, kept
+    // between steps. A trump decision fills the first part, a card to play the second.
+    struct Thought {
+        Question question = Question::Play;
+        bool finished = true;
+        SeatView view;
+        SeatKnowledge k;
+        PositionStream stream{0};
+        int dealsSeen = 0;
+        int dealsWanted = 0;
+
+        int trump = 0;
+        CardSet turned = 0;
+        int maker = 0;
+        bool aloneAllowed = false;
+        MakerGains gains;
+        Gains others{};
+        std::array<int, 5> choices{};
+        int nChoices = 0;
+        std::array<MakerTotals, 5> totals{};
+
+        std::array<int, 5> moves{};
+        int nMoves = 0;
+        bool leading = false;
+        bool contradicted = false;  // a view that contradicts itself deals no playable hands
+        PlayState root;
+        Gains playGains{};
+        bool makersSide = false;  // the seat plays on the makers' team
+        CandidateRace race{1};
+
+        StrongAnswer answer;
+    };
+    // Each question's start (which may answer at once), one deal, and its answer from the sums.
+    void beginOrderUp();
+    void orderUpDeal();
+    void finishOrderUp();
+    void beginNameSuit();
+    void nameSuitDeal();
+    void finishNameSuit();
+    void beginGiveUp();
+    void giveUpDeal();
+    void finishGiveUp();
+    void beginGoAlone();
+    void goAloneDeal();
+    void finishGoAlone();
+    void beginPlay();
+    void playDeal();
+    void finishPlay();
+    bool wantsMoreDeals() const;
+    void lookAtDeal();
+    void finish();
+    // Runs the question begun to its answer in one go.
+    const StrongAnswer& decide(const SeatView& view, Question question);
+
     StrongSamples samples_;
     DealSolver solver_;
     GameOdds odds_{GameOdds::kMaxTarget};
+    Thought thought_;
 };
 
 }  // namespace rules

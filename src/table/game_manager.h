@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "table/glide_sums.h"
 #include "table/glide_tally.h"
 #include "table/seats.h"
+#include "table/thinking_seats.h"
 #include "table/timing.h"
 #include "table/trump_call.h"
 #include "table/user_decision.h"
@@ -199,6 +201,9 @@ class GameManager {
     // Who decides for seat 2..4 (the computer seats' rules unless another player was seated).
     rules::SeatDecisions& seatDecisions(int seat);
     void seatPlayer(int seat, rules::SeatDecisions& decisions);
+    // The Strong player at seats 2 to 4, one for the three, which works out their answers over
+    // the frames of the table's pauses (table/thinking.cpp).
+    void seatStrongPlayers();
     // Plays a clip once through the table's sound player, while sound is on.
     void play(stage::SoundId clip);
     stage::Stage& stageRef() { return stage_; }
@@ -315,8 +320,18 @@ class GameManager {
     // The player's settings for the table, set before start().
     timing::Pace pace;             // applied to every wait and glide of table/timing.h
     bool groupTrumps = false;      // the user's row puts its trumps first once trump is made
-    bool strongComputers = false;  // the Strong player sits at seats 2 to 4 (seatPlayer)
-    bool tapTwice = false;         // a first tap raises the card to play, a second plays it
+    bool strongComputers = false;  // the Strong player sits at seats 2 to 4 (seatStrongPlayers)
+    // Seconds of the device's own time that a frame may spend working out the Strong seats'
+    // answers (and the hint) ahead, a deal at a time; none: each answer in one go, in the frame
+    // its work begins, as a run that no one watches (or a replay) wants it.
+    std::optional<double> thinkingPerFrame;
+    // The frames so far in which an answer was worked out ahead, and the longest time one of
+    // them spent on it (seconds of the device's own time), for the browser's figures.
+    long framesThought = 0;
+    double longestThinking = 0;
+    // The Strong seats' answers asked before they were worked out, and decided in one go.
+    long answersInOneGo() const { return strongSeats_ ? strongSeats_->answeredWhenAsked() : 0; }
+    bool tapTwice = false;  // a first tap raises the card to play, a second plays it
     // The user's only card, or only legal card, plays itself: an answer given for the user,
     // recorded as any other, so the kept game holds it as it shapes the course.
     bool playForcedCard = false;
@@ -448,5 +463,50 @@ class GameManager {
     const char* chipText_ = nullptr;                  // the text last put on the chip
     stage::StageObject* soundSpeaker_ = nullptr;      // the picture on "soundOff"
     std::optional<std::array<int, 24>> stackedDeck_;  // dealt in place of the first shuffle
-    std::unique_ptr<rules::StrongSeat> hint_;         // made at the first hint asked
+    std::unique_ptr<ThinkingSeats> hint_;             // made at the first hint asked
+
+    // --- answers worked out ahead (table/thinking.cpp) ---
+    // A Strong seat's turn works out its answer in the frames of the pause before it, and with
+    // it the answers that follow at once, with no pause of the table's between (a dealer's
+    // give-up after an order-up, a maker's going alone), on a copy of the course that plays
+    // them ahead. The user's question works out what follows the user's answer the same way.
+    // The seat answers when the pause is over or the work done, whichever is later.
+    struct Ahead {
+        rules::Course course;
+        int seat = 0;
+        rules::Question question = rules::Question::Play;
+        rules::SeatView view;
+        bool active = false;
+    };
+    // Begins working out `question` for `seat` on `course` (a copy of this table's, or of one
+    // played ahead from it) and what follows it at once; nothing for a seat the Strong player
+    // does not take.
+    void thinkAhead(const rules::Course& course, int seat, rules::Question question);
+    // Works on what is being worked out, within what is left of this frame's time for it; true
+    // once nothing is left to work out.
+    bool thinkThisFrame();
+    // Calls `work` (which does up to so many deals' work, and says whether all is done) for
+    // what is left of this frame's time for working out answers, one deal a call; all at once
+    // without a time a frame.
+    bool workThisFrame(const std::function<bool(int deals)>& work);
+    // The question asked next on ahead_.course at once, after the answer just worked out is
+    // played on it; false when the next question comes after a pause (or is the user's).
+    bool nextAskedAtOnce();
+    stage::Routine thinkInFrames();
+    // The user's question is open: what the Strong seats would answer after the user's answer
+    // that leads to more of their answers at once (an order-up to a computer dealer, a give-up
+    // to a computer maker) is worked out while the user thinks.
+    void thinkWhileAsked(UserQuestion asked);
+    stage::Routine hintWhenThought(UserQuestion asked, rules::SeatView view);
+    // A computer dealer's give-up and a computer maker's answer about going alone, once what
+    // is being worked out is known (table/take_up.cpp, table/trump_announce.cpp).
+    void computerDealerSwaps();
+    stage::Routine dealerSwapsWhenThought();
+    void computerAnswersAlone();
+    stage::Routine computerAloneWhenThought();
+    std::unique_ptr<ThinkingSeats> strongSeats_;
+    Ahead ahead_;
+    std::uint64_t thinkingFrame_ = 0;  // the frame whose time is being spent
+    std::chrono::steady_clock::time_point thinkingFrameStart_;
+    bool thoughtThisFrame_ = false;
 };

@@ -4,6 +4,25 @@
 #include "table/suits.h"
 #include "table/table_observer.h"
 
+namespace {
+
+rules::Question questionOf(UserQuestion asked) {
+    switch (asked) {
+        case UserQuestion::OrderUp:
+            return rules::Question::OrderUp;
+        case UserQuestion::NameSuit:
+            return rules::Question::NameSuit;
+        case UserQuestion::Alone:
+            return rules::Question::GoAlone;
+        case UserQuestion::GiveUp:
+            return rules::Question::GiveUp;
+        default:
+            return rules::Question::Play;
+    }
+}
+
+}  // namespace
+
 void GameManager::showHint() {
     const UserQuestion asked = openQuestion();
     const bool cardAsked = asked == UserQuestion::Play || asked == UserQuestion::GiveUp;
@@ -13,9 +32,25 @@ void GameManager::showHint() {
         return;
     }
     if (!hint_) {
-        hint_ = std::make_unique<rules::StrongSeat>();
+        hint_ = std::make_unique<ThinkingSeats>();
     }
-    const rules::SeatView view = seatView(1);
+    // Worked out over frames as a computer seat's answer is, and shown once it is known.
+    stage_.startHoldable(hintWhenThought(asked, seatView(1)));
+}
+
+stage::Routine GameManager::hintWhenThought(UserQuestion asked, rules::SeatView view) {
+    const rules::Question question = questionOf(asked);
+    auto thought = [&] {
+        return workThisFrame([&](int deals) { return hint_->thinkAbout(view, question, deals); });
+    };
+    while (!thought()) {
+        co_await stage::nextFrame();
+    }
+    // The user may have answered while it was worked out: a hint of a question gone is none.
+    if (openQuestion() != asked ||
+        rules::positionSeed(seatView(1), question) != rules::positionSeed(view, question)) {
+        co_return;
+    }
     // The card in the slot, and its name as the user's answer gives it.
     UserDecision suggested{asked, ""};
     auto cardIn = [&](int slot) {

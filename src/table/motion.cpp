@@ -75,8 +75,9 @@ void GameManager::takenUp() {
         rearrangeMine();
     }
     // The user dealt: play starts once the card is in, unless the user made trump, when it
-    // starts with the answer about playing alone.
-    if (dealer == 1 && maker != 1) {
+    // starts with the answer about playing alone, as it does when the computer maker's answer
+    // is still being worked out.
+    if (dealer == 1 && maker != 1 && course_.phase() == rules::Phase::Playing) {
         startPlay();
     }
 }

@@ -7,6 +7,7 @@
 
 void GameManager::askUserToGiveUpACard() {
     show(Dialog::GiveUp);
+    thinkWhileAsked(UserQuestion::GiveUp);
 }
 
 void GameManager::dealerSwapsTrump() {
@@ -15,6 +16,24 @@ void GameManager::dealerSwapsTrump() {
         askUserToGiveUpACard();
         return;
     }
+    if (ahead_.active) {
+        // The user ordered up before the dealer's give-up was worked out: it is worked out
+        // over the next frames, not all in this one.
+        stage_.startHoldable(dealerSwapsWhenThought());
+        return;
+    }
+    computerDealerSwaps();
+}
+
+stage::Routine GameManager::dealerSwapsWhenThought() {
+    while (!thinkThisFrame()) {
+        co_await stage::nextFrame();
+    }
+    computerDealerSwaps();
+}
+
+void GameManager::computerDealerSwaps() {
+    const int dealer = dealerSeat();
     const rules::HandList& hand = seatState(dealer).cardsList;
     popupOver(words::kTakingItUp, card(hand.at(0)).object());
     const int slot = seatDecisions(dealer).givesUp(seatView(dealer));

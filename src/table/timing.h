@@ -30,6 +30,11 @@ inline constexpr float refusalBuzz = 0.06f;
 inline constexpr float turnBuzz = 0.03f;
 inline constexpr float turnAfterWait = 1.0f;
 
+// The device's own time, not the game's: what a frame of a window or a page may spend working
+// out the Strong seats' answers (and the hint), so that a phone's frame stays short while a
+// seat decides.
+inline constexpr double thinkingPerFrame = 0.008;
+
 // How fast the table plays, as the player set it: every wait and glide above is divided by the
 // speed, so that 2 plays twice as fast. 1 is the game's own pace.
 struct Pace {

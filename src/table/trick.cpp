@@ -90,7 +90,11 @@ stage::Routine GameManager::hangOnforFewSeconds() {
 }
 
 stage::Routine GameManager::playNow() {
+    thinkAhead(course_, turn, rules::Question::Play);
     co_await stage::waitSeconds(pace(timing::computerPlays));
+    while (!thinkThisFrame()) {
+        co_await stage::nextFrame();
+    }
     playAI();
 }
 

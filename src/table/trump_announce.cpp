@@ -39,6 +39,17 @@ bool GameManager::askAlone() {
         show(Dialog::Alone);
         return false;
     }
+    if (ahead_.active) {
+        // The user gave up a card before the maker's answer was worked out: it is worked out
+        // over the next frames, and play starts with it if the card has landed by then.
+        stage_.startHoldable(computerAloneWhenThought());
+        return false;
+    }
+    computerAnswersAlone();
+    return true;
+}
+
+void GameManager::computerAnswersAlone() {
     const int seat = maker;
     const bool alone = seatDecisions(seat).goesAlone(seatView(seat));
     const rules::HandList partnerHand = seatState(rules::partnerOf(seat)).cardsList;
@@ -47,7 +58,21 @@ bool GameManager::askAlone() {
         tell().alone(seat, true);
         partnerLeaves(partnerHand);
     }
-    return true;
+}
+
+stage::Routine GameManager::computerAloneWhenThought() {
+    while (!thinkThisFrame()) {
+        co_await stage::nextFrame();
+    }
+    if (course_.phase() != rules::Phase::Alone || maker == 1) {
+        co_return;
+    }
+    computerAnswersAlone();
+    // A user who dealt starts play when the turned card lands, if it has not landed yet.
+    const CardGlide* takeUp = glideUnderWay(rules::kTurnedCard);
+    if (dealerSeat() != 1 || takeUp == nullptr || !takeUp->takesUp()) {
+        startPlay();
+    }
 }
 
 void GameManager::partnerLeaves(const rules::HandList& hand) {

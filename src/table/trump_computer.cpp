@@ -7,7 +7,11 @@
 #include "words/words.h"
 
 stage::Routine GameManager::aiToChooseTrump() {
+    thinkAhead(course_, turn, faceupRound ? rules::Question::OrderUp : rules::Question::NameSuit);
     co_await stage::waitSeconds(pace(timing::computerThinks));
+    while (!thinkThisFrame()) {
+        co_await stage::nextFrame();
+    }
     if (course_.phase() != rules::Phase::Bidding || turn < 2 || turn > 4) {
         co_return;
     }

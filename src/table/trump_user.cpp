@@ -6,6 +6,7 @@
 
 void GameManager::showTrumpSelectionMsg() {
     show(Dialog::OrderUp);
+    thinkWhileAsked(UserQuestion::OrderUp);
     if (const SuitFacts* suit = suitFacts(card(rules::kTurnedCard).suit())) {
         stage_.find(suit->picture).setPosition(stage_.find("msgPanel").position());
     }

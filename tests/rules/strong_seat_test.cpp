@@ -199,6 +199,76 @@ TEST(StrongSeat, AViewThatContradictsItselfStillGetsALegalCard) {
     EXPECT_NE(std::find(view.legal.begin(), view.legal.end(), slot), view.legal.end());
 }
 
+// Plays `games` whole games on the course with `seats` deciding at every seat, dealt from
+// `random`; ends at the first answer the course refuses. Returns the hands a seat went alone.
+int playWholeGames(rules::SeatDecisions& seats, const rules::Variant& variant, int games,
+                   std::mt19937& random) {
+    int aloneHands = 0;
+    for (int game = 0; game < games; ++game) {
+        rules::Course c(variant);
+        auto deal = [&] {
+            std::array<int, 24> values{};
+            std::iota(values.begin(), values.end(), 1);
+            std::shuffle(values.begin(), values.end(), random);
+            return values;
+        };
+        c.deal(deal());
+        while (c.phase() != rules::Phase::GameOver) {
+            const rules::CourseState& s = c.state();
+            switch (c.phase()) {
+                case rules::Phase::Bidding: {
+                    const rules::SeatView view = c.seatView(s.turn);
+                    if (s.faceupRound) {
+                        seats.ordersUp(view) ? c.orderUp(s.turn) : c.pass(s.turn);
+                    } else if (const std::string suit = seats.namesSuit(view); suit.empty()) {
+                        c.pass(s.turn);
+                    } else {
+                        EXPECT_NE(rules::Suit(suit), view.turnedSuit);
+                        c.nameSuit(s.turn, suit);
+                    }
+                    break;
+                }
+                case rules::Phase::Exchange: {
+                    const int dealer = c.dealer();
+                    const int slot = seats.givesUp(c.seatView(dealer));
+                    c.giveUp(c.seat(dealer).cardsList.at(static_cast<std::size_t>(slot)));
+                    c.takeUp();
+                    break;
+                }
+                case rules::Phase::Alone: {
+                    const bool alone = seats.goesAlone(c.seatView(s.maker));
+                    aloneHands += alone ? 1 : 0;
+                    c.goAlone(s.maker, alone);
+                    break;
+                }
+                case rules::Phase::Playing: {
+                    const int slot = seats.plays(c.seatView(s.turn));
+                    const int card = c.seat(s.turn).cardsList.at(static_cast<std::size_t>(slot));
+                    if (!c.mayPlay(s.turn, card)) {
+                        ADD_FAILURE() << "seat " << s.turn << " slot " << slot;
+                        return aloneHands;
+                    }
+                    c.play(s.turn, card);
+                    break;
+                }
+                case rules::Phase::TrickDone:
+                    c.collectTrick();
+                    break;
+                case rules::Phase::NoTrump:
+                    c.dealAgain(deal());
+                    break;
+                case rules::Phase::HandOver:
+                    c.nextHand(deal());
+                    break;
+                default:
+                    ADD_FAILURE() << "unexpected phase";
+                    return aloneHands;
+            }
+        }
+    }
+    return aloneHands;
+}
+
 // Whole games on the course with four Strong seats: every answer is one the course accepts,
 // whoever deals, makes trump or plays alone, under each of the table's rules.
 TEST(StrongSeat, PlaysWholeGamesThatTheCourseAccepts) {
@@ -211,68 +281,119 @@ TEST(StrongSeat, PlaysWholeGamesThatTheCourseAccepts) {
     rules::StrongSeat strong({.play = 6, .bid = 4});
     int aloneHands = 0;
     for (const rules::Variant& variant : {rules::Variant{}, dealerNames, noAlone}) {
-        for (int game = 0; game < 4; ++game) {
-            rules::Course c(variant);
-            auto deal = [&] {
-                std::array<int, 24> values{};
-                std::iota(values.begin(), values.end(), 1);
-                std::shuffle(values.begin(), values.end(), random);
-                return values;
-            };
-            c.deal(deal());
-            while (c.phase() != rules::Phase::GameOver) {
-                const rules::CourseState& s = c.state();
-                switch (c.phase()) {
-                    case rules::Phase::Bidding: {
-                        const rules::SeatView view = c.seatView(s.turn);
-                        if (s.faceupRound) {
-                            strong.ordersUp(view) ? c.orderUp(s.turn) : c.pass(s.turn);
-                        } else if (const std::string suit = strong.namesSuit(view); suit.empty()) {
-                            c.pass(s.turn);
-                        } else {
-                            ASSERT_NE(rules::Suit(suit), view.turnedSuit);
-                            c.nameSuit(s.turn, suit);
-                        }
-                        break;
-                    }
-                    case rules::Phase::Exchange: {
-                        const int dealer = c.dealer();
-                        const int slot = strong.givesUp(c.seatView(dealer));
-                        c.giveUp(c.seat(dealer).cardsList.at(static_cast<std::size_t>(slot)));
-                        c.takeUp();
-                        break;
-                    }
-                    case rules::Phase::Alone: {
-                        const bool alone = strong.goesAlone(c.seatView(s.maker));
-                        aloneHands += alone ? 1 : 0;
-                        c.goAlone(s.maker, alone);
-                        break;
-                    }
-                    case rules::Phase::Playing: {
-                        const int slot = strong.plays(c.seatView(s.turn));
-                        const int card =
-                            c.seat(s.turn).cardsList.at(static_cast<std::size_t>(slot));
-                        ASSERT_TRUE(c.mayPlay(s.turn, card))
-                            << "seat " << s.turn << " slot " << slot;
-                        c.play(s.turn, card);
-                        break;
-                    }
-                    case rules::Phase::TrickDone:
-                        c.collectTrick();
-                        break;
-                    case rules::Phase::NoTrump:
-                        c.dealAgain(deal());
-                        break;
-                    case rules::Phase::HandOver:
-                        c.nextHand(deal());
-                        break;
-                    default:
-                        FAIL() << "unexpected phase";
-                }
-            }
-        }
+        aloneHands += playWholeGames(strong, variant, 4, random);
     }
     EXPECT_GT(aloneHands, 0) << "the games should have tried a seat alone";
+}
+
+// Asks every question twice: of one Strong player in one go, and of another a few deals at a
+// time (one, two, then three a step, over and over); the answers must be the same. Plays the
+// one-shot answer on.
+class SteppedAgainstOneShot : public rules::SeatDecisions {
+  public:
+    explicit SteppedAgainstOneShot(rules::StrongSamples samples)
+        : oneShot_(samples), stepped_(samples) {}
+
+    bool ordersUp(const rules::SeatView& view) override {
+        return same(oneShot_.ordersUp(view), stepped(view, rules::Question::OrderUp).yes, view);
+    }
+    std::string namesSuit(const rules::SeatView& view) override {
+        return same(oneShot_.namesSuit(view), stepped(view, rules::Question::NameSuit).suit, view);
+    }
+    int givesUp(const rules::SeatView& view) override {
+        return same(oneShot_.givesUp(view), stepped(view, rules::Question::GiveUp).slot, view);
+    }
+    bool goesAlone(const rules::SeatView& view) override {
+        return same(oneShot_.goesAlone(view), stepped(view, rules::Question::GoAlone).yes, view);
+    }
+    int plays(const rules::SeatView& view) override {
+        return same(oneShot_.plays(view), stepped(view, rules::Question::Play).slot, view);
+    }
+
+    int decisions = 0;
+    int splitDecisions = 0;  // those that took more than one step
+
+  private:
+    const rules::StrongAnswer& stepped(const rules::SeatView& view, rules::Question question) {
+        stepped_.begin(view, question);
+        int steps = 0;
+        while (!stepped_.step(steps % 3 + 1)) {
+            ++steps;
+            EXPECT_FALSE(stepped_.done());
+        }
+        EXPECT_TRUE(stepped_.done());
+        ++decisions;
+        splitDecisions += steps > 0 ? 1 : 0;
+        return stepped_.answer();
+    }
+    template <class Answer>
+    Answer same(const Answer& oneShot, const Answer& stepped, const rules::SeatView& view) {
+        EXPECT_EQ(stepped, oneShot) << "seat " << view.seat << ", " << view.tricksPlayed
+                                    << " tricks played, " << view.passes << " passes";
+        return oneShot;
+    }
+
+    rules::StrongSeat oneShot_;
+    rules::StrongSeat stepped_;
+};
+
+TEST(StrongSeat, ADecisionTakenAFewDealsAtATimeIsTheOneShotDecision) {
+    rules::Variant dealerNames;
+    dealerNames.allPass = rules::Variant::AllPass::DealerNames;
+    std::mt19937 random(7);
+    // Few deals a decision, so that whole games stay quick; the early stop of the card play's
+    // race and the forced answers come up as often as with many.
+    SteppedAgainstOneShot seats({.play = 12, .bid = 6});
+    for (const rules::Variant& variant : {rules::Variant{}, dealerNames}) {
+        playWholeGames(seats, variant, 2, random);
+    }
+    EXPECT_GT(seats.splitDecisions, seats.decisions / 4) << "few decisions were split";
+
+    // With the real counts: the closest opening lead, and a dealer's order-up with its give-up.
+    SteppedAgainstOneShot full({});
+    full.plays(viewOf({.seat = 2,
+                       .dealer = 1,
+                       .hand = "Ad Kc 10h Qs Jc",
+                       .turned = "9h",
+                       .trump = "h",
+                       .maker = 3}));
+    full.ordersUp(
+        viewOf({.seat = 1, .dealer = 1, .hand = "Jd Ah 9c Kh Qh", .turned = "10h", .passes = 3}));
+    EXPECT_EQ(full.splitDecisions, 2);
+}
+
+// A question begun drops the one under way, which a one-shot decision also does: nothing of
+// it is left to mix into the next.
+TEST(StrongSeat, AQuestionBegunDropsTheOneUnderWay) {
+    const rules::SeatView lead = viewOf({.seat = 2,
+                                         .dealer = 1,
+                                         .hand = "Ad Kc 10h Qs Jc",
+                                         .turned = "9h",
+                                         .trump = "h",
+                                         .maker = 3});
+    const rules::SeatView last = viewOf({.seat = 4,
+                                         .dealer = 4,
+                                         .hand = "Qs As 9d 10c Qc",
+                                         .trump = "h",
+                                         .maker = 2,
+                                         .tricks = {{1, "9s 10s Js --"}}});
+    rules::StrongSeat reference;
+    const int leadSlot = reference.plays(lead);
+    rules::StrongSeat strong;
+    strong.begin(lead, rules::Question::Play);
+    ASSERT_FALSE(strong.step(3));
+    EXPECT_EQ(cardIn(last, strong.plays(last)), "Qs");
+    EXPECT_TRUE(strong.done());
+    strong.begin(lead, rules::Question::Play);
+    ASSERT_FALSE(strong.step(2));
+    strong.begin(last, rules::Question::Play);
+    while (!strong.step(1)) {
+    }
+    EXPECT_EQ(cardIn(last, strong.answer().slot), "Qs");
+    strong.begin(lead, rules::Question::Play);
+    while (!strong.step(5)) {
+    }
+    EXPECT_EQ(strong.answer().slot, leadSlot);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "stage/sdl/window.h"
 #include "stage/stage.h"
 #include "table/game_manager.h"
+#include "table/timing.h"
 
 namespace {
 
@@ -272,6 +273,8 @@ int runWindow(const Options& o, std::uint32_t seed, AppSettings settings, std::o
     }
     // The window's own density, unless the command line asks to be laid out as another's.
     settings.pixelRatio = o.pixelRatio.value_or(window->pixelRatio());
+    // A frame that the player sees waits for no whole decision of a Strong seat.
+    settings.thinkingPerFrame = timing::thinkingPerFrame;
     stage::sdl::SdlPlatform platform(o.mute);
     platform.log("seed " + std::to_string(seed));
     AppSettings kept = settings;

@@ -8,6 +8,7 @@
 #include "app/sim/tally.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
+#include "table/game_manager.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TablePlaySummary playOnTable(const TablePlayOptions& options) {
     settings.keepGameInProgress = false;
     // A summary and a trace are all that come out of it.
     settings.drawsNothing = true;
+    settings.thinkingPerFrame = options.thinkingPerFrame;
     App app(platform, options.seed, 1280, 800, settings);
     app.setTableObserver(&tally);
     SeatOnePlayer player;
@@ -66,8 +68,16 @@ TablePlaySummary playOnTable(const TablePlayOptions& options) {
             summary.framesSkipped += idle;
             framesThisGame += idle;
         }
+        const GameManager* before = app.table();
+        const long thought = before != nullptr ? before->framesThought : 0;
+        const long oneGo = before != nullptr ? before->answersInOneGo() : 0;
         app.frame(kStep);
         ++summary.framesStepped;
+        // A new game's table counts from nothing again.
+        if (const GameManager* table = app.table(); table != nullptr) {
+            summary.framesThought += table->framesThought - (table == before ? thought : 0);
+            summary.answersInOneGo += table->answersInOneGo() - (table == before ? oneGo : 0);
+        }
     }
     return summary;
 }

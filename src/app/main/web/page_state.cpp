@@ -87,6 +87,9 @@ std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
                         {"clipsHeard", run.clipsHeard},
                         {"presented", run.presented},
                         {"cardsDrawnInFrames", run.cardsDrawnInFrames},
+                        {"thought", run.thought},
+                        {"thinkingLongestMs", run.thinkingLongestMs},
+                        {"answersInOneGo", run.answersInOneGo},
                         {"motion", motionOf(app)}};
     addTappables(stage, stage.root(), page["tappable"]);
     if (const auto at = player.nextTap(app)) {

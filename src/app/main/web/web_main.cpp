@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/accessible_table.h"
 #include "app/app.h"
@@ -19,6 +20,8 @@
 #include "stage/sdl/web/media_queries.h"
 #include "stage/sdl/web/page_colour.h"
 #include "stage/sdl/window.h"
+#include "table/game_manager.h"
+#include "table/timing.h"
 
 namespace {
 
@@ -45,6 +48,13 @@ struct Game {
 constexpr std::size_t kPresentsKept = 32;
 
 std::unique_ptr<Game> game;
+
+void keepLatest(std::vector<double>& times, double now) {
+    if (times.size() == kPresentsKept) {
+        times.erase(times.begin());
+    }
+    times.push_back(now);
+}
 
 // The page around the canvas in the felt's colour, when the player has changed the felt.
 void keepPageColour(Game& g) {
@@ -130,6 +140,8 @@ void start() {
     settings.dataFolder = g.platform.dataFolder();
     // One layout point is one CSS pixel of the page, whatever its devicePixelRatio.
     settings.pixelRatio = g.window->pixelRatio();
+    // A phone's frame waits for no whole decision of a Strong seat.
+    settings.thinkingPerFrame = timing::thinkingPerFrame;
     const std::uint32_t seed = seedFromPage();
     g.platform.log("seed " + std::to_string(seed));
     g.app = std::make_unique<App>(g.platform, seed, g.window->outputWidth(),
@@ -161,12 +173,18 @@ void start() {
                 g.platform.openAudio();
             }
             const long frames = g.loop->counts().frames;
+            const long thought = g.app->table() != nullptr ? g.app->table()->framesThought : 0;
             const bool more = g.loop->step();
-            if (g.loop->counts().frames != frames) {
-                if (g.run.presented.size() == kPresentsKept) {
-                    g.run.presented.erase(g.run.presented.begin());
+            // The frames in which a Strong seat's answer was worked out, for the figures.
+            if (const GameManager* table = g.app->table(); table != nullptr) {
+                if (table->framesThought != thought) {
+                    keepLatest(g.run.thought, browser::pageMilliseconds());
                 }
-                g.run.presented.push_back(browser::pageMilliseconds());
+                g.run.thinkingLongestMs = 1000 * table->longestThinking;
+                g.run.answersInOneGo = table->answersInOneGo();
+            }
+            if (g.loop->counts().frames != frames) {
+                keepLatest(g.run.presented, browser::pageMilliseconds());
             }
             keepReaderLayer(g);
             keepPageColour(g);
