@@ -365,13 +365,13 @@ void StrongSeat::finishNameSuit() {
     // table's rules make it name a suit.
     const bool dealerLast = k.me == k.dealer && view.passes >= 7;
     if (dealerLast && view.variant.allPass == Variant::AllPass::DealerNames) {
-        t.answer.suit = suitLetter(bestSuit).letters();
+        t.answer.suit.assign(1, suitLetter(bestSuit).letters().front());
         return;
     }
     const long margin = dealerLast ? 0 : kMakeTrumpMargin * samples_.bid;
     const long best = totals[static_cast<std::size_t>(bestSuit)].best(aloneAllowed);
     if (best > margin) {
-        t.answer.suit = suitLetter(bestSuit).letters();
+        t.answer.suit.assign(1, suitLetter(bestSuit).letters().front());
     } else {
         t.answer.suit.clear();
     }
