@@ -52,14 +52,17 @@ class Twister {
         return far ^ (y >> 1U) ^ ((y & 1U) != 0 ? 0x9908b0dfU : 0U);
     }
     void renew() {
+        // Through a plain pointer, so that a build without optimisation (the sanitizers')
+        // passes over a long stream at a tolerable speed too.
+        std::uint32_t* w = words_.data();
         std::uint32_t i = 0;
         for (; i < kWords - kShift; ++i) {
-            words_[i] = twist(words_[i], words_[i + 1], words_[i + kShift]);
+            w[i] = twist(w[i], w[i + 1], w[i + kShift]);
         }
         for (; i < kWords - 1; ++i) {
-            words_[i] = twist(words_[i], words_[i + 1], words_[i + kShift - kWords]);
+            w[i] = twist(w[i], w[i + 1], w[i + kShift - kWords]);
         }
-        words_[kWords - 1] = twist(words_[kWords - 1], words_[0], words_[kShift - 1]);
+        w[kWords - 1] = twist(w[kWords - 1], w[0], w[kShift - 1]);
         next_ = 0;
     }
 
