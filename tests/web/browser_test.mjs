@@ -16,6 +16,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 import { launchChromium } from './chromium.mjs';
+import { state, waitForState as waitForStateOf } from './game_state.mjs';
 
 const [url, outputDir] = process.argv.slice(2);
 if (!url || !outputDir) {
@@ -37,10 +38,6 @@ function fail(phone, message) {
   throw new Error(`${phone.name}: ${message}`);
 }
 
-async function state(page) {
-  return page.evaluate(() => window.partnersState());
-}
-
 async function waitForFirstFrame(page, phone) {
   try {
     await page.waitForFunction(
@@ -52,18 +49,8 @@ async function waitForFirstFrame(page, phone) {
 }
 
 // Waits until `test` holds for the game's state; returns that state.
-async function waitForState(page, phone, what, test, timeout = 20000) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    const s = await state(page);
-    if (s && test(s)) {
-      return s;
-    }
-    if (Date.now() > until) {
-      fail(phone, `timed out waiting for ${what}; the screen is ${JSON.stringify(s)?.slice(0, 400)}`);
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
+function waitForState(page, phone, what, test, timeout) {
+  return waitForStateOf(page, phone.name, what, test, timeout);
 }
 
 // Every rectangle a finger may tap is at least 44 CSS pixels (a phone's points) each way.

@@ -10,6 +10,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { launchChromium } from './chromium.mjs';
+import { state, waitForState } from './game_state.mjs';
 
 const [url, outputDir] = process.argv.slice(2);
 if (!url || !outputDir) {
@@ -28,24 +29,6 @@ const GAME_TIMEOUT_MS = 120000;
 
 function fail(run, message) {
   throw new Error(`${run}: ${message}`);
-}
-
-async function state(page) {
-  return page.evaluate(() => window.partnersState());
-}
-
-async function waitForState(page, run, what, test, timeout = 20000) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    const s = await state(page);
-    if (s && test(s)) {
-      return s;
-    }
-    if (Date.now() > until) {
-      fail(run, `timed out waiting for ${what}; the screen is ${JSON.stringify(s)?.slice(0, 400)}`);
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
 }
 
 async function tapTag(page, run, tag) {
