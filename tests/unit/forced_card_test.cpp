@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "app/app.h"
 #include "app/saved_game.h"
 #include "app/sim/seat_one_player.h"
-#include "app/sim/trace.h"
 #include "data_folder.h"
+#include "played_game.h"
 #include "rules/card_value.h"
-#include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
 #include "stage_looks.h"
 #include "table/game_manager.h"
@@ -26,7 +24,7 @@ constexpr float kStep = 1.0f / 60.0f;
 // How long the player below looks at a card to play before it plays: well past the pause, so
 // that whatever plays by itself has played by then.
 constexpr double kLook = timing::forcedCardPause + 0.5;
-constexpr int kFrameLimit = 60 * 60 * 60;
+constexpr int kHourOfFrames = 60 * 60 * 60;
 
 AppSettings settingsWith(bool forced, const DataFolder* folder) {
     AppSettings s;
@@ -40,11 +38,9 @@ AppSettings settingsWith(bool forced, const DataFolder* folder) {
 // A headless app whose seat 1 is the built-in player, which answers every question at once
 // but a card to play, which it plays only after looking at it for kLook; a trace attached.
 // Every frame is run, so that the waits are as a window's.
-struct SlowPlayer {
-    SlowPlayer(std::uint32_t seed, AppSettings settings, const std::string& screen = "Game")
-        : app(platform, seed, 1280, 800, std::move(settings), screen) {
-        app.setTableObserver(&trace);
-    }
+struct SlowPlayer : PlayedGame {
+    SlowPlayer(std::uint32_t seed, const AppSettings& settings, const std::string& screen = "Game")
+        : PlayedGame(settings, seed, screen) {}
     GameManager& table() { return *app.table(); }
     bool asksToPlay() {
         return app.table() != nullptr && table().openQuestion() == UserQuestion::Play;
@@ -68,19 +64,12 @@ struct SlowPlayer {
         app.frame(kStep);
         ++frames;
     }
-    bool over() { return app.table() == nullptr || table().GameOver; }
     void playToTheEnd() {
-        while (!over() && frames < kFrameLimit) {
+        while (!over() && frames < kHourOfFrames) {
             frame();
         }
     }
 
-    stage::HeadlessPlatform platform{false, 0};
-    std::ostringstream events;
-    JsonTrace trace{events};
-    App app;
-    SeatOnePlayer player;
-    int frames = 0;
     bool looking = false;
     std::size_t answersSeen = 0;
     double openedAt = 0;
@@ -97,7 +86,7 @@ TEST(ForcedCard, PlaysItselfAfterThePauseAndNoOtherCardDoes) {
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE("seed " + std::to_string(seed));
             SlowPlayer game(seed, settingsWith(on, nullptr));
-            while (!game.over() && game.frames < kFrameLimit) {
+            while (!game.over() && game.frames < kHourOfFrames) {
                 if (!game.forced()) {
                     game.frame();
                     continue;
@@ -132,7 +121,7 @@ TEST(ForcedCard, PlaysItselfAfterThePauseAndNoOtherCardDoes) {
 // with it; Stay lets it run out.
 TEST(ForcedCard, WaitsWhileAnotherQuestionIsOpen) {
     SlowPlayer game(2, settingsWith(true, nullptr));
-    while (!game.forced() && game.frames < kFrameLimit) {
+    while (!game.forced() && game.frames < kHourOfFrames) {
         game.frame();
     }
     ASSERT_TRUE(game.forced());
@@ -170,7 +159,7 @@ TEST(ForcedCard, AGameCutAnywhereContinuesExactly) {
         // The frame half way through the pause of the game's first forced card, and one
         // drawn at random.
         int midPause = -1;
-        while (!whole.over() && whole.frames < kFrameLimit) {
+        while (!whole.over() && whole.frames < kHourOfFrames) {
             if (midPause < 0 && whole.forced()) {
                 midPause = whole.frames + static_cast<int>(timing::forcedCardPause * 30);
             }
@@ -205,7 +194,7 @@ TEST(ForcedCard, AKeptGameComesBackWithTheSettingItWasPlayedWith) {
         SCOPED_TRACE(keptOn ? "kept on, now off" : "kept off, now on");
         const DataFolder folder("forced-kept");
         SlowPlayer cut(4, settingsWith(keptOn, &folder));
-        while (!cut.forced() && cut.frames < kFrameLimit) {
+        while (!cut.forced() && cut.frames < kHourOfFrames) {
             cut.frame();
         }
         ASSERT_TRUE(cut.forced());
