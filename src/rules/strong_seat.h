@@ -17,7 +17,7 @@ namespace rules {
 // How many deals the Strong player looks at per decision.
 struct StrongSamples {
     int play = 60;  // per card played (more did no better in whole games)
-    int bid = 40;   // per trump decision, give-up and going alone
+    int bid = 80;   // per trump decision, give-up and going alone
 };
 
 // What a decision of the Strong player came to: yes or no (order up, go alone), the suit
@@ -65,7 +65,7 @@ class StrongSeat : public SeatDecisions {
     // As outcome, with three tricks told from four: 0, 3, 4 or 5.
     int makersTricks(const PlayState& state);
     // The same for a whole hand from its deal: `hands` (card values) as the seats hold them
-    // after any exchange.
+    // after any exchange; the first lead is made blind (blindOpeningLead), the rest open-card.
     int handOutcome(std::array<CardSet, 4> hands, int dealer, int trump, int maker, bool alone,
                     int atMost);
     // What the maker's team gains, with the partner and alone.
