@@ -2,10 +2,12 @@
 // (each deal sequence played twice, the teams' seats swapped) and the cost of each decision.
 //
 // usage: strong_games [--pairs N] [--seats A,B,C,D] [--play-samples N] [--bid-samples N]
-//                     [--threads N] [--first-pair N]
+//                     [--threads N] [--first-pair N] [--referee on]
 // Seats are "strong" or "classic", seat 1 first (default strong,classic,strong,classic). The
 // team of seat 1 is reported: its games won of the 2N played, with a 95 % interval, and every
 // Strong decision's CPU time (median, p99, max) and the allocations made during decisions.
+// With --referee on, a referee that sees every card also tells where the Strong seats lose by
+// not seeing them (OpenCardReferee); its searches are not counted in the decisions' time.
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +29,8 @@
 #include "rules/choose_card.h"
 #include "rules/course.h"
 #include "rules/strong_seat.h"
+
+#include "open_card_referee.h"
 
 namespace {
 
@@ -162,12 +166,26 @@ int cardOf(const rules::Course& c, int seat, int slot) {
     return c.seat(seat).cardsList.at(static_cast<std::size_t>(slot));
 }
 
-GameTally playGame(std::uint64_t seed, const std::array<rules::SeatDecisions*, 4>& seats) {
+// The seats as `kinds` names them, seat 1 first, and the referee when one watches.
+struct Table {
+    std::array<rules::SeatDecisions*, 4> seats;
+    std::array<std::string, 4> kinds;
+    OpenCardReferee* referee = nullptr;
+};
+
+GameTally playGame(std::uint64_t seed, const Table& table) {
+    const std::array<rules::SeatDecisions*, 4>& seats = table.seats;
+    auto isStrong = [&](int seat) {
+        return table.kinds[static_cast<std::size_t>(seat - 1)] == "strong";
+    };
     rules::Course c;
     Deals deals(seed);
     GameTally tally;
     c.deal(deals.next());
     for (;;) {
+        if (table.referee != nullptr) {
+            table.referee->look(c);
+        }
         const rules::CourseState& s = c.state();
         switch (c.phase()) {
             case rules::Phase::Bidding: {
@@ -203,7 +221,11 @@ GameTally playGame(std::uint64_t seed, const std::array<rules::SeatDecisions*, 4
             case rules::Phase::Playing: {
                 const int seat = s.turn;
                 const rules::SeatView view = c.seatView(seat);
-                int card = cardOf(c, seat, seats[static_cast<std::size_t>(seat - 1)]->plays(view));
+                const int slot = seats[static_cast<std::size_t>(seat - 1)]->plays(view);
+                if (table.referee != nullptr && isStrong(seat)) {
+                    table.referee->cardChosen(c, view, slot);
+                }
+                int card = cardOf(c, seat, slot);
                 if (!c.mayPlay(seat, card)) {
                     ++tally.illegal;
                     card = cardOf(c, seat, view.legal[0]);
@@ -218,9 +240,15 @@ GameTally playGame(std::uint64_t seed, const std::array<rules::SeatDecisions*, 4
                 c.dealAgain(deals.next());
                 break;
             case rules::Phase::HandOver:
+                if (table.referee != nullptr) {
+                    table.referee->handScored(c, isStrong(c.handResult().maker));
+                }
                 c.nextHand(deals.next());
                 break;
             case rules::Phase::GameOver:
+                if (table.referee != nullptr) {
+                    table.referee->handScored(c, isStrong(c.handResult().maker));
+                }
                 tally.points = s.tot1 - s.tot2;
                 tally.won = s.tot1 > s.tot2;
                 tally.drawn = s.tot1 == s.tot2;
@@ -237,6 +265,7 @@ struct Options {
     std::array<std::string, 4> seats = {"strong", "classic", "strong", "classic"};
     rules::StrongSamples samples;
     int threads = 8;
+    bool referee = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -254,6 +283,8 @@ Options parse(int argc, char** argv) {
             o.samples.bid = std::stoi(value);
         } else if (name == "--threads") {
             o.threads = std::max(1, std::stoi(value));
+        } else if (name == "--referee") {
+            o.referee = value == "on";
         } else if (name == "--seats") {
             std::istringstream in(value);
             for (std::string& seat : o.seats) {
@@ -277,8 +308,9 @@ struct Players {
         }
     }
     // The players for the seats as `kinds` names them, seat 1 first.
-    std::array<rules::SeatDecisions*, 4> seated(const std::array<std::string, 4>& kinds) {
-        std::array<rules::SeatDecisions*, 4> seats{};
+    Table seated(const std::array<std::string, 4>& kinds) {
+        Table table{{}, kinds, referee.get()};
+        std::array<rules::SeatDecisions*, 4>& seats = table.seats;
         for (std::size_t i = 0; i < 4; ++i) {
             if (kinds[i] == "strong") {
                 seats[i] = timed[i].get();
@@ -288,12 +320,13 @@ struct Players {
                 seats[i] = &classic;
             }
         }
-        return seats;
+        return table;
     }
     std::array<std::unique_ptr<rules::StrongSeat>, 4> strong;
     std::array<std::unique_ptr<Timed>, 4> timed;
     rules::ComputerSeat classic;
     TurnedClassic turnedClassic;
+    std::unique_ptr<OpenCardReferee> referee;
 };
 
 float percentile(std::vector<float>& v, double p) {
@@ -323,9 +356,13 @@ int main(int argc, char** argv) {
     long points = 0;
     long illegal = 0;
     DecisionCosts all;
+    RefereeTally referee;
     auto work = [&] {
         DecisionCosts costs;
         Players players(o, costs);
+        if (o.referee) {
+            players.referee = std::make_unique<OpenCardReferee>();
+        }
         long w = 0;
         long d = 0;
         long p = 0;
@@ -347,6 +384,9 @@ int main(int argc, char** argv) {
         all.playMs.insert(all.playMs.end(), costs.playMs.begin(), costs.playMs.end());
         all.bidMs.insert(all.bidMs.end(), costs.bidMs.begin(), costs.bidMs.end());
         all.allocations += costs.allocations;
+        if (players.referee) {
+            referee.add(players.referee->tally());
+        }
     };
     std::vector<std::thread> threads;
     for (int t = 0; t < o.threads; ++t) {
@@ -385,5 +425,8 @@ int main(int argc, char** argv) {
                 all.allocations, illegal);
     std::printf("Strong seat: %zu bytes and a search table of %zu KiB\n", sizeof(rules::StrongSeat),
                 rules::DealSolver::kTableEntries * 24 / 1024);
+    if (o.referee) {
+        referee.print();
+    }
     return 0;
 }

@@ -72,6 +72,28 @@ int discardChoices(CardSet hand, const TrumpOrder& order, std::array<int, 5>& ch
     return n;
 }
 
+// The first lead of a hand as a seat makes it without seeing the other hands: a maker its
+// highest trump, a defender its highest plain card (its lowest trump when it holds no other).
+// Solving the whole hand open-card would let the leader choose the one lead that the deal
+// punishes least, which no real leader can: between Strong seats that made the trump decisions
+// too hopeful for the dealer's opponents, whose seat leads first, and too gloomy for the
+// dealer's team. Ranks in, a rank out.
+int blindOpeningLead(CardSet hand, const TrumpOrder& order, bool makerLeads) {
+    const CardSet trumps = hand & TrumpOrder::kTrumps;
+    const CardSet plain = hand & ~TrumpOrder::kTrumps;
+    if (!makerLeads && plain == 0) {
+        return lowestRank(trumps);
+    }
+    const CardSet from = makerLeads && trumps != 0 ? trumps : plain;
+    int lead = lowestRank(from);
+    for (CardSet rest = from; rest != 0; rest &= rest - 1) {
+        if (order.strength(lowestRank(rest)) > order.strength(lead)) {
+            lead = lowestRank(rest);
+        }
+    }
+    return lead;
+}
+
 // Another dealer's give-up, as the seat imagines it: its cheapest plain card.
 int likelyDiscard(CardSet hand, const TrumpOrder& order) {
     std::array<int, 5> choices{};
@@ -138,7 +160,12 @@ int StrongSeat::handOutcome(std::array<CardSet, 4> hands, int dealer, int trump,
         s.hands[seat] = order.ranksOf(hands[seat]);
     }
     s.leader = s.toPlay = firstLeaderIndex(dealer, sitOut);
-    return solver_.complete(s) ? outcome(s, atMost) : 0;
+    if (!solver_.complete(s)) {
+        return 0;
+    }
+    solver_.play(s, blindOpeningLead(s.hands[static_cast<std::size_t>(s.leader)], order,
+                                     teamOf(s.leader) == teamOf(maker)));
+    return outcome(s, atMost);
 }
 
 void StrongSeat::addMakerGains(MakerTotals& totals, const std::array<CardSet, 4>& hands, int dealer,

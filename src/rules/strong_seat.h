@@ -17,7 +17,8 @@ namespace rules {
 // How many deals the Strong player looks at per decision.
 struct StrongSamples {
     int play = 60;  // per card played (more did no better in whole games)
-    int bid = 40;   // per trump decision, give-up and going alone
+    int bid = 80;   // per trump decision, give-up and going alone (each from a first lead made
+                    // blind, about half as dear as a whole hand solved open-card)
 };
 
 // What a decision of the Strong player came to: yes or no (order up, go alone), the suit
@@ -29,10 +30,11 @@ struct StrongAnswer {
 };
 
 // The Strong computer player, for any seat. Every decision deals the cards it cannot see in
-// ways consistent with what it knows, solves each deal with every card open, and takes what
-// does best on average for its team: the points of the hand, weighed by what they are worth to
-// the game at the score (GameOdds). The sample counts are fixed, so a
-// decision's cost is bounded on any device; all its randomness comes from the position.
+// ways consistent with what it knows, solves each deal with every card open (a trump decision's
+// deals from a first lead made as a seat makes it blind), and takes what does best on average
+// for its team: the points of the hand, weighed by what they are worth to the game at the score
+// (GameOdds). The sample counts are fixed, so a decision's cost is bounded on any device; all
+// its randomness comes from the position.
 class StrongSeat : public SeatDecisions {
   public:
     explicit StrongSeat(StrongSamples samples = {});
@@ -65,7 +67,7 @@ class StrongSeat : public SeatDecisions {
     // As outcome, with three tricks told from four: 0, 3, 4 or 5.
     int makersTricks(const PlayState& state);
     // The same for a whole hand from its deal: `hands` (card values) as the seats hold them
-    // after any exchange.
+    // after any exchange; the first lead is made blind (blindOpeningLead), the rest open-card.
     int handOutcome(std::array<CardSet, 4> hands, int dealer, int trump, int maker, bool alone,
                     int atMost);
     // What the maker's team gains, with the partner and alone.
