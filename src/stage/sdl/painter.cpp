@@ -59,7 +59,10 @@ Painter::Reuse reuseOf(SDL_Renderer* renderer) {
 Painter::Painter(SDL_Renderer* renderer) : Painter(renderer, reuseOf(renderer)) {}
 
 Painter::Painter(SDL_Renderer* renderer, Reuse reuse)
-    : renderer_(renderer), reuse_(reuse), sprites_(renderer, fonts_), felt_(renderer) {
+    : renderer_(renderer),
+      reuse_(reuse),
+      sprites_(renderer, fonts_),
+      felt_(renderer, reuse == Reuse::Layer) {
     // Read when a texture is made. Pictures are made at the size they are shown, but should a
     // renderer still scale one, it blends rather than shows jagged steps.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
