@@ -425,6 +425,10 @@ TEST_F(PainterFrames, AChangeBeneathTheCardsShowsInTheNextFrame) {
         {"a button greys out",
          [](stage::Stage& onStage) { onStage.find("button").interactable = false; }},
         {"the felt fades out", [](stage::Stage& onStage) { onStage.find("felt").alpha = 0; }},
+        {"the felt takes another colour",
+         [](stage::Stage& onStage) {
+             onStage.find("felt").color = {150, 210, 255, 255};
+         }},
         {"the speaker is struck through",
          [](stage::Stage& onStage) {
              onStage.find("speaker").sprite.index = stage::kSpeakerSilent;

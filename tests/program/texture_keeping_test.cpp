@@ -8,6 +8,7 @@
 
 #include "software_stage.h"
 #include "stage/headless/headless_platform.h"
+#include "stage/parking.h"
 #include "stage/sdl/canvas.h"
 #include "stage/sdl/painter.h"
 #include "stage/sdl/texture_cache.h"
@@ -55,6 +56,14 @@ class TextureKeeping : public ::testing::TestWithParam<stage::sdl::Painter::Reus
             ++moves;
             mover->setPosition({30 + static_cast<float>(moves % 40), 30});
             painter->draw(s);
+        }
+        return painter->texturesMade() - before;
+    }
+    // Draws ahead all there is to draw, as the time between frames would; answers the textures
+    // made.
+    std::uint64_t drawAllAhead() {
+        const std::uint64_t before = painter->texturesMade();
+        while (painter->drawAhead(1.0)) {
         }
         return painter->texturesMade() - before;
     }
@@ -140,15 +149,6 @@ TEST_P(TextureKeeping, TheDeckIsDrawnAheadAndKeptWhileCardsOfItsSizeAreOnTheStag
         c.active = shown;
         return c;
     };
-    auto drawAllAhead = [&] {
-        std::uint64_t made = 0;
-        const std::uint64_t before = painter->texturesMade();
-        while (painter->drawAhead(1.0)) {
-            made = painter->texturesMade() - before;
-        }
-        return made;
-    };
-
     stage::StageObject& hidden = card(false);
     run(1);
     // 24 faces and the back, before any card shows.
@@ -168,6 +168,34 @@ TEST_P(TextureKeeping, TheDeckIsDrawnAheadAndKeptWhileCardsOfItsSizeAreOnTheStag
     again.sprite.index = 7;
     EXPECT_EQ(run(1), 1u);
     EXPECT_EQ(drawAllAhead(), 24u);
+}
+
+// A question's panel waits parked off the screen until it is asked: its picture and texts are
+// made between frames and kept while it waits, so that the frame that shows it makes nothing;
+// a text changed while it waits is made again ahead.
+TEST_P(TextureKeeping, APanelParkedOffTheScreenIsMadeAheadAndKeptUntilItShows) {
+    stage::StageObject& panel = picture("panel", SpriteKind::Rounded, kParked, {200, 60});
+    panel.radius = 12;
+    panel.color = {20, 40, 30, 200};
+    stage::StageObject& title = label("Order up?", kParked);
+    stage::StageObject& answer = s.create(ObjectKind::Button, "answer");
+    answer.sprite = {SpriteKind::Rounded, 0};
+    answer.radius = 8;
+    answer.color = {90, 100, 120, 255};
+    answer.size = {100, 40};
+    answer.text = "Pass";
+    answer.setPosition(kParked);
+    run(1);
+    EXPECT_EQ(drawAllAhead(), 4u) << "two pictures and two texts";
+    EXPECT_EQ(run(3 * kIdle), 0u);
+    title.text = "Play alone?";
+    EXPECT_EQ(run(1), 0u) << "a parked text is not made in a frame";
+    EXPECT_EQ(drawAllAhead(), 1u);
+    panel.setPosition({300, 200});
+    title.setPosition({300, 200});
+    answer.setPosition({300, 150});
+    EXPECT_EQ(run(1), 0u);
+    EXPECT_EQ(drawAllAhead(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReuses, TextureKeeping,

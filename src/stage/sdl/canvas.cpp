@@ -83,19 +83,37 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
 }
 
 void Canvas::fillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
-    if (c.a != 255) {
-        paintRoundedRect(x, y, w, h, radius, [c](int, int) { return c; });
-        return;
-    }
-    // Most of a card is the flat middle of a rounded rectangle, where every pixel is covered
-    // whole and the colour is put as it is; only the rim is worked out from the distance, so the
-    // picture is the same as when every pixel was.
+    // Most of a card or a panel is the flat middle of a rounded rectangle, where every pixel is
+    // covered whole; only the rim is worked out from the distance, so the picture is the same as
+    // when every pixel was. Where the colour is see-through, a pixel laid over another becomes
+    // what the same colour over the same pixel became: blended once for a run of them (the
+    // empty canvas of a new picture, a row of the straight edge), where blending each took
+    // most of the time of a see-through pill.
     radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
     const float reach = std::min(0.0f, radius - 0.5f);
     const float mx = x + w / 2;
     const float my = y + h / 2;
     const auto [left, top, right, bottom] = pixelsAround(x, y, w, h);
     const std::uint32_t packed = pack(c);
+    const bool opaque = c.a == 255;
+    std::uint32_t laidOn = 0;
+    std::uint32_t laid = 0;
+    float laidCoverage = -1;
+    auto lay = [&](int col, int row, float coverage) {
+        // Any coverage from none to whole blends as its nearest end would.
+        coverage = std::clamp(coverage, 0.0f, 1.0f);
+        std::uint32_t& pixel =
+            pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(col)];
+        if (coverage == laidCoverage && pixel == laidOn) {
+            pixel = laid;
+            return;
+        }
+        laidOn = pixel;
+        laidCoverage = coverage;
+        blend(col, row, c, coverage);
+        laid = pixel;
+    };
     for (int row = top; row < bottom; ++row) {
         const float cy = static_cast<float>(row) + 0.5f;
         const float qy = std::abs(cy - my) - (h / 2 - radius);
@@ -110,16 +128,22 @@ void Canvas::fillRoundedRect(float x, float y, float w, float h, float radius, C
         }
         for (int col = left; col < right; ++col) {
             if (col == fullFrom && fullTo > fullFrom) {
-                std::fill_n(
-                    &pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
-                             static_cast<std::size_t>(col)],
-                    fullTo - fullFrom, packed);
+                if (opaque) {
+                    std::fill_n(
+                        &pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                                 static_cast<std::size_t>(col)],
+                        fullTo - fullFrom, packed);
+                } else {
+                    for (int full = fullFrom; full < fullTo; ++full) {
+                        lay(full, row, 1);
+                    }
+                }
                 col = fullTo - 1;
                 continue;
             }
             const float d =
                 roundedRectDistance(static_cast<float>(col) + 0.5f, cy, x, y, w, h, radius);
-            blend(col, row, c, 0.5f - d);
+            lay(col, row, 0.5f - d);
         }
     }
 }

@@ -365,9 +365,7 @@ bool SpriteTextures::drawAhead(double seconds) {
             if (drew && SDL_GetPerformanceCounter() - start >= budget) {
                 return true;
             }
-            cache_.putAside(
-                key, upload(index == 0 ? drawCardBack(width, height)
-                                       : drawCardFace(fonts_, index, width, height, colours_)));
+            cache_.putAside(key, make(key));
             drew = true;
         }
     }
@@ -378,9 +376,19 @@ bool SpriteTextures::paintsOwnColour(Sprite sprite, int radius) {
     return (sprite.kind == SpriteKind::Rounded && radius > 0) || sprite.kind == SpriteKind::Disc;
 }
 
-SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radius, Color colour) {
-    if (width <= 0 || height <= 0) {
-        return nullptr;
+std::optional<SpriteTextures::Key> SpriteTextures::keyOf(Sprite sprite, int width, int height,
+                                                         int radius, Color colour) const {
+    const bool known =
+        (sprite.kind == SpriteKind::CardFace && sprite.index >= 1 && sprite.index <= 24) ||
+        (sprite.kind == SpriteKind::Suit && sprite.index >= 0 && sprite.index <= 3) ||
+        (sprite.kind == SpriteKind::Speaker &&
+         (sprite.index == kSpeakerSounding || sprite.index == kSpeakerSilent)) ||
+        sprite.kind == SpriteKind::CardBack || sprite.kind == SpriteKind::Rounded ||
+        sprite.kind == SpriteKind::Disc;
+    // The felt is worked out by the painter's Felt as it is drawn, rather than kept as a
+    // picture.
+    if (!known || width <= 0 || height <= 0) {
+        return std::nullopt;
     }
     // Only what changes the picture tells pictures apart.
     const bool inSuitColours =
@@ -389,53 +397,71 @@ SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radiu
     if (!paintsOwnColour(sprite, radius)) {
         colour = kWhite;
     }
-    const Key key{sprite.kind,
-                  index,
-                  width,
-                  height,
-                  sprite.kind == SpriteKind::Rounded ? radius : 0,
-                  packed(colour),
-                  inSuitColours ? colours_ : DeckColours::Two};
-    if (SDL_Texture* texture = cache_.find(key)) {
+    return Key{sprite.kind,
+               index,
+               width,
+               height,
+               sprite.kind == SpriteKind::Rounded ? radius : 0,
+               packed(colour),
+               inSuitColours ? colours_ : DeckColours::Two};
+}
+
+SDL_Texture* SpriteTextures::make(const Key& key) {
+    const Color colour{
+        static_cast<std::uint8_t>(key.colour >> 16), static_cast<std::uint8_t>(key.colour >> 8),
+        static_cast<std::uint8_t>(key.colour), static_cast<std::uint8_t>(key.colour >> 24)};
+    switch (key.kind) {
+        case SpriteKind::CardFace:
+            return upload(drawCardFace(fonts_, key.index, key.width, key.height, key.deck));
+        case SpriteKind::CardBack:
+            return upload(drawCardBack(key.width, key.height));
+        case SpriteKind::Suit:
+            return upload(drawSuit(fonts_, key.index, key.width, key.height, key.deck));
+        case SpriteKind::Rounded:
+            return upload(
+                drawRounded(key.width, key.height, static_cast<float>(key.radius), colour));
+        case SpriteKind::Disc:
+            return upload(drawDisc(key.width, key.height, colour));
+        case SpriteKind::Speaker:
+            return upload(drawSpeaker(key.width, key.height, key.index == kSpeakerSilent));
+        case SpriteKind::None:
+        case SpriteKind::Felt:
+            break;
+    }
+    return nullptr;
+}
+
+SDL_Texture* SpriteTextures::get(Sprite sprite, int width, int height, int radius, Color colour) {
+    const std::optional<Key> key = keyOf(sprite, width, height, radius, colour);
+    if (!key) {
+        return nullptr;
+    }
+    if (SDL_Texture* texture = cache_.find(*key)) {
         return texture;
     }
-    switch (sprite.kind) {
-        case SpriteKind::None:
-            return nullptr;
-        case SpriteKind::CardFace:
-            if (index < 1 || index > 24) {
-                return nullptr;
-            }
-            cache_.put(key, upload(drawCardFace(fonts_, index, width, height, colours_)));
-            ++cardsDrawnInFrames_;
-            break;
-        case SpriteKind::CardBack:
-            cache_.put(key, upload(drawCardBack(width, height)));
-            ++cardsDrawnInFrames_;
-            break;
-        case SpriteKind::Suit:
-            if (index < 0 || index > 3) {
-                return nullptr;
-            }
-            cache_.put(key, upload(drawSuit(fonts_, index, width, height, colours_)));
-            break;
-        case SpriteKind::Felt:
-            // Worked out by the painter's Felt as it is drawn, rather than kept as a picture.
-            return nullptr;
-        case SpriteKind::Rounded:
-            cache_.put(key, upload(drawRounded(width, height, static_cast<float>(radius), colour)));
-            break;
-        case SpriteKind::Disc:
-            cache_.put(key, upload(drawDisc(width, height, colour)));
-            break;
-        case SpriteKind::Speaker:
-            if (index != kSpeakerSounding && index != kSpeakerSilent) {
-                return nullptr;
-            }
-            cache_.put(key, upload(drawSpeaker(width, height, index == kSpeakerSilent)));
-            break;
+    SDL_Texture* texture = make(*key);
+    if (key->kind == SpriteKind::CardFace || key->kind == SpriteKind::CardBack) {
+        ++cardsDrawnInFrames_;
     }
-    return cache_.find(key);
+    cache_.put(*key, texture);
+    return texture;
+}
+
+bool SpriteTextures::ahead(Sprite sprite, int width, int height, int radius, Color colour,
+                           bool makeIt) {
+    const std::optional<Key> key = keyOf(sprite, width, height, radius, colour);
+    if (!key) {
+        return false;
+    }
+    if (cache_.has(*key)) {
+        cache_.keep(*key);
+        return false;
+    }
+    if (!makeIt) {
+        return false;
+    }
+    cache_.putAside(*key, make(*key));
+    return true;
 }
 
 }  // namespace stage::sdl

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,10 @@ class SpriteTextures {
     // Null for SpriteKind::None and for an index out of range; throws when SDL cannot make
     // the texture. `colour` tells pictures apart only where they paint their own.
     SDL_Texture* get(Sprite sprite, int width, int height, int radius, Color colour = {});
+    // For an object that is not on screen yet (a panel parked until it is asked for): keeps
+    // the picture get() would hand out, if it is made, as though it were shown; otherwise makes
+    // it when `makeIt` is true, put aside. True when it made it.
+    bool ahead(Sprite sprite, int width, int height, int radius, Color colour, bool makeIt);
     // The suit colours of the cards and suit signs asked for from now on.
     void setDeckColours(DeckColours colours) { colours_ = colours; }
     // Where the textures it hands out are noted from now on; null for nowhere.
@@ -87,6 +92,11 @@ class SpriteTextures {
         auto operator<=>(const Key&) const = default;
     };
 
+    // The key of the picture get() hands out; none for SpriteKind::None, the felt, and an index
+    // out of range.
+    std::optional<Key> keyOf(Sprite sprite, int width, int height, int radius, Color colour) const;
+    // Draws the key's picture into a new texture.
+    SDL_Texture* make(const Key& key);
     SDL_Texture* upload(const Canvas& picture);
     // The faces (1 to 24) and the back (0) of a deck of this size, in the colours of now.
     Key deckKey(int index, int width, int height) const;

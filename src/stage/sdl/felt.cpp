@@ -104,8 +104,11 @@ std::uint32_t tinted(std::uint32_t pixel, int shift, std::uint8_t tint) {
 
 }  // namespace
 
-Felt::Felt(SDL_Renderer* renderer)
-    : renderer_(renderer), software_(isSoftware(renderer)), cloth_(drawCloth()) {}
+Felt::Felt(SDL_Renderer* renderer, bool keptWhole)
+    : renderer_(renderer),
+      software_(isSoftware(renderer)),
+      keptWhole_(keptWhole),
+      cloth_(drawCloth()) {}
 
 Felt::~Felt() {
     drop();
@@ -115,6 +118,11 @@ void Felt::drop() {
     SDL_DestroyTexture(band_);
     band_ = nullptr;
     bandWidth_ = 0;
+    SDL_DestroyTexture(whole_);
+    whole_ = nullptr;
+    wholeWidth_ = 0;
+    wholeHeight_ = 0;
+    wholeRefused_ = false;
 }
 
 void Felt::lightFor(int width, int height) {
@@ -154,6 +162,11 @@ void Felt::draw(const SDL_Rect& rect, const SDL_Rect& clip, Color colour) {
         return;
     }
     lightFor(rect.w, rect.h);
+    if (SDL_Texture* felt = keptWhole_ ? whole(rect.w, rect.h, colour) : nullptr) {
+        const SDL_Rect from{area.x - rect.x, area.y - rect.y, area.w, area.h};
+        SDL_RenderCopy(renderer_, felt, &from, &area);
+        return;
+    }
     makeBand(area.w);
     // In the felt's own pixels, the part drawn, cut where the tiles of the cloth meet.
     const int left = area.x - rect.x;
@@ -172,6 +185,45 @@ void Felt::draw(const SDL_Rect& rect, const SDL_Rect& clip, Color colour) {
     }
 }
 
+SDL_Texture* Felt::whole(int width, int height, Color colour) {
+    const bool sameSize = width == wholeWidth_ && height == wholeHeight_;
+    if (sameSize && wholeRefused_) {
+        return nullptr;
+    }
+    if (whole_ != nullptr && sameSize && colour == wholeColour_) {
+        return whole_;
+    }
+    SDL_DestroyTexture(whole_);
+    whole_ = nullptr;
+    wholeWidth_ = width;
+    wholeHeight_ = height;
+    wholeColour_ = colour;
+    wholeRefused_ = false;
+    whole_ = SDL_CreateTexture(renderer_, windowTextureFormat(renderer_), SDL_TEXTUREACCESS_STATIC,
+                               width, height);
+    if (whole_ == nullptr) {
+        // Larger than the renderer's textures may be: the bands still draw it.
+        wholeRefused_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(whole_, SDL_ScaleModeNearest);
+    if (lit_.size() < static_cast<std::size_t>(width)) {
+        lit_.assign(static_cast<std::size_t>(width), 0);
+    }
+    // A row of tiles at a time, so that only a band is ever held on the CPU's side.
+    const int pitch = width * static_cast<int>(sizeof(std::uint32_t));
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * kFeltClothSize);
+    for (int y = 0; y < height; y += kFeltClothSize) {
+        const SDL_Rect piece{0, y, width, std::min(kFeltClothSize, height - y)};
+        workOut(piece, colour, rows.data(), pitch);
+        if (SDL_UpdateTexture(whole_, &piece, rows.data(), pitch) != 0) {
+            throw std::runtime_error(std::string("could not draw the felt: ") + SDL_GetError());
+        }
+    }
+    return whole_;
+}
+
 void Felt::drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour) {
     const SDL_Rect part{0, 0, piece.w, piece.h};
     void* pixels = nullptr;
@@ -179,6 +231,13 @@ void Felt::drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour) 
     if (SDL_LockTexture(band_, &part, &pixels, &pitch) != 0) {
         throw std::runtime_error(std::string("could not draw the felt: ") + SDL_GetError());
     }
+    workOut(piece, colour, pixels, pitch);
+    SDL_UnlockTexture(band_);
+    const SDL_Rect to{rect.x + piece.x, rect.y + piece.y, piece.w, piece.h};
+    SDL_RenderCopy(renderer_, band_, &part, &to);
+}
+
+void Felt::workOut(const SDL_Rect& piece, Color colour, void* pixels, int pitch) {
     const int width = piece.w;
     int litBlockRow = -1;
     for (int y = piece.y; y < piece.y + piece.h; ++y) {
@@ -210,9 +269,6 @@ void Felt::drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour) 
             i += run;
         }
     }
-    SDL_UnlockTexture(band_);
-    const SDL_Rect to{rect.x + piece.x, rect.y + piece.y, piece.w, piece.h};
-    SDL_RenderCopy(renderer_, band_, &part, &to);
 }
 
 }  // namespace stage::sdl

@@ -20,9 +20,17 @@ constexpr int kFeltClothSize = 128;
 // the light and adding the cloth over it through SDL's blitters took ten times as long. Nothing
 // the size of the felt is held there, only the tile; a GPU renderer is given a band of tiles as
 // wide as the felt at once.
+//
+// Kept whole, the felt is worked out once for its size and colour into a texture of its own,
+// and every part drawn after is a copy from there. That is for a painter that draws the felt
+// again whenever part of its layer changes: worked out anew each time, the felt under a change
+// across the screen (a hand turned up, a question shown) was most of the frame, its pixels
+// made on the CPU and uploaded in bands, where a copy is the GPU's work alone. The price is a
+// texture as large as the felt.
 class Felt {
   public:
-    explicit Felt(SDL_Renderer* renderer);
+    // Kept whole (above) when `keptWhole` is true.
+    Felt(SDL_Renderer* renderer, bool keptWhole);
     Felt(const Felt&) = delete;
     Felt& operator=(const Felt&) = delete;
     ~Felt();
@@ -31,8 +39,8 @@ class Felt {
     // as a picture is tinted, onto the renderer's target. Throws std::runtime_error when SDL
     // cannot make or fill the tile's texture.
     void draw(const SDL_Rect& rect, const SDL_Rect& clip, Color colour);
-    // Forgets the tile's texture, for when the renderer has lost its textures; it is made
-    // again when next drawn.
+    // Forgets the felt's textures, for when the renderer has lost them; they are made again
+    // when next drawn.
     void drop();
 
   private:
@@ -44,12 +52,24 @@ class Felt {
     // Works out the pixels of `piece`, in the felt's own pixels and within one tile of the
     // cloth, and copies them to where they lie on the target for a felt covering `rect`.
     void drawPiece(const SDL_Rect& rect, const SDL_Rect& piece, Color colour);
+    // Works out the pixels of `piece`, in the felt's own pixels and within one row of tiles of
+    // the cloth, into `pixels`, rows `pitch` bytes apart.
+    void workOut(const SDL_Rect& piece, Color colour, void* pixels, int pitch);
+    // The whole felt of this size and colour, worked out if it is not yet; null when the
+    // renderer cannot hold a texture of its size, which then has the felt drawn in bands.
+    SDL_Texture* whole(int width, int height, Color colour);
 
     SDL_Renderer* renderer_;
     bool software_;
+    bool keptWhole_;
+    SDL_Texture* whole_ = nullptr;
+    int wholeWidth_ = 0;  // of the felt whole_ holds, in its colour
+    int wholeHeight_ = 0;
+    Color wholeColour_{};
+    bool wholeRefused_ = false;  // the renderer could not make whole_ at wholeWidth_ x wholeHeight_
     SDL_Texture* band_ = nullptr;
     int bandWidth_ = 0;
-    std::vector<std::uint32_t> lit_;    // one row of light, as wide as the band
+    std::vector<std::uint32_t> lit_;    // one row of light, as wide as the band or the whole felt
     std::vector<std::uint32_t> cloth_;  // the grain as a grey to add, kFeltClothSize squared
     std::vector<std::uint32_t> light_;  // lightColumns_ x rows of blocks
     int lightWidth_ = 0;                // of the felt whose light light_ holds

@@ -59,7 +59,10 @@ Painter::Reuse reuseOf(SDL_Renderer* renderer) {
 Painter::Painter(SDL_Renderer* renderer) : Painter(renderer, reuseOf(renderer)) {}
 
 Painter::Painter(SDL_Renderer* renderer, Reuse reuse)
-    : renderer_(renderer), reuse_(reuse), sprites_(renderer, fonts_), felt_(renderer) {
+    : renderer_(renderer),
+      reuse_(reuse),
+      sprites_(renderer, fonts_),
+      felt_(renderer, reuse == Reuse::Layer) {
     // Read when a texture is made. Pictures are made at the size they are shown, but should a
     // renderer still scale one, it blends rather than shows jagged steps.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -116,9 +119,16 @@ void Painter::draw(const Stage& stage) {
     } else {
         drawOverLayer();
     }
-    // Whatever is on screen keeps its textures, drawn this frame or kept from before.
-    for (const Item& item : items_) {
+    // Whatever is on screen keeps its textures, drawn this frame or kept from before; so does
+    // whatever waits off the screen for its turn, with what drawAhead made of it.
+    parked_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
         item.uses.markShown();
+        if (SDL_HasIntersection(&item.rect, &screen_) != SDL_TRUE) {
+            parked_.push_back(i);
+            ahead(item, false);
+        }
     }
     std::swap(previous_, items_);
     sprites_.endFrame();
@@ -360,19 +370,24 @@ void Painter::drawSprite(const StageObject& object, const SDL_Rect& rect, float 
     }
 }
 
-bool Painter::drawRounded(const StageObject& object, const SDL_Rect& box, float scale, Color colour,
-                          float alpha) {
-    const int radius = static_cast<int>(std::lround(object.radius));
-    const auto shortSide = static_cast<int>(std::lround(std::min(object.size.x, object.size.y)));
-    if (object.sprite.kind != SpriteKind::Rounded || 2 * radius > shortSide) {
+bool Painter::inPieces(Sprite sprite, Vec2 size, float radius) {
+    const auto r = static_cast<int>(std::lround(radius));
+    const auto shortSide = static_cast<int>(std::lround(std::min(size.x, size.y)));
+    if (sprite.kind != SpriteKind::Rounded || 2 * r > shortSide) {
         return false;
     }
     // Seven pieces cost more to draw than one picture: worth it only where the picture would
     // be large. Square corners need no picture at all.
     constexpr float kLargePicture = 256 * 256;
-    if (radius > 0 && object.size.x * object.size.y < kLargePicture) {
+    return r == 0 || size.x * size.y >= kLargePicture;
+}
+
+bool Painter::drawRounded(const StageObject& object, const SDL_Rect& box, float scale, Color colour,
+                          float alpha) {
+    if (!inPieces(object.sprite, object.size, object.radius)) {
         return false;
     }
+    const int radius = static_cast<int>(std::lround(object.radius));
     // The corners at the scale drawn, never so large that two would overlap.
     const int corner = std::min(
         {static_cast<int>(std::lround(static_cast<float>(radius) * scale)), box.w / 2, box.h / 2});
@@ -442,18 +457,12 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     if (object.text.empty() || colour.a == 0) {
         return;
     }
-    const TextFit& fit = fitted(object);
-    const int px = static_cast<int>(fit.px);
+    const TextFit& fit = fitted(object.text, style.px, style.bold, object.size);
     // Testing first keeps parked labels from making textures.
     if (!visible(textBound(rect, fit.px, object.text))) {
         return;
     }
-    std::string shown = fit.lines.front();
-    for (std::size_t i = 1; i < fit.lines.size(); ++i) {
-        shown += '\n' + fit.lines[i];
-    }
-    SDL_Texture* texture =
-        textTexture({std::move(shown), px, style.bold, colour.r, colour.g, colour.b, style.align});
+    SDL_Texture* texture = textTexture(textKey(fit, style.bold, colour, style.align));
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -468,9 +477,16 @@ void Painter::drawText(const StageObject& object, const SDL_Rect& rect, float al
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }
 
-const TextFit& Painter::fitted(const StageObject& object) {
-    FitKey key{object.text, object.textStyle.px, object.textStyle.bold, object.size.x,
-               object.size.y};
+Painter::TextKey Painter::textKey(const TextFit& fit, bool bold, Color colour, TextAlign align) {
+    std::string shown = fit.lines.front();
+    for (std::size_t i = 1; i < fit.lines.size(); ++i) {
+        shown += '\n' + fit.lines[i];
+    }
+    return {std::move(shown), static_cast<int>(fit.px), bold, colour.r, colour.g, colour.b, align};
+}
+
+const TextFit& Painter::fitted(const std::string& text, float px, bool bold, Vec2 size) {
+    FitKey key{text, px, bold, size.x, size.y};
     if (auto it = fits_.find(key); it != fits_.end()) {
         return it->second;
     }
@@ -479,7 +495,7 @@ const TextFit& Painter::fitted(const StageObject& object) {
     if (fits_.size() > kManyFits) {
         fits_.clear();
     }
-    TextFit fit = fitText(object.text, object.textStyle.px, object.textStyle.bold, object.size);
+    TextFit fit = fitText(text, px, bold, size);
     return fits_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
@@ -487,6 +503,12 @@ SDL_Texture* Painter::textTexture(const TextKey& key) {
     if (SDL_Texture* texture = texts_.find(key)) {
         return texture;
     }
+    SDL_Texture* texture = makeText(key);
+    texts_.put(key, texture);
+    return texture;
+}
+
+SDL_Texture* Painter::makeText(const TextKey& key) {
     const SurfacePtr surface =
         fonts_.render(key.text, key.px, key.bold, {key.r, key.g, key.b, 255}, key.align);
     // Straight into a texture of the text's own format, which no renderer need convert.
@@ -499,8 +521,50 @@ SDL_Texture* Painter::textTexture(const TextKey& key) {
         throw std::runtime_error("could not make a texture: " + error);
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    texts_.put(key, texture);
     return texture;
+}
+
+bool Painter::drawAhead(double seconds) {
+    if (sprites_.drawAhead(seconds)) {
+        return true;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool made = false;
+    for (const std::size_t i : parked_) {
+        if (made && SDL_GetPerformanceCounter() - start >= budget) {
+            return true;
+        }
+        made = ahead(previous_[i], true) || made;
+    }
+    return made;
+}
+
+bool Painter::ahead(const Item& item, bool makeIt) {
+    bool made = false;
+    const Color colour = item.greyed ? greyedOut(item.color) : item.color;
+    if (item.sprite.kind != SpriteKind::None && colour.a != 0) {
+        // The picture drawSprite would ask for: a large rounded rectangle's corners, or the
+        // whole picture at the object's own size.
+        const auto radius = static_cast<int>(std::lround(item.radius));
+        if (!inPieces(item.sprite, item.size, item.radius) || item.rotation != 0) {
+            made = sprites_.ahead(item.sprite, item.rect.w, item.rect.h, radius, colour, makeIt);
+        } else if (radius > 0) {
+            made = sprites_.ahead(item.sprite, 2 * radius, 2 * radius, radius, colour, makeIt);
+        }
+    }
+    if (!item.text.empty() && item.textColor.a != 0) {
+        const TextKey key = textKey(fitted(item.text, item.px, item.bold, item.size), item.bold,
+                                    item.textColor, item.align);
+        if (texts_.has(key)) {
+            texts_.keep(key);
+        } else if (makeIt && !made) {
+            texts_.putAside(key, makeText(key));
+            made = true;
+        }
+    }
+    return made;
 }
 
 }  // namespace stage::sdl

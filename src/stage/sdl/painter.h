@@ -54,9 +54,11 @@ class Painter {
     // (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET); they are made again as they are
     // next drawn.
     void dropTextures();
-    // Draws ahead what the stage's cards will show (see SpriteTextures), at least one picture,
-    // until `seconds` have passed: for the time between frames. False when all is drawn.
-    bool drawAhead(double seconds) { return sprites_.drawAhead(seconds); }
+    // Draws ahead what the stage's cards will show (see SpriteTextures), then the pictures and
+    // texts of what waits off the screen (a panel parked until it is asked for), at least one
+    // picture, until `seconds` have passed: for the time between frames, so that the frame that
+    // deals or shows a question only copies them. False when all is drawn.
+    bool drawAhead(double seconds);
     // How many pictures and texts it has drawn into textures so far: each a cost of the frame
     // that needed it, and paid again for one let go and shown anew.
     std::uint64_t texturesMade() const;
@@ -106,6 +108,8 @@ class Painter {
     // drawn nothing, for a small one and for any other sprite.
     bool drawRounded(const stage::StageObject& object, const SDL_Rect& box, float scale,
                      stage::Color colour, float alpha);
+    // Whether a sprite of this size and corner is drawn by drawRounded.
+    static bool inPieces(stage::Sprite sprite, stage::Vec2 size, float radius);
     // Blends `colour`, faded by `alpha`, over the rectangle.
     void fill(const SDL_Rect& rect, stage::Color colour, float alpha);
     // The object's picture at the size of `rect`, tinted and faded for drawing.
@@ -116,8 +120,14 @@ class Painter {
                          stage::Color colour, float alpha);
     void drawText(const stage::StageObject& object, const SDL_Rect& rect, float alpha);
     SDL_Texture* textTexture(const TextKey& key);
-    // How the object's text fits its box, worked out once for each text, size and box.
-    const stage::TextFit& fitted(const stage::StageObject& object);
+    SDL_Texture* makeText(const TextKey& key);
+    static TextKey textKey(const stage::TextFit& fit, bool bold, stage::Color colour,
+                           stage::TextAlign align);
+    // How a text fits its box, worked out once for each text, size and box.
+    const stage::TextFit& fitted(const std::string& text, float px, bool bold, stage::Vec2 size);
+    // Keeps the textures an item off the screen will be drawn with, those that are made; with
+    // `makeIt`, makes one that is not, put aside. True when it made one.
+    bool ahead(const Item& item, bool makeIt);
     bool visible(const SDL_Rect& rect) const;
     // True when the first of the items is an opaque felt over the whole screen.
     static bool firstCoversScreen(const std::vector<Item>& items, const SDL_Rect& screen);
@@ -144,11 +154,12 @@ class Painter {
     };
     std::map<FitKey, stage::TextFit> fits_;
     SDL_Rect screen_{};
-    SDL_Rect clip_{};             // the screen, or the scroll view being drawn
-    std::vector<Item> items_;     // this frame's
-    std::vector<Item> previous_;  // the frame before's
-    bool shown_ = false;          // the target shows previous_
-    std::vector<Item> layered_;   // what the layer holds: the first items of a frame
+    SDL_Rect clip_{};                  // the screen, or the scroll view being drawn
+    std::vector<Item> items_;          // this frame's
+    std::vector<Item> previous_;       // the frame before's
+    bool shown_ = false;               // the target shows previous_
+    std::vector<std::size_t> parked_;  // the items of previous_ that lie off the screen
+    std::vector<Item> layered_;        // what the layer holds: the first items of a frame
     SDL_Texture* layer_ = nullptr;
     bool layerFailed_ = false;  // the renderer cannot draw into a texture: draw it all
 };
