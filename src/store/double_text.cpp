@@ -134,7 +134,8 @@ void bringNearer(char* digits, int length, std::uint64_t dist, std::uint64_t del
 
 // The digits of a finite value above 0; `exponent` is set so that it is digits * 10^exponent.
 int shortestDigits(double value, char* digits, int& exponent) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     const std::uint64_t biased = bits >> 52;
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const Binary v =

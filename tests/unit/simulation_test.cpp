@@ -22,7 +22,7 @@ class Event {
   public:
     explicit Event(const std::string& line) : json_(readJson(line)) {}
     const store::JsonValue& at(const char* key) const {
-        static const store::JsonValue kNone;
+        static const store::JsonValue kNone{};
         const store::JsonValue* found = json_.find(key);
         EXPECT_NE(found, nullptr) << key;
         return found != nullptr ? *found : kNone;
