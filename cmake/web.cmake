@@ -24,7 +24,6 @@ if(NOT EXISTS "${PARTNERS_STB_INCLUDE}/stb_truetype.h")
   message(FATAL_ERROR "stb_truetype.h not found in /usr/include/stb: install libstb-dev")
 endif()
 partners_web_library(partners_text INCLUDES "${PARTNERS_STB_INCLUDE}" ARCHIVES "PNG::PNG")
-partners_web_library(nlohmann_json::nlohmann_json INCLUDES "${deps}/include")
 partners_web_library(GTest::gtest INCLUDES "${deps}/include" ARCHIVES "${deps}/lib/libgtest.a")
 partners_web_library(GTest::gtest_main ARCHIVES "${deps}/lib/libgtest_main.a")
 # No threads in the browser: emscripten has them only on a cross-origin-isolated page.
@@ -45,6 +44,5 @@ add_link_options(-flto)
 # the arguments it is handed $0, $1, ...
 set(PARTNERS_WEB_WARNING_EXCEPTIONS -Wno-deprecated-experimental-coroutine
   -Wno-dollar-in-identifier-extension)
-# The libraries' headers for every target, as /usr/include is on the desktop (the game includes
-# nlohmann/json beside its own headers without linking anything for it).
+# The libraries' headers for every target, as /usr/include is on the desktop.
 include_directories(SYSTEM "${deps}/include")

@@ -59,28 +59,28 @@ bool answers(UserQuestion q, const std::string& a) {
     return false;
 }
 
-std::uint64_t drawCount(const nlohmann::json& document, const char* key) {
+std::uint64_t drawCount(const store::JsonValue& document, const char* key) {
     return static_cast<std::uint64_t>(
         store::countField(document, key, static_cast<std::int64_t>(SavedGame::kMostDraws)));
 }
 
 // An answer is [question, answer, drawn]: ["play", "Js", 152].
-UserDecision decisionFrom(const nlohmann::json& entry, std::size_t n) {
+UserDecision decisionFrom(const store::JsonValue& entry, std::size_t n) {
     const std::string where = "decision " + std::to_string(n + 1);
-    if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string() || !entry[1].is_string() ||
-        !entry[2].is_number_unsigned()) {
+    if (!entry.isArray() || entry.size() != 3 || !entry[0].isString() || !entry[1].isString() ||
+        !entry[2].isUnsigned()) {
         throw store::WrongShape(where + " is not [question, answer, draws]");
     }
-    if (entry[2].get<std::uint64_t>() > SavedGame::kMostDraws) {
+    if (entry[2].asUnsigned() > SavedGame::kMostDraws) {
         throw store::WrongShape(where + " lies beyond any game's draws");
     }
-    const std::string name = entry[0].get<std::string>();
+    const std::string& name = entry[0].text();
     const auto found = std::find_if(kQuestions.begin(), kQuestions.end(),
                                     [&](const auto& q) { return name == q.second; });
     if (found == kQuestions.end()) {
         throw store::WrongShape(where + " answers no question of the game (\"" + name + "\")");
     }
-    UserDecision d{found->first, entry[1].get<std::string>(), entry[2].get<std::uint64_t>()};
+    UserDecision d{found->first, entry[1].text(), entry[2].asUnsigned()};
     if (!answers(d.question, d.answer)) {
         throw store::WrongShape(where + " is no answer to \"" + name + "\"");
     }
@@ -89,12 +89,12 @@ UserDecision decisionFrom(const nlohmann::json& entry, std::size_t n) {
 
 }  // namespace
 
-nlohmann::json GameFile::toJson(const Value& game) {
-    nlohmann::json decisions = nlohmann::json::array();
+store::JsonValue GameFile::toJson(const Value& game) {
+    store::JsonValue decisions = store::JsonValue::array();
     for (const UserDecision& d : game.decisions) {
-        decisions.push_back(nlohmann::json::array({questionName(d.question), d.answer, d.drawn}));
+        decisions.push(store::JsonValue::array({questionName(d.question), d.answer, d.drawn}));
     }
-    return {
+    return store::JsonValue::object({
         {"id", game.id},
         {"seed", game.seed},
         {"gameDrawn", game.gameDrawn},
@@ -108,10 +108,10 @@ nlohmann::json GameFile::toJson(const Value& game) {
         {"playForcedCard", game.playForcedCard},
         {"decisions", std::move(decisions)},
         {"afterLast", game.afterLast},
-    };
+    });
 }
 
-GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
+GameFile::Value GameFile::fromJson(const store::JsonValue& document) {
     Value game;
     // A game kept before games had ids has none: 0.
     if (document.contains("id")) {
@@ -148,8 +148,8 @@ GameFile::Value GameFile::fromJson(const nlohmann::json& document) {
     // A game kept before the setting existed was played without it.
     game.playForcedCard =
         document.contains("playForcedCard") && store::flagField(document, "playForcedCard");
-    const auto list = document.find("decisions");
-    if (list == document.end() || !list->is_array()) {
+    const store::JsonValue* list = document.find("decisions");
+    if (list == nullptr || !list->isArray()) {
         throw store::WrongShape("\"decisions\" is not a list");
     }
     std::uint64_t drawn = game.gameDrawn;

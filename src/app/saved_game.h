@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "rules/variant.h"
+#include "store/json_value.h"
 #include "table/user_decision.h"
 
 // The game in progress, as game.json keeps it between runs. A game's course follows from its
@@ -48,8 +47,8 @@ struct GameFile {
     using Value = SavedGame;
     static constexpr const char* kName = "game.json";
     static constexpr int kVersion = 1;
-    static nlohmann::json toJson(const Value& game);
-    static Value fromJson(const nlohmann::json& document);  // throws store::WrongShape
+    static store::JsonValue toJson(const Value& game);
+    static Value fromJson(const store::JsonValue& document);  // throws store::WrongShape
 };
 
 // A new game's id: from the system's entropy, never from the game's streams, which it must not

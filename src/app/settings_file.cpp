@@ -5,24 +5,24 @@
 #include "app/settings_rows.h"
 #include "store/folder.h"
 
-nlohmann::json SettingsFile::toJson(const Value& settings) {
-    nlohmann::json document = nlohmann::json::object();
+store::JsonValue SettingsFile::toJson(const Value& settings) {
+    store::JsonValue document = store::JsonValue::object();
     for (const SettingRow& row : settingRows()) {
         const std::size_t chosen = row.chosen(settings);
         // A value no row offers cannot be read back; left out, it reads as its default.
         if (chosen < row.options.size()) {
-            document[row.key] = row.options[chosen].kept;
+            document.set(row.key, row.options[chosen].kept);
         }
     }
     return document;
 }
 
-SettingsFile::Value SettingsFile::fromJson(const nlohmann::json& document) {
+SettingsFile::Value SettingsFile::fromJson(const store::JsonValue& document) {
     Value settings;
     for (const SettingRow& row : settingRows()) {
-        const auto found = document.find(row.key);
+        const store::JsonValue* found = document.find(row.key);
         // Written before the setting existed: it starts at its default, and the rest are read.
-        if (found == document.end()) {
+        if (found == nullptr) {
             continue;
         }
         const auto& options = row.options;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "app/settings.h"
+#include "store/json_value.h"
 
 // settings.json: the player's settings, as the data folder keeps them, one field for each of
 // settingRows(). A file without some field (written before that setting existed) reads it as
@@ -12,6 +11,6 @@ struct SettingsFile {
     using Value = PlayerSettings;
     static constexpr const char* kName = "settings.json";
     static constexpr int kVersion = 1;
-    static nlohmann::json toJson(const Value& settings);
-    static Value fromJson(const nlohmann::json& document);
+    static store::JsonValue toJson(const Value& settings);
+    static Value fromJson(const store::JsonValue& document);
 };

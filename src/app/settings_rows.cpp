@@ -10,9 +10,9 @@ namespace {
 std::vector<SettingChoice<float>> speeds() {
     std::vector<SettingChoice<float>> choices;
     for (const float speed : kSpeeds) {
-        const nlohmann::json kept = speed == std::floor(speed)
-                                        ? nlohmann::json(static_cast<int>(speed))
-                                        : nlohmann::json(speed);
+        const store::JsonValue kept = speed == std::floor(speed)
+                                          ? store::JsonValue(static_cast<int>(speed))
+                                          : store::JsonValue(speed);
         choices.push_back({speed, "\u00d7" + kept.dump(), kept});
     }
     return choices;
@@ -73,8 +73,8 @@ std::string SettingRow::buttonTag(std::size_t option) const {
     if (control == Control::Switch) {
         return tag + "Switch";
     }
-    const nlohmann::json& kept = options.at(option).kept;
-    return tag + (kept.is_string() ? kept.get<std::string>() : kept.dump());
+    const store::JsonValue& kept = options.at(option).kept;
+    return tag + (kept.isString() ? kept.text() : kept.dump());
 }
 
 std::string SettingRow::keptValues() const {

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/settings.h"
+#include "store/json_value.h"
 
 // One of the values a setting may take: the words its button shows and how settings.json
 // keeps it.
 struct SettingOption {
-    std::string label;    // "×0.5"; a switch's two are "Off" and "On"
-    nlohmann::json kept;  // false, 0.5, "strong": never the label, which may be reworded
+    std::string label;      // "×0.5"; a switch's two are "Off" and "On"
+    store::JsonValue kept;  // false, 0.5, "strong": never the label, which may be reworded
 };
 
 // One of the player's settings, as the Settings screen shows it, settings.json keeps it and the
@@ -62,7 +62,7 @@ template <class T>
 struct SettingChoice {
     T value;
     std::string label;
-    nlohmann::json kept;
+    store::JsonValue kept;
 };
 
 template <class T>

@@ -57,7 +57,7 @@ PlayerSettings settingsAt(const TableChoice& table) {
     return settings;
 }
 
-Statistics countsFrom(const nlohmann::json& document) {
+Statistics countsFrom(const store::JsonValue& document) {
     Statistics counts;
     for (const auto& [key, count] : kCounts) {
         counts.*count = store::countField(document, key, Statistics::kMostCount);
@@ -69,29 +69,29 @@ Statistics countsFrom(const nlohmann::json& document) {
     return counts;
 }
 
-nlohmann::json tableToJson(const TableChoice& table, const Statistics& counts) {
-    nlohmann::json entry = nlohmann::json::object();
+store::JsonValue tableToJson(const TableChoice& table, const Statistics& counts) {
+    store::JsonValue entry = store::JsonValue::object();
     const PlayerSettings settings = settingsAt(table);
     for (const char* key : kChoiceKeys) {
         const SettingRow& row = rowOf(key);
-        entry[key] = row.options.at(row.chosen(settings)).kept;
+        entry.set(key, row.options.at(row.chosen(settings)).kept);
     }
     for (const auto& [key, count] : kCounts) {
-        entry[key] = counts.*count;
+        entry.set(key, counts.*count);
     }
     return entry;
 }
 
-TableChoice tableFromJson(const nlohmann::json& entry, const std::string& where) {
-    if (!entry.is_object()) {
+TableChoice tableFromJson(const store::JsonValue& entry, const std::string& where) {
+    if (!entry.isObject()) {
         throw store::WrongShape(where + " is not an object");
     }
     PlayerSettings settings;
     for (const char* key : kChoiceKeys) {
         const SettingRow& row = rowOf(key);
-        const auto found = entry.find(key);
+        const store::JsonValue* found = entry.find(key);
         const auto option =
-            found == entry.end()
+            found == nullptr
                 ? row.options.end()
                 : std::find_if(row.options.begin(), row.options.end(),
                                [&](const SettingOption& o) { return o.kept == *found; });
@@ -187,23 +187,24 @@ Statistics StatisticsRecord::of(const TableChoice& table) const {
     return found != tables.end() ? found->second : Statistics{};
 }
 
-nlohmann::json StatisticsFile::toJson(const Value& record) {
-    nlohmann::json document = nlohmann::json::object();
-    nlohmann::json tables = nlohmann::json::array();
+store::JsonValue StatisticsFile::toJson(const Value& record) {
+    store::JsonValue document = store::JsonValue::object();
+    store::JsonValue tables = store::JsonValue::array();
     for (const auto& [table, counts] : record.tables) {
         if (!(counts == Statistics{})) {
-            tables.push_back(tableToJson(table, counts));
+            tables.push(tableToJson(table, counts));
         }
     }
-    document["tables"] = std::move(tables);
+    document.set("tables", std::move(tables));
     if (record.game.id != 0) {
-        document["game"] = {
-            {"id", record.game.id}, {"hands", record.game.hands}, {"over", record.game.over}};
+        document.set("game", store::JsonValue::object({{"id", record.game.id},
+                                                       {"hands", record.game.hands},
+                                                       {"over", record.game.over}}));
     }
     return document;
 }
 
-StatisticsFile::Value StatisticsFile::fromJson(const nlohmann::json& document) {
+StatisticsFile::Value StatisticsFile::fromJson(const store::JsonValue& document) {
     Value record;
     auto add = [&record](const TableChoice& table, const Statistics& counts) {
         // A table that counted nothing is as good as none.
@@ -211,11 +212,12 @@ StatisticsFile::Value StatisticsFile::fromJson(const nlohmann::json& document) {
             record.tables[table] = counts;
         }
     };
-    if (document.at("version").get<int>() == 1) {
+    // The folder has read a version from 1 to kVersion.
+    if (store::countField(document, "version", kVersion) == 1) {
         add(TableChoice{}, countsFrom(document));
     } else {
-        const auto tables = document.find("tables");
-        if (tables == document.end() || !tables->is_array()) {
+        const store::JsonValue* tables = document.find("tables");
+        if (tables == nullptr || !tables->isArray()) {
             throw store::WrongShape("\"tables\" is not a list");
         }
         std::set<TableChoice> seen;
@@ -229,8 +231,8 @@ StatisticsFile::Value StatisticsFile::fromJson(const nlohmann::json& document) {
         }
     }
     // Written by the game since it marks what it counted of a game; absent before.
-    if (const auto game = document.find("game"); game != document.end()) {
-        if (!game->is_object()) {
+    if (const store::JsonValue* game = document.find("game")) {
+        if (!game->isObject()) {
             throw store::WrongShape("\"game\" is not an object");
         }
         record.game.id = static_cast<std::uint64_t>(store::countField(*game, "id", kMostId));

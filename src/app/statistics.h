@@ -5,9 +5,8 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "app/table_choice.h"
+#include "store/json_value.h"
 
 // The player's record over every game played to its end at one table, kept between runs in
 // statistics.json. Teams count the user's as team 1.
@@ -89,6 +88,6 @@ struct StatisticsFile {
     using Value = StatisticsRecord;
     static constexpr const char* kName = "statistics.json";
     static constexpr int kVersion = 2;
-    static nlohmann::json toJson(const Value& record);
-    static Value fromJson(const nlohmann::json& document);
+    static store::JsonValue toJson(const Value& record);
+    static Value fromJson(const store::JsonValue& document);
 };

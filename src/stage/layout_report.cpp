@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "stage/stage.h"
 #include "stage/text_fit.h"
+#include "store/json_value.h"
 
 namespace stage {
 
@@ -158,9 +158,12 @@ std::vector<LayoutRecord> layoutRecords(const Stage& stage) {
 }
 
 std::string toJsonLine(const LayoutRecord& r) {
-    const nlohmann::ordered_json line = {
-        {"tag", r.tag}, {"kind", r.kind}, {"rect", r.rect}, {"text", r.text}, {"dialog", r.dialog}};
-    return line.dump();
+    using store::JsonValue;
+    // In the order formats.md gives, which a JSON object would not keep.
+    const JsonValue rect = JsonValue::array({r.rect[0], r.rect[1], r.rect[2], r.rect[3]});
+    return "{\"tag\":" + JsonValue(r.tag).dump() + ",\"kind\":" + JsonValue(r.kind).dump() +
+           ",\"rect\":" + rect.dump() + ",\"text\":" + JsonValue(r.text).dump() +
+           ",\"dialog\":" + JsonValue(r.dialog).dump() + "}";
 }
 
 void writeLayoutReport(const Stage& stage, std::ostream& out) {

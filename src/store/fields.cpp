@@ -8,9 +8,9 @@ namespace store {
 
 namespace {
 
-const nlohmann::json& field(const nlohmann::json& document, const char* key) {
-    const auto found = document.find(key);
-    if (found == document.end()) {
+const JsonValue& field(const JsonValue& document, const char* key) {
+    const JsonValue* found = document.find(key);
+    if (found == nullptr) {
         throw WrongShape(std::string("\"") + key + "\" is missing");
     }
     return *found;
@@ -22,25 +22,25 @@ const nlohmann::json& field(const nlohmann::json& document, const char* key) {
 
 }  // namespace
 
-bool flagField(const nlohmann::json& document, const char* key) {
-    const nlohmann::json& value = field(document, key);
-    if (!value.is_boolean()) {
+bool flagField(const JsonValue& document, const char* key) {
+    const JsonValue& value = field(document, key);
+    if (!value.isBool()) {
         wrongType(key, "true or false");
     }
-    return value.get<bool>();
+    return value.flag();
 }
 
-std::int64_t countField(const nlohmann::json& document, const char* key, std::int64_t most) {
-    const nlohmann::json& value = field(document, key);
+std::int64_t countField(const JsonValue& document, const char* key, std::int64_t most) {
+    const JsonValue& value = field(document, key);
     bool fits = false;
     std::int64_t count = 0;
-    // The reader keeps a number from 0 up as unsigned, a negative one as signed.
-    if (value.is_number_unsigned()) {
-        const auto n = value.get<std::uint64_t>();
+    // A number written with a minus sign is signed: only "-0" is a count.
+    if (value.isUnsigned()) {
+        const std::uint64_t n = value.asUnsigned();
         fits = n <= static_cast<std::uint64_t>(most);
         count = fits ? static_cast<std::int64_t>(n) : 0;
-    } else if (value.is_number_integer()) {
-        count = value.get<std::int64_t>();
+    } else if (value.isWhole()) {
+        count = value.asSigned();
         fits = count >= 0 && count <= most;
     }
     if (!fits) {
@@ -50,12 +50,12 @@ std::int64_t countField(const nlohmann::json& document, const char* key, std::in
     return count;
 }
 
-double numberField(const nlohmann::json& document, const char* key) {
-    const nlohmann::json& value = field(document, key);
-    if (!value.is_number()) {
+double numberField(const JsonValue& document, const char* key) {
+    const JsonValue& value = field(document, key);
+    if (!value.isNumber()) {
         wrongType(key, "a number");
     }
-    return value.get<double>();
+    return value.asDouble();
 }
 
 }  // namespace store

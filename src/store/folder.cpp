@@ -194,7 +194,7 @@ std::string Folder::trouble() const {
 }
 
 void Folder::read(const std::string& name, int version,
-                  const std::function<void(const nlohmann::json&)>& decode) {
+                  const std::function<void(const JsonValue&)>& decode) {
     lastLoadFailed_ = false;
     if (path_.empty()) {
         return;
@@ -218,17 +218,17 @@ void Folder::read(const std::string& name, int version,
         setAside(name, "is empty");
         return;
     }
-    nlohmann::json document;
+    JsonValue document;
     if (const std::string problem = parseStrictJson(bytes, document); !problem.empty()) {
         setAside(name, problem);
         return;
     }
-    const auto found = document.is_object() ? document.find("version") : document.end();
-    if (found == document.end() || !found->is_number_integer()) {
+    const JsonValue* found = document.find("version");
+    if (found == nullptr || !found->isWhole()) {
         setAside(name, "is not the game's (no version number)");
         return;
     }
-    const auto fileVersion = found->get<long long>();
+    const std::int64_t fileVersion = found->asSigned();
     if (fileVersion > version) {
         setAside(name, "is from a newer version of the game (version " +
                            std::to_string(fileVersion) + "; this one reads up to " +
@@ -249,8 +249,8 @@ void Folder::read(const std::string& name, int version,
     }
 }
 
-bool Folder::write(const std::string& name, int version, nlohmann::json document) {
-    document["version"] = version;
+bool Folder::write(const std::string& name, int version, JsonValue document) {
+    document.set("version", version);
     const std::string problem = writeWholeFile(path_ / name, document.dump(2) + "\n");
     if (problem.empty()) {
         if (failedWrites_.erase(name) > 0) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +7,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+
+#include "store/json_value.h"
 
 namespace stage {
 class Platform;
@@ -29,8 +29,8 @@ struct WrongShape : std::runtime_error {
 //         using Value = PlayerSettings;
 //         static constexpr const char* kName = "settings.json";
 //         static constexpr int kVersion = 1;  // the newest layout this game reads and writes
-//         static nlohmann::json toJson(const Value&);
-//         static Value fromJson(const nlohmann::json&);  // throws WrongShape
+//         static JsonValue toJson(const Value&);
+//         static Value fromJson(const JsonValue&);  // throws WrongShape
 //     };
 //
 // and then folder.load<SettingsFile>(), folder.save<SettingsFile>(value) and
@@ -67,7 +67,7 @@ class Folder {
     std::optional<typename File::Value> load() {
         std::optional<typename File::Value> value;
         read(File::kName, File::kVersion,
-             [&value](const nlohmann::json& document) { value = File::fromJson(document); });
+             [&value](const JsonValue& document) { value = File::fromJson(document); });
         return value;
     }
     // True when the file now holds `value`.
@@ -95,8 +95,8 @@ class Folder {
     // Removes what writers cut short left behind: only this run writes here now.
     void removeLitter();
     void read(const std::string& name, int version,
-              const std::function<void(const nlohmann::json&)>& decode);
-    bool write(const std::string& name, int version, nlohmann::json document);
+              const std::function<void(const JsonValue&)>& decode);
+    bool write(const std::string& name, int version, JsonValue document);
     void removeFile(const std::string& name);
     // Moves a file that is not the game's out of the way, saying so in one line.
     void setAside(const std::string& name, const std::string& why);

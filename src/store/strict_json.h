@@ -3,14 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "store/json_value.h"
 
 namespace store {
 
 // Reads `bytes` as one JSON document into `document`, as strictly as a kept file is read:
-// besides what is not JSON, a number too large for a double and a key given twice in one
-// object are refused, since the game never writes them. Returns "" or why it is refused, as it
-// follows a file's name in a line of the log ("is damaged or cut short (...)").
-std::string parseStrictJson(std::string_view bytes, nlohmann::json& document);
+// besides what is not JSON, a number too large for a double, a key given twice in one object
+// and a nesting far deeper than any file of the game are refused, since the game never writes
+// them. Returns "" or why it is refused, as it follows a file's name in a line of the log ("is
+// damaged or cut short (...)").
+std::string parseStrictJson(std::string_view bytes, JsonValue& document);
 
 }  // namespace store

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "run_program.h"
+#include "store/strict_json.h"
 
 namespace {
 
@@ -25,21 +25,30 @@ TEST(LayoutReport, ListsEveryVisibleObjectAsOneJsonObjectALine) {
     bool offer = false;
     bool mine = false;
     while (std::getline(lines, line)) {
-        const auto record = nlohmann::ordered_json::parse(line);
-        // The keys in the documented order, and nothing else.
-        std::string keys;
-        for (const auto& [key, value] : record.items()) {
-            keys += key + " ";
+        store::JsonValue record;
+        ASSERT_EQ(store::parseStrictJson(line, record), "") << line;
+        // The keys and nothing else, in the documented order.
+        ASSERT_EQ(record.keys(),
+                  (std::vector<std::string>{"dialog", "kind", "rect", "tag", "text"}))
+            << line;
+        std::size_t at = 0;
+        for (const char* key :
+             {"{\"tag\":", ",\"kind\":", ",\"rect\":", ",\"text\":", ",\"dialog\":"}) {
+            const std::size_t found = line.find(key, at);
+            EXPECT_NE(found, std::string::npos) << key << " in order in " << line;
+            at = found;
         }
-        EXPECT_EQ(keys, "tag kind rect text dialog ") << line;
-        const auto& rect = record["rect"];
+        const store::JsonValue& rect = *record.find("rect");
         ASSERT_EQ(rect.size(), 4u) << line;
-        EXPECT_GE(rect[0].get<int>() + rect[2].get<int>(), 0) << line;
-        EXPECT_LE(rect[1].get<int>(), 844) << line;
-        mine = mine || (record["tag"] == "me" && record["kind"] == "text" &&
-                        record["text"] == "You" && record["dialog"] == "");
-        offer = offer || (record["text"] == "No thanks" && record["kind"] == "button" &&
-                          record["dialog"] == "adPanel");
+        EXPECT_GE(rect[0].asSigned() + rect[2].asSigned(), 0) << line;
+        EXPECT_LE(rect[1].asSigned(), 844) << line;
+        auto is = [&record](const char* key, const char* text) {
+            return record.find(key)->text() == text;
+        };
+        mine = mine ||
+               (is("tag", "me") && is("kind", "text") && is("text", "You") && is("dialog", ""));
+        offer =
+            offer || (is("text", "No thanks") && is("kind", "button") && is("dialog", "adPanel"));
         ++records;
     }
     // The table waits undealt under the offer, which hides the side seats' plates: what is

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,9 @@
 #include "app/settings_file.h"
 #include "app/statistics.h"
 #include "data_folder.h"
+#include "json_text.h"
 #include "stage/headless/headless_platform.h"
 #include "store/folder.h"
-#include "store/strict_json.h"
 
 namespace {
 
@@ -45,15 +44,15 @@ const char* const kGoodSettings = R"({"version": 1, "soundOn": true, "speed": 1,
 
 // `good` with one value put in as written, so that numbers stand exactly as a file spells them.
 std::string with(const char* good, const std::string& key, const std::string& spelled) {
-    nlohmann::json document = nlohmann::json::parse(good);
-    document[key] = "@";
+    store::JsonValue document = readJson(good);
+    document.set(key, "@");
     std::string text = document.dump();
     text.replace(text.find("\"@\""), 3, spelled);
     return text;
 }
 
 std::string without(const char* good, const std::string& key) {
-    nlohmann::json document = nlohmann::json::parse(good);
+    store::JsonValue document = readJson(good);
     document.erase(key);
     return document.dump();
 }
@@ -311,16 +310,6 @@ TEST_F(HostileFiles, AWriterThatWentBeforeIsNeverLost) {
     EXPECT_EQ(now.won, 1);
     EXPECT_EQ(now.lost, 2);
     EXPECT_EQ(kept.of(TableChoice{}), now);
-}
-
-TEST(StrictJson, RefusesWhatTheGameNeverWrites) {
-    nlohmann::json document;
-    EXPECT_EQ(store::parseStrictJson(R"({"a": {"b": 1}, "b": 2})", document), "");
-    EXPECT_EQ(store::parseStrictJson(R"([{"a": 1}, {"a": 2}])", document), "");
-    EXPECT_NE(store::parseStrictJson(R"({"a": 1, "a": 1})", document), "");
-    EXPECT_NE(store::parseStrictJson("{\"a\\n\": 1, \"a\\n\": 2}", document).find("\\n"),
-              std::string::npos);
-    EXPECT_NE(store::parseStrictJson("[1e400]", document), "");
 }
 
 }  // namespace

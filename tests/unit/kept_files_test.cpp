@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +17,7 @@
 #include "app/settings_rows.h"
 #include "app/statistics.h"
 #include "data_folder.h"
+#include "json_text.h"
 #include "stage/headless/headless_platform.h"
 #include "stage/stage.h"
 #include "store/folder.h"
@@ -103,8 +103,8 @@ std::string randomBytes() {
 }
 
 std::string withVersion(const std::string& good, int version) {
-    nlohmann::json document = nlohmann::json::parse(good);
-    document["version"] = version;
+    store::JsonValue document = readJson(good);
+    document.set("version", version);
     return document.dump();
 }
 
@@ -150,57 +150,60 @@ std::vector<Damage> damages() {
     }
     cases.push_back({"a field of the wrong type", "settings.json",
                      [](const DataFolder& f, const std::string& good) {
-                         nlohmann::json document = nlohmann::json::parse(good);
-                         document["soundOn"] = "yes";
+                         store::JsonValue document = readJson(good);
+                         document.set("soundOn", "yes");
                          f.write("settings.json", document.dump());
                      },
                      "\"soundOn\" is not true or false"});
     cases.push_back({"a speed the game does not offer", "settings.json",
                      [](const DataFolder& f, const std::string& good) {
-                         nlohmann::json document = nlohmann::json::parse(good);
-                         document["speed"] = 3;
+                         store::JsonValue document = readJson(good);
+                         document.set("speed", 3);
                          f.write("settings.json", document.dump());
                      },
                      "\"speed\" is not 0.5, 1, 2 or 4"});
     cases.push_back({"a speed that is not a number", "settings.json",
                      [](const DataFolder& f, const std::string& good) {
-                         nlohmann::json document = nlohmann::json::parse(good);
-                         document["speed"] = "fast";
+                         store::JsonValue document = readJson(good);
+                         document.set("speed", "fast");
                          f.write("settings.json", document.dump());
                      },
                      "\"speed\" is not 0.5, 1, 2 or 4"});
     cases.push_back({"counts that do not add up", "statistics.json",
                      [](const DataFolder& f, const std::string& good) {
-                         nlohmann::json document = nlohmann::json::parse(good);
-                         document["tables"][0]["won"] = 40;
+                         store::JsonValue document = readJson(good);
+                         (*document.find("tables"))[0].set("won", 40);
                          f.write("statistics.json", document.dump());
                      },
                      "its counts do not add up"});
     cases.push_back({"a negative count", "statistics.json",
                      [](const DataFolder& f, const std::string& good) {
-                         nlohmann::json document = nlohmann::json::parse(good);
-                         document["tables"][0]["lost"] = -1;
+                         store::JsonValue document = readJson(good);
+                         (*document.find("tables"))[0].set("lost", -1);
                          f.write("statistics.json", document.dump());
                      },
                      "\"lost\" is not a whole number from 0"});
-    auto changedGame = [](std::function<void(nlohmann::json&)> change) {
+    auto changedGame = [](std::function<void(store::JsonValue&)> change) {
         return [change](const DataFolder& f, const std::string& good) {
-            nlohmann::json document = nlohmann::json::parse(good);
+            store::JsonValue document = readJson(good);
             change(document);
             f.write("game.json", document.dump());
         };
     };
-    cases.push_back({"an answer to no question", "game.json",
-                     changedGame([](nlohmann::json& d) { d["decisions"][0][0] = "dance"; }),
+    cases.push_back({"an answer to no question", "game.json", changedGame([](store::JsonValue& d) {
+                         (*d.find("decisions"))[0][0] = "dance";
+                     }),
                      "decision 1 answers no question of the game (\"dance\")"});
-    cases.push_back({"an answer the question cannot have", "game.json",
-                     changedGame([](nlohmann::json& d) { d["decisions"][0][1] = "maybe"; }),
-                     "decision 1 is no answer to \"offer\""});
-    cases.push_back({"an answer that is not a list", "game.json",
-                     changedGame([](nlohmann::json& d) { d["decisions"][0] = "play As"; }),
-                     "decision 1 is not [question, answer, draws]"});
+    cases.push_back(
+        {"an answer the question cannot have", "game.json",
+         changedGame([](store::JsonValue& d) { (*d.find("decisions"))[0][1] = "maybe"; }),
+         "decision 1 is no answer to \"offer\""});
+    cases.push_back(
+        {"an answer that is not a list", "game.json",
+         changedGame([](store::JsonValue& d) { (*d.find("decisions"))[0] = "play As"; }),
+         "decision 1 is not [question, answer, draws]"});
     cases.push_back({"a seed beyond any seed", "game.json",
-                     changedGame([](nlohmann::json& d) { d["seed"] = 1ull << 40; }),
+                     changedGame([](store::JsonValue& d) { d.set("seed", 1ull << 40); }),
                      "\"seed\" is not a whole number from 0 to 4294967295"});
     return cases;
 }
@@ -261,10 +264,10 @@ TEST_F(KeptFiles, ASettingsFileWrittenBeforeASettingExistedReadsItAsItsDefault) 
         SCOPED_TRACE(row.key);
         ASSERT_NE(row.chosen(chosen), row.chosen(PlayerSettings{})) << "chosen as the default";
         keepAll();
-        nlohmann::json document = nlohmann::json::parse(folder.read("settings.json"));
-        ASSERT_EQ(document.erase(row.key), 1u);
+        store::JsonValue document = readJson(folder.read("settings.json"));
+        ASSERT_TRUE(document.erase(row.key));
         // And one that only a newer game knows.
-        document["highContrast"] = true;
+        document.set("highContrast", true);
         folder.write("settings.json", document.dump());
 
         const auto app = open();
@@ -281,8 +284,8 @@ TEST_F(KeptFiles, ASpeedWrittenWithADecimalPointIsTheSameSpeed) {
     // Earlier versions of the game wrote every speed as a decimal: 1.0, 2.0.
     for (const double speed : {0.5, 1.0, 2.0, 4.0}) {
         keepAll();
-        nlohmann::json document = nlohmann::json::parse(folder.read("settings.json"));
-        document["speed"] = speed;
+        store::JsonValue document = readJson(folder.read("settings.json"));
+        document.set("speed", speed);
         folder.write("settings.json", document.dump());
         EXPECT_EQ(open()->settings().speed, speed);
         EXPECT_TRUE(dataLines().empty()) << dataLines().front();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "app/sim/simulator.h"
 #include "app/sim/table_simulation.h"
 #include "data_folder.h"
+#include "json_text.h"
 #include "rules/card_value.h"
 #include "rules/trick_rules.h"
 #include "rules/turns.h"
@@ -17,7 +17,30 @@
 
 namespace {
 
-using nlohmann::json;
+// One line of a trace, its fields read as the checks want them.
+class Event {
+  public:
+    explicit Event(const std::string& line) : json_(readJson(line)) {}
+    const store::JsonValue& at(const char* key) const {
+        static const store::JsonValue kNone{};
+        const store::JsonValue* found = json_.find(key);
+        EXPECT_NE(found, nullptr) << key;
+        return found != nullptr ? *found : kNone;
+    }
+    const std::string& text(const char* key) const { return at(key).text(); }
+    int number(const char* key) const { return static_cast<int>(at(key).asSigned()); }
+    std::vector<int> numbers(const char* key) const {
+        std::vector<int> list;
+        const store::JsonValue& array = at(key);
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            list.push_back(static_cast<int>(array[i].asSigned()));
+        }
+        return list;
+    }
+
+  private:
+    store::JsonValue json_;
+};
 
 // The trace of games played on the course alone, as --simulate plays them.
 std::string traceOf(std::uint32_t seed, int games, const std::string& dataFolder = "") {
@@ -58,8 +81,8 @@ class TraceChecker {
         std::istringstream in(trace);
         std::string line;
         while (std::getline(in, line)) {
-            const json e = json::parse(line);
-            const std::string ev = e.at("ev");
+            const Event e(line);
+            const std::string& ev = e.text("ev");
             if (ev == "deal") {
                 onDeal(e);
             } else if (ev == "discard") {
@@ -67,16 +90,16 @@ class TraceChecker {
             } else if (ev == "play") {
                 onPlay(e);
             } else if (ev == "bid") {
-                if (e.at("action") != "pass") {
-                    trump_ = e.at("suit");
+                if (e.text("action") != "pass") {
+                    trump_ = e.text("suit");
                 }
             } else if (ev == "alone") {
-                alone_ = e.at("alone");
+                alone_ = e.at("alone").flag();
             } else if (ev == "trick") {
                 onTrick(e);
             } else if (ev == "redeal") {
                 redealt_ = true;
-                EXPECT_EQ(e.at("dealer"), dealer_) << where();
+                EXPECT_EQ(e.number("dealer"), dealer_) << where();
             } else if (ev == "hand") {
                 onHand(e);
             } else if (ev == "game") {
@@ -92,18 +115,18 @@ class TraceChecker {
                ", hand " + std::to_string(handsThisGame_ + 1);
     }
 
-    void onDeal(const json& e) {
-        if (e.at("game") != game_) {
+    void onDeal(const Event& e) {
+        if (e.number("game") != game_) {
             // A new table: the game before it ended, or was left.
-            game_ = e.at("game");
+            game_ = e.number("game");
             handsThisGame_ = 0;
             totals_ = {0, 0};
             firstDeal_ = true;
             redealt_ = false;
         }
-        const std::vector<int> values = e.at("values");
+        const std::vector<int> values = e.numbers("values");
         EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), 24u) << where();
-        const int dealer = e.at("dealer");
+        const int dealer = e.number("dealer");
         if (firstDeal_) {
             EXPECT_EQ(dealer, 1) << where();  // the user deals the first hand of a game
         } else if (redealt_) {
@@ -114,7 +137,7 @@ class TraceChecker {
         firstDeal_ = false;
         redealt_ = false;
         dealer_ = dealer;
-        EXPECT_EQ(e.at("hand"), handsThisGame_ + 1) << where();
+        EXPECT_EQ(e.number("hand"), handsThisGame_ + 1) << where();
         values_ = values;
         const int turner = dealer % 4 + 1;
         for (auto& hand : hands_) {
@@ -133,7 +156,7 @@ class TraceChecker {
 
     // Every trick holds a card of each seat, but none of the partner's while the user plays
     // alone; its winner is the one the rules name.
-    void onTrick(const json& e) {
+    void onTrick(const Event& e) {
         const bool partnerOut = alone_;
         EXPECT_EQ(trick_.size(), static_cast<std::size_t>(rules::cardsInTrick(partnerOut)))
             << where();
@@ -149,17 +172,17 @@ class TraceChecker {
         }
         EXPECT_EQ(seats.size(), trick_.size()) << "one card a seat, " << where();
         EXPECT_EQ(seats.count(3), partnerOut ? 0u : 1u) << where();
-        EXPECT_EQ(e.at("winner"), rules::trickWinner(judged, trump_)) << where();
+        EXPECT_EQ(e.number("winner"), rules::trickWinner(judged, trump_)) << where();
         ++tricks_;
         trick_.clear();
         trickSeats_.clear();
     }
 
-    void onDiscard(const json& e) {
-        const int seat = e.at("seat");
+    void onDiscard(const Event& e) {
+        const int seat = e.number("seat");
         EXPECT_EQ(seat, dealer_) << where();
         auto& hand = hands_[static_cast<std::size_t>(seat - 1)];
-        EXPECT_EQ(hand.erase(e.at("card").get<int>()), 1u) << "gives up its own card, " << where();
+        EXPECT_EQ(hand.erase(e.number("card")), 1u) << "gives up its own card, " << where();
         hand.insert(23);
     }
 
@@ -167,9 +190,9 @@ class TraceChecker {
         return std::string(rules::suitOf(values_[static_cast<std::size_t>(card)]));
     }
 
-    void onPlay(const json& e) {
-        const int seat = e.at("seat");
-        const int card = e.at("card");
+    void onPlay(const Event& e) {
+        const int seat = e.number("seat");
+        const int card = e.number("card");
         auto& hand = hands_[static_cast<std::size_t>(seat - 1)];
         if (seat == 1 && !trick_.empty()) {
             // The user follows the printed suit led whenever able.
@@ -188,27 +211,27 @@ class TraceChecker {
         trickSeats_.push_back(seat);
     }
 
-    void onHand(const json& e) {
+    void onHand(const Event& e) {
         EXPECT_EQ(tricks_, 5) << where();
-        const std::vector<int> tricks = e.at("tricks");
+        const std::vector<int> tricks = e.numbers("tricks");
         EXPECT_EQ(tricks[0] + tricks[1], 5) << where();
-        const std::vector<int> points = e.at("points");
+        const std::vector<int> points = e.numbers("points");
         totals_[0] += points[0];
         totals_[1] += points[1];
-        const std::vector<int> totals = e.at("totals");
+        const std::vector<int> totals = e.numbers("totals");
         EXPECT_EQ(totals[0], totals_[0]) << where();
         EXPECT_EQ(totals[1], totals_[1]) << where();
         ++handsThisGame_;
     }
 
-    void onGame(const json& e) {
-        const std::vector<int> totals = e.at("totals");
+    void onGame(const Event& e) {
+        const std::vector<int> totals = e.numbers("totals");
         EXPECT_EQ(totals[0], totals_[0]) << where();
         EXPECT_EQ(totals[1], totals_[1]) << where();
         EXPECT_TRUE(totals[0] >= 10 || totals[1] >= 10 || handsThisGame_ == 15) << where();
         EXPECT_LE(handsThisGame_, 15) << where();
-        EXPECT_EQ(e.at("hands"), handsThisGame_) << where();
-        const std::string result = e.at("result");
+        EXPECT_EQ(e.number("hands"), handsThisGame_) << where();
+        const std::string& result = e.text("result");
         EXPECT_EQ(result, totals[0] > totals[1]   ? "win"
                           : totals[0] < totals[1] ? "loss"
                                                   : "draw")
@@ -294,8 +317,8 @@ TEST(Simulation, PairedGamesDealEachPairAlike) {
     std::vector<std::string> firstDeals;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {
-        const json e = json::parse(line);
-        if (e.at("ev") == "deal" && e.at("hand") == 1) {
+        const Event e(line);
+        if (e.text("ev") == "deal" && e.number("hand") == 1) {
             firstDeals.push_back(e.at("values").dump());
         }
     }

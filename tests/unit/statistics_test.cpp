@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "app/sim/simulator.h"
 #include "app/statistics.h"
 #include "data_folder.h"
+#include "json_text.h"
 #include "played_game.h"
 #include "stage/parking.h"
 #include "store/folder.h"
@@ -126,10 +126,10 @@ TEST(Statistics, WholeGamesAtTheTableAreCountedAndKeptForTheNextRun) {
     int handsWithAMaker = 0;
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);) {
-        const nlohmann::json e = nlohmann::json::parse(line);
-        if (e["ev"] == "game") {
-            results.push_back(e["result"]);
-        } else if (e["ev"] == "hand" && e["maker"].get<int>() >= 1) {
+        const store::JsonValue e = readJson(line);
+        if (e.find("ev")->text() == "game") {
+            results.push_back(e.find("result")->text());
+        } else if (e.find("ev")->text() == "hand" && e.find("maker")->asSigned() >= 1) {
             ++handsWithAMaker;
         }
     }
@@ -238,7 +238,7 @@ TEST(TableStatistics, AFileOfTheFirstVersionIsTheDefaultTables) {
         options.seats = {SeatKind::BuiltIn, SeatKind::Strong, SeatKind::Strong, SeatKind::Strong};
         options.dataFolder = folder.string();
         ASSERT_EQ(simulate(options).games, 1);
-        EXPECT_EQ(nlohmann::json::parse(folder.read("statistics.json"))["version"], 2);
+        EXPECT_EQ(readJson(folder.read("statistics.json")).find("version")->asSigned(), 2);
         const StatisticsRecord written = keptIn(folder);
         EXPECT_EQ(written.of(TableChoice{}), record.of(TableChoice{}));
         EXPECT_EQ(written.of(TableChoice(ComputerPlayers::Strong, {})).played, 1);

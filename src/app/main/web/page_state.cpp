@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "app/app.h"
 #include "app/sim/seat_one_player.h"
 #include "stage/stage.h"
+#include "store/json_value.h"
 #include "table/game_manager.h"
 
 namespace {
 
+using store::JsonValue;
+
 // The objects that take taps, in draw order, with their rectangles turned to the page's
 // downward axis.
-void addTappables(const stage::Stage& stage, const stage::StageObject& object,
-                  nlohmann::json& list) {
+void addTappables(const stage::Stage& stage, const stage::StageObject& object, JsonValue& list) {
     for (const stage::StageObject* child : stage.childrenInDrawOrder(object)) {
         if (!child->activeInTree()) {
             continue;
@@ -27,12 +27,12 @@ void addTappables(const stage::Stage& stage, const stage::StageObject& object,
                               left + child->size.x > 0 &&
                               top < static_cast<float>(stage.height()) && top + child->size.y > 0;
         if (child->onTap && child->interactable && onScreen) {
-            list.push_back({{"tag", child->tag()},
-                            {"text", child->text},
-                            {"x", left},
-                            {"y", top},
-                            {"width", child->size.x},
-                            {"height", child->size.y}});
+            list.push(JsonValue::object({{"tag", child->tag()},
+                                         {"text", child->text},
+                                         {"x", left},
+                                         {"y", top},
+                                         {"width", child->size.x},
+                                         {"height", child->size.y}}));
         }
         addTappables(stage, *child, list);
     }
@@ -41,12 +41,12 @@ void addTappables(const stage::Stage& stage, const stage::StageObject& object,
 // What moves on the table, as the player sees it: the card glides set out so far, by their
 // planned length or as fades, the confetti strips falling now, and the still garland that
 // stands for them with Reduce motion.
-nlohmann::json motionOf(App& app) {
-    nlohmann::json glides = nlohmann::json::object();
+JsonValue motionOf(App& app) {
+    JsonValue glides = JsonValue::object();
     int faded = 0;
     if (const GameManager* table = app.table()) {
         for (const auto& [milliseconds, count] : table->glideTally().movedByMilliseconds) {
-            glides[std::to_string(milliseconds)] = count;
+            glides.set(std::to_string(milliseconds), count);
         }
         faded = table->glideTally().faded;
     }
@@ -57,10 +57,18 @@ nlohmann::json motionOf(App& app) {
             falling += strip->activeInTree() ? 1 : 0;
         }
     }
-    return {{"glides", glides},
-            {"faded", faded},
-            {"confettiFalling", falling},
-            {"stillBanner", stage.has("stillBanner")}};
+    return JsonValue::object({{"glides", glides},
+                              {"faded", faded},
+                              {"confettiFalling", falling},
+                              {"stillBanner", stage.has("stillBanner")}});
+}
+
+JsonValue numbers(const std::vector<double>& list) {
+    JsonValue array = JsonValue::array();
+    for (const double n : list) {
+        array.push(n);
+    }
+    return array;
 }
 
 // A text as said: the line breaks a narrow screen puts in it are spaces.
@@ -73,32 +81,35 @@ std::string said(std::string text) {
 
 std::string describePage(App& app, SeatOnePlayer& player, const PageRun& run) {
     stage::Stage& stage = app.stage();
-    nlohmann::json page{{"screen", app.screenName()},
-                        {"width", stage.width()},
-                        {"height", stage.height()},
-                        {"tappable", nlohmann::json::array()},
-                        {"next", nullptr},
-                        // Nothing is due: the page's frames have stopped until the next input.
-                        {"idle", !stage.nextWake().has_value() && !stage.tapsPending()},
-                        // What the menu's foot says of what is not kept, and what it would say
-                        // if built now.
-                        {"note", stage.has("keepNote") ? said(stage.find("keepNote").text) : ""},
-                        {"keeping", app.keepingTrouble()},
-                        {"clipsHeard", run.clipsHeard},
-                        {"presented", run.presented},
-                        {"cardsDrawnInFrames", run.cardsDrawnInFrames},
-                        {"thought", run.thought},
-                        {"thinkingLongestMs", run.thinkingLongestMs},
-                        {"answersInOneGo", run.answersInOneGo},
-                        {"motion", motionOf(app)}};
-    addTappables(stage, stage.root(), page["tappable"]);
+    JsonValue tappable = JsonValue::array();
+    addTappables(stage, stage.root(), tappable);
+    JsonValue next;
     if (const auto at = player.nextTap(app)) {
         const stage::StageObject* hit = stage.hitTest(*at);
-        page["next"] = {{"tag", hit != nullptr ? hit->tag() : ""},
-                        {"x", at->x},
-                        {"y", static_cast<float>(stage.height()) - at->y}};
+        next = JsonValue::object({{"tag", hit != nullptr ? hit->tag() : ""},
+                                  {"x", at->x},
+                                  {"y", static_cast<float>(stage.height()) - at->y}});
     }
-    return page.dump();
+    return JsonValue::object(
+               {{"screen", app.screenName()},
+                {"width", stage.width()},
+                {"height", stage.height()},
+                {"tappable", std::move(tappable)},
+                {"next", std::move(next)},
+                // Nothing is due: the page's frames have stopped until the next input.
+                {"idle", !stage.nextWake().has_value() && !stage.tapsPending()},
+                // What the menu's foot says of what is not kept, and what it would say if built
+                // now.
+                {"note", stage.has("keepNote") ? said(stage.find("keepNote").text) : ""},
+                {"keeping", app.keepingTrouble()},
+                {"clipsHeard", run.clipsHeard},
+                {"presented", numbers(run.presented)},
+                {"cardsDrawnInFrames", run.cardsDrawnInFrames},
+                {"thought", numbers(run.thought)},
+                {"thinkingLongestMs", run.thinkingLongestMs},
+                {"answersInOneGo", run.answersInOneGo},
+                {"motion", motionOf(app)}})
+        .dump();
 }
 
 bool takeBack(App& app) {
