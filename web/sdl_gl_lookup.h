@@ -9,16 +9,15 @@
    attributes). Any other name is a function SDL can do without: it is given NULL, as an EGL
    without the extension would give. */
 
-static void *EGLAPIENTRY Partners_GLES_GetProcAddress(const char *name)
-{
+static void* EGLAPIENTRY Partners_GLES_GetProcAddress(const char* name) {
     if (SDL_strcmp(name, "glGetString") == 0) {
-        return (void *)glGetString;
+        return (void*)glGetString;
     }
     if (SDL_strcmp(name, "glGetIntegerv") == 0) {
-        return (void *)glGetIntegerv;
+        return (void*)glGetIntegerv;
     }
     if (SDL_strcmp(name, "glGetError") == 0) {
-        return (void *)glGetError;
+        return (void*)glGetError;
     }
     return NULL;
 }
