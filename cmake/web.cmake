@@ -35,6 +35,11 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # might throw through a trampoline in JavaScript: about a sixth of each frame's time.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# No run-time type information: nothing in the game asks a type its name or casts down by it,
+# and every std::function would otherwise carry its callable's type and long mangled name for a
+# target() that nothing calls, 7 KB of the gzipped WebAssembly. What the game throws and
+# catches still has its type information, which the compiler keeps for exceptions.
+add_compile_options(-fno-rtti)
 # The game's own code optimised across its files as one: a few per cent off the download.
 add_compile_options(-flto)
 add_link_options(-flto)

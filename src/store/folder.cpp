@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "stage/platform.h"
 #include "store/strict_json.h"
+#include "store/time_stamp.h"
 #include "store/whole_file.h"
 
 namespace store {
@@ -28,16 +28,6 @@ constexpr mode_t kPrivateFolder = 0700;
 constexpr const char* kLockName = ".lock";
 constexpr const char* kHeldElsewhere =
     "Partners is open in another window: this one will not keep its games";
-
-// The moment in UTC, to the second, as it reads in a file name: 20261223T184501Z.
-std::string timeStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 
 bool standsThere(const fs::path& path) {
     struct stat s {};
@@ -282,7 +272,9 @@ void Folder::setAside(const std::string& name, const std::string& why) {
         platform_.log("data: " + file.string() + " " + why + "; left where it is, started fresh");
         return;
     }
-    const std::string stem = name + ".bad-" + timeStamp();
+    const std::string stem =
+        name + ".bad-" +
+        timeStamp(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
     std::string aside = stem;
     // Only this run writes in the folder, so a name found free stays free until the rename.
     for (int n = 2; standsThere(path_ / aside); ++n) {
