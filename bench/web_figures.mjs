@@ -165,6 +165,17 @@ const tapAt = (page, x, y) => page.touchscreen.tap(x, y);
 const tapBox = (page, r) => tapAt(page, r.x + r.width / 2, r.y + r.height / 2);
 const now = (page) => page.evaluate(() => performance.now());
 
+// Taps where the built-in player would in the page's state `s`, if anywhere (the offer's panel
+// is left alone), and waits for the tap to be taken.
+async function tapWhereThePlayerWould(page, s) {
+  if (!s.next || s.next.tag === 'adPanel') {
+    return;
+  }
+  await tapAt(page, s.next.x, s.next.y);
+  await gameState(page, (t) => !t.next || t.next.x !== s.next.x || t.next.y !== s.next.y ||
+    t.next.tag !== s.next.tag, 'the tap taken');
+}
+
 async function gameRun(browser, url) {
   const { context, page, cdp } = await newPage(browser);
   slow = true;
@@ -195,11 +206,7 @@ async function gameRun(browser, url) {
     if (s.next && (s.next.tag === 'loPanel' || s.next.tag === 'goPanel')) {
       break;
     }
-    if (s.next && s.next.tag !== 'adPanel') {
-      await tapAt(page, s.next.x, s.next.y);
-      await gameState(page, (t) => !t.next || t.next.x !== s.next.x || t.next.y !== s.next.y ||
-        t.next.tag !== s.next.tag, 'the tap taken');
-    }
+    await tapWhereThePlayerWould(page, s);
     await sleep(50);
   }
   const trickTo = await now(page);
@@ -254,11 +261,7 @@ async function strongRun(browser, url, strong = true) {
         break;
       }
     }
-    if (s.next && s.next.tag !== 'adPanel') {
-      await tapAt(page, s.next.x, s.next.y);
-      await gameState(page, (t) => !t.next || t.next.x !== s.next.x || t.next.y !== s.next.y ||
-        t.next.tag !== s.next.tag, 'the tap taken');
-    }
+    await tapWhereThePlayerWould(page, s);
     await sleep(20);
   }
   const to = await now(page);

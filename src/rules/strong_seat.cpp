@@ -1,7 +1,9 @@
 #include "rules/strong_seat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "rules/candidate_race.h"
@@ -206,6 +208,20 @@ const StrongAnswer& StrongSeat::decide(const SeatView& view, Question question) 
     return thought_.answer;
 }
 
+const StrongSeat::Steps& StrongSeat::stepsOf(Question question) {
+    // In the order of Question.
+    static_assert(static_cast<int>(Question::OrderUp) == 0 &&
+                  static_cast<int>(Question::Play) == 4);
+    static constexpr std::array<Steps, 5> kSteps{{
+        {&StrongSeat::beginOrderUp, &StrongSeat::orderUpDeal, &StrongSeat::finishOrderUp},
+        {&StrongSeat::beginNameSuit, &StrongSeat::nameSuitDeal, &StrongSeat::finishNameSuit},
+        {&StrongSeat::beginGiveUp, &StrongSeat::giveUpDeal, &StrongSeat::finishGiveUp},
+        {&StrongSeat::beginGoAlone, &StrongSeat::goAloneDeal, &StrongSeat::finishGoAlone},
+        {&StrongSeat::beginPlay, &StrongSeat::playDeal, &StrongSeat::finishPlay},
+    }};
+    return kSteps[static_cast<std::size_t>(question)];
+}
+
 void StrongSeat::begin(const SeatView& view, Question question) {
     Thought& t = thought_;
     t = Thought{};
@@ -214,23 +230,7 @@ void StrongSeat::begin(const SeatView& view, Question question) {
     t.view = view;
     // The table's log is written only by the call that made the view.
     t.view.log = nullptr;
-    switch (question) {
-        case Question::OrderUp:
-            beginOrderUp();
-            break;
-        case Question::NameSuit:
-            beginNameSuit();
-            break;
-        case Question::GiveUp:
-            beginGiveUp();
-            break;
-        case Question::GoAlone:
-            beginGoAlone();
-            break;
-        case Question::Play:
-            beginPlay();
-            break;
-    }
+    (this->*stepsOf(question).begin)();
 }
 
 bool StrongSeat::step(int deals) {
@@ -259,43 +259,11 @@ bool StrongSeat::wantsMoreDeals() const {
 }
 
 void StrongSeat::lookAtDeal() {
-    switch (thought_.question) {
-        case Question::OrderUp:
-            orderUpDeal();
-            break;
-        case Question::NameSuit:
-            nameSuitDeal();
-            break;
-        case Question::GiveUp:
-            giveUpDeal();
-            break;
-        case Question::GoAlone:
-            goAloneDeal();
-            break;
-        case Question::Play:
-            playDeal();
-            break;
-    }
+    (this->*stepsOf(thought_.question).deal)();
 }
 
 void StrongSeat::finish() {
-    switch (thought_.question) {
-        case Question::OrderUp:
-            finishOrderUp();
-            break;
-        case Question::NameSuit:
-            finishNameSuit();
-            break;
-        case Question::GiveUp:
-            finishGiveUp();
-            break;
-        case Question::GoAlone:
-            finishGoAlone();
-            break;
-        case Question::Play:
-            finishPlay();
-            break;
-    }
+    (this->*stepsOf(thought_.question).finish)();
     thought_.finished = true;
 }
 

@@ -135,6 +135,13 @@ class StrongSeat : public SeatDecisions {
     void beginPlay();
     void playDeal();
     void finishPlay();
+    // A question's three steps, above.
+    struct Steps {
+        void (StrongSeat::*begin)();
+        void (StrongSeat::*deal)();
+        void (StrongSeat::*finish)();
+    };
+    static const Steps& stepsOf(Question question);
     bool wantsMoreDeals() const;
     void lookAtDeal();
     void finish();
